@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the normal build, the same tests under ASan+UBSan, and a short
+# run of each fuzz target. Installs whatever is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/deps.sh
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== ASan+UBSan build and test"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON \
+      -DVANTRELL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+    echo "== fuzz smoke (${fuzz_seconds}s per target)"
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTRELL_BUILD_FUZZ=ON -DVANTRELL_BUILD_TESTS=OFF -DVANTRELL_BUILD_BENCH=OFF \
+        -DVANTRELL_BUILD_GUI=OFF >/dev/null
+    cmake --build build-fuzz -j"$jobs"
+    for target in build-fuzz/fuzz/fuzz_*; do
+        name=$(basename "$target")
+        seeds="fuzz/corpus/${name#fuzz_}"
+        work=$(mktemp -d)
+        [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
+        "$target" -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 "$work"
+        rm -rf "$work"
+    done
+fi
+echo "== all tests passed"
