@@ -491,7 +491,7 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
         clip &= r;
     }
     for (const vantrell::TextLine& line : layout.lines) {
-        dc->DrawRun(line.x, line.y, line.text, clip, nullptr, line.mnemonic);
+        dc->DrawRun(line.x, line.y, line.text, clip, nullptr, line.mnemonics.empty() ? nullptr : &line.mnemonics);
     }
     return layout.result;
 }

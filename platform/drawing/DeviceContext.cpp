@@ -370,7 +370,7 @@ bool DeviceContext::Underlined() const { return m_state.font != nullptr && m_sta
 bool DeviceContext::StruckOut() const { return m_state.font != nullptr && m_state.font->logFont.lfStrikeOut != 0; }
 
 void DeviceContext::DrawRun(int x, int y, std::string_view text, const CRect& clipSurface, const int* advances,
-                            int underlineIndex) {
+                            const std::vector<int>* underlined) {
     PixelBuffer* surface = Surface();
     if (surface == nullptr) return;
     FontInstance& font = Font();
@@ -397,14 +397,14 @@ void DeviceContext::DrawRun(int x, int y, std::string_view text, const CRect& cl
     const std::uint32_t ink = PixelFromColorRef(m_state.textColor);
     const int baseline = origin.y + m.ascent;
     int penX = origin.x;
-    int underlineLeft = 0, underlineRight = 0;
+    std::vector<std::pair<int, int>> marks;  // x ranges of underlined characters
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);
         const Glyph& g = font.GlyphFor(ch);
         const int advance = advances != nullptr ? advances[i] : g.advance;
-        if (static_cast<int>(i) == underlineIndex) {
-            underlineLeft = penX;
-            underlineRight = penX + advance;
+        if (underlined != nullptr &&
+            std::find(underlined->begin(), underlined->end(), static_cast<int>(i)) != underlined->end()) {
+            marks.emplace_back(penX, penX + advance);
         }
         if (penX >= clip.right) break;
         const int gx = penX + g.left;
@@ -434,7 +434,7 @@ void DeviceContext::DrawRun(int x, int y, std::string_view text, const CRect& cl
     };
     const int underlineTop = baseline + m.underlineOffset - 1;
     if (Underlined()) rule(origin.x, origin.x + width, underlineTop, m.underlineThickness);
-    if (underlineRight > underlineLeft) rule(underlineLeft, underlineRight, underlineTop, m.underlineThickness);
+    for (const auto& [left, right] : marks) rule(left, right, underlineTop, m.underlineThickness);
     if (StruckOut()) rule(origin.x, origin.x + width, baseline - m.strikeOffset, m.underlineThickness);
 }
 

@@ -69,9 +69,9 @@ public:
     bool Underlined() const;
     bool StruckOut() const;
     // Draws a run with its cell's top-left at the logical point, clipped also to clipSurface.
-    // underlineFrom/To mark an extra underlined character range (mnemonics), -1 for none.
+    // underlined lists characters to underline one by one (mnemonics), null for none.
     void DrawRun(int x, int y, std::string_view text, const CRect& clipSurface,
-                 const int* advances = nullptr, int underlineIndex = -1);
+                 const int* advances = nullptr, const std::vector<int>* underlined = nullptr);
 
     CDC* owner = nullptr;           // the permanent wrapper, if attached to one
     std::unique_ptr<CDC> tempWrapper;  // made by CDC::FromHandle for unowned contexts

@@ -6,10 +6,10 @@
 
 namespace vantrell {
 
-int StripPrefixes(std::string_view text, std::string& shown) {
+std::vector<int> StripPrefixes(std::string_view text, std::string& shown) {
     shown.clear();
     shown.reserve(text.size());
-    int mnemonic = -1;
+    std::vector<int> mnemonics;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
             shown.push_back(text[i]);
@@ -17,17 +17,17 @@ int StripPrefixes(std::string_view text, std::string& shown) {
         }
         if (i + 1 >= text.size()) break;  // a trailing prefix shows nothing
         ++i;
-        if (text[i] != '&') mnemonic = static_cast<int>(shown.size());
+        if (text[i] != '&') mnemonics.push_back(static_cast<int>(shown.size()));
         shown.push_back(text[i]);
     }
-    return mnemonic;
+    return mnemonics;
 }
 
 namespace {
 
 struct RawLine {
     std::string text;
-    int mnemonic = -1;
+    std::vector<int> mnemonics;
 };
 
 // Splits one paragraph into lines no wider than maxWidth, breaking after blanks. A word wider
@@ -55,9 +55,9 @@ void BreakWords(FontInstance& font, const RawLine& para, int maxWidth, std::vect
         RawLine line;
         line.text = t.substr(start, lastFit - start);
         while (!line.text.empty() && line.text.back() == ' ') line.text.pop_back();
-        if (para.mnemonic >= static_cast<int>(start) && para.mnemonic < static_cast<int>(lastFit)) {
-            line.mnemonic = para.mnemonic - static_cast<int>(start);
-            if (line.mnemonic >= static_cast<int>(line.text.size())) line.mnemonic = -1;
+        for (int m : para.mnemonics) {
+            const int local = m - static_cast<int>(start);
+            if (local >= 0 && local < static_cast<int>(line.text.size())) line.mnemonics.push_back(local);
         }
         out.push_back(std::move(line));
         start = lastFit;
@@ -91,7 +91,7 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
     for (std::string_view p : paragraphs) {
         RawLine para;
         if (prefix) {
-            para.mnemonic = StripPrefixes(p, para.text);
+            para.mnemonics = StripPrefixes(p, para.text);
         } else {
             para.text.assign(p);
         }
@@ -117,7 +117,7 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
         TextLine line;
         line.width = font.TextWidth(r.text);
         line.text = std::move(r.text);
-        line.mnemonic = r.mnemonic;
+        line.mnemonics = std::move(r.mnemonics);
         line.y = y;
         if (format & DT_CENTER) {
             line.x = rect.left + (rect.Width() - line.width) / 2;

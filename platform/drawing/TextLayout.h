@@ -16,7 +16,7 @@ struct TextLine {
     int x = 0;          // top-left of the line's cell
     int y = 0;
     int width = 0;
-    int mnemonic = -1;  // index in text of the underlined character, -1 for none
+    std::vector<int> mnemonics;  // indexes in text of the underlined characters
 };
 
 struct TextLayout {
@@ -28,8 +28,8 @@ struct TextLayout {
 
 TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect, unsigned format);
 
-// Removes prefix characters: "&x" shows x underlined, "&&" shows one "&". Returns the index of
-// the last underlined character, or -1.
-int StripPrefixes(std::string_view text, std::string& shown);
+// Removes prefix characters: "&x" shows x underlined, "&&" shows one "&", a final "&" shows
+// nothing. Returns the indexes in shown of the underlined characters.
+std::vector<int> StripPrefixes(std::string_view text, std::string& shown);
 
 }  // namespace vantrell
