@@ -66,6 +66,21 @@ void BreakWords(FontInstance& font, const RawLine& para, int maxWidth, std::vect
     }
 }
 
+// Shortens a line that is too wide to the longest start that fits followed by "...".
+void FitWithEllipsis(FontInstance& font, RawLine& line, int maxWidth) {
+    if (font.TextWidth(line.text) <= maxWidth) return;
+    const int dots = font.TextWidth("...");
+    std::size_t keep = line.text.size();
+    int width = font.TextWidth(line.text);
+    while (keep > 0 && width + dots > maxWidth) {
+        --keep;
+        width -= font.Advance(static_cast<unsigned char>(line.text[keep]));
+    }
+    line.text.resize(keep);
+    line.text += "...";
+    std::erase_if(line.mnemonics, [&](int m) { return m >= static_cast<int>(keep); });
+}
+
 }  // namespace
 
 TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect, unsigned format) {
@@ -114,6 +129,7 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
     }
     layout.result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? (y - rect.top) + lineHeight : layout.height;
     for (RawLine& r : raw) {
+        if (format & DT_END_ELLIPSIS) FitWithEllipsis(font, r, rect.Width());
         TextLine line;
         line.width = font.TextWidth(r.text);
         line.text = std::move(r.text);

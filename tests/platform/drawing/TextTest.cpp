@@ -303,3 +303,26 @@ TEST(Fonts, BoldAndItalicAndUnderlineChangeThePicture) {
     EXPECT_GT(render(italic).second.right, regularBox.right);  // slanted to the right
     EXPECT_GT(render(underline).second.bottom, regularBox.bottom);
 }
+
+TEST(DrawText, EndEllipsisShortensWhatDoesNotFit) {
+    TextCanvas canvas(Font(-11, FW_NORMAL));
+    CDC& dc = canvas.dc();
+    const int full = dc.GetTextExtent("September", 9).cx;
+    CRect fits(0, 0, full, 20);
+    EXPECT_EQ(dc.DrawText("September", -1, &fits, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT), 13);
+    EXPECT_EQ(fits.Width(), full);
+    CRect narrow(0, 0, full - 1, 20);
+    dc.DrawText("September", -1, &narrow, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    EXPECT_LE(narrow.Width(), full - 1);
+    EXPECT_GE(narrow.Width(), dc.GetTextExtent("...", 3).cx);
+}
+
+TEST(ExtTextOut, OpaqueRectangleAndClipping) {
+    TextCanvas canvas(Font(-11, FW_NORMAL));
+    CDC& dc = canvas.dc();
+    dc.SetBkColor(RGB(0, 0, 128));
+    dc.SetBkMode(TRANSPARENT);
+    const CRect r(10, 10, 20, 30);
+    dc.ExtTextOut(10, 10, ETO_OPAQUE | ETO_CLIPPED, &r, "Wednesday", 9);
+    EXPECT_EQ(canvas.Ink(), r);  // the opaque box, and no text outside it
+}
