@@ -57,7 +57,9 @@ public:
 
     // ---- Pixel work --------------------------------------------------------------------------
     void FillSurface(const CRect& surfaceRect, std::uint32_t pixel);
-    void FillLogical(CRect logical, COLORREF color) { FillSurface(ToSurface(logical), PixelFromColorRef(color)); }
+    void FillLogical(CRect logical, COLORREF color) {
+        FillSurface(ToSurface(logical), PixelFromColorRef(color));
+    }
     void InvertSurface(const CRect& surfaceRect);
     void PlotSurface(int x, int y, std::uint32_t pixel);
     void Line(CPoint from, CPoint to);  // logical, end point excluded, current pen
@@ -73,7 +75,7 @@ public:
     void DrawRun(int x, int y, std::string_view text, const CRect& clipSurface,
                  const int* advances = nullptr, const std::vector<int>* underlined = nullptr);
 
-    CDC* owner = nullptr;           // the permanent wrapper, if attached to one
+    CDC* owner = nullptr;              // the permanent wrapper, if attached to one
     std::unique_ptr<CDC> tempWrapper;  // made by CDC::FromHandle for unowned contexts
 
 private:

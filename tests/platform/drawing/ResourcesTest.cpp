@@ -99,7 +99,8 @@ TEST(Icons, DrawWithTransparencyInBothSizes) {
 TEST(Png, RoundTripsAndReportsFailures) {
     vantrell::PixelBuffer picture(5, 3, 0);
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 5; ++x) picture.Set(x, y, static_cast<std::uint32_t>(x * 0x330000 + y * 0x5500 + 7));
+        for (int x = 0; x < 5; ++x)
+            picture.Set(x, y, static_cast<std::uint32_t>(x * 0x330000 + y * 0x5500 + 7));
     }
     const std::string path = testing::TempDir() + "vantrell_png_roundtrip.png";
     ASSERT_TRUE(vantrell::WritePng(path, picture));
@@ -108,7 +109,8 @@ TEST(Png, RoundTripsAndReportsFailures) {
     ASSERT_EQ(back.Width(), 5);
     ASSERT_EQ(back.Height(), 3);
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(back.At(x, y), picture.At(x, y));
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(back.At(x, y), picture.At(x, y));
     }
     std::remove(path.c_str());
 

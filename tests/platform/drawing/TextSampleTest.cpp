@@ -37,9 +37,10 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
         bool italic;
         bool underline;
     };
-    const Line lines[] = {{7, FW_THIN, false, false}, {8, FW_THIN, false, false},  {8, FW_BOLD, false, false},
-                          {10, FW_NORMAL, false, false}, {10, FW_BOLD, false, false}, {12, FW_NORMAL, true, false},
-                          {12, FW_BOLD, false, true},   {16, FW_NORMAL, false, false}, {20, FW_BOLD, true, false}};
+    const Line lines[] = {
+        {7, FW_THIN, false, false},    {8, FW_THIN, false, false},    {8, FW_BOLD, false, false},
+        {10, FW_NORMAL, false, false}, {10, FW_BOLD, false, false},   {12, FW_NORMAL, true, false},
+        {12, FW_BOLD, false, true},    {16, FW_NORMAL, false, false}, {20, FW_BOLD, true, false}};
     int y = 6;
     for (const Line& l : lines) {
         CFont font;
@@ -64,9 +65,10 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
     CRect box(6, y + 4, 274, 416);
     dc.Draw3dRect(&box, RGB(128, 128, 128), RGB(255, 255, 255));
     box.DeflateRect(4, 4);
-    dc.DrawText("Word-broken text in an 8 point sans face: the quick brown fox jumps over the lazy dog, "
-                "then types \"2 weeks from now\" and \"half past 7\".",
-                -1, &box, DT_WORDBREAK | DT_CENTER);
+    dc.DrawText(
+        "Word-broken text in an 8 point sans face: the quick brown fox jumps over the lazy dog, "
+        "then types \"2 weeks from now\" and \"half past 7\".",
+        -1, &box, DT_WORDBREAK | DT_CENTER);
     dc.SelectObject(old);
 
     const std::string path = "text_sample.png";
