@@ -95,17 +95,25 @@ TEST(NaturalDateTime, DayAndMonthPredicatesAndFilters) {
         EXPECT_FALSE(value.MatchesDayFilter(-1));
     }
 
-    using Predicate = BOOL (CNaturalDateTime::*)() const;
+    using Predicate = BOOL (*)(const CNaturalDateTime&);
     const Predicate months[] = {
-        &CNaturalDateTime::IsJanuary, &CNaturalDateTime::IsFebruary, &CNaturalDateTime::IsMarch,
-        &CNaturalDateTime::IsApril,   &CNaturalDateTime::IsMay,      &CNaturalDateTime::IsJune,
-        &CNaturalDateTime::IsJuly,    &CNaturalDateTime::IsAugust,   &CNaturalDateTime::IsSeptember,
-        &CNaturalDateTime::IsOctober, &CNaturalDateTime::IsNovember, &CNaturalDateTime::IsDecember,
+        [](const CNaturalDateTime& v) { return v.IsJanuary(); },
+        [](const CNaturalDateTime& v) { return v.IsFebruary(); },
+        [](const CNaturalDateTime& v) { return v.IsMarch(); },
+        [](const CNaturalDateTime& v) { return v.IsApril(); },
+        [](const CNaturalDateTime& v) { return v.IsMay(); },
+        [](const CNaturalDateTime& v) { return v.IsJune(); },
+        [](const CNaturalDateTime& v) { return v.IsJuly(); },
+        [](const CNaturalDateTime& v) { return v.IsAugust(); },
+        [](const CNaturalDateTime& v) { return v.IsSeptember(); },
+        [](const CNaturalDateTime& v) { return v.IsOctober(); },
+        [](const CNaturalDateTime& v) { return v.IsNovember(); },
+        [](const CNaturalDateTime& v) { return v.IsDecember(); },
     };
     for (int m = 1; m <= 12; ++m) {
         CNaturalDateTime value;
         value.SetDateTime(2002, m, 1, 0, 0, 0);
-        for (int k = 0; k < 12; ++k) EXPECT_EQ((value.*months[k])(), k + 1 == m) << m << " " << k;
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(months[k](value), k + 1 == m) << m << " " << k;
     }
 }
 
