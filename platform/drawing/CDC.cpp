@@ -10,8 +10,10 @@
 #include "platform/drawing/SysColors.h"
 #include "platform/drawing/TextLayout.h"
 
+using vantrell::Coord;
 using vantrell::DeviceContext;
 using vantrell::LookUpDC;
+using vantrell::SafeRect;
 
 namespace {
 
@@ -186,11 +188,12 @@ UINT CDC::GetTextAlign() const {
 
 CPoint CDC::SetWindowOrg(int x, int y) {
     DeviceContext* dc = LookUpDC(m_hDC);
-    return dc != nullptr ? std::exchange(dc->Current().windowOrg, CPoint(x, y)) : CPoint();
+    return dc != nullptr ? std::exchange(dc->Current().windowOrg, CPoint(Coord(x), Coord(y)))
+                         : CPoint();
 }
 CPoint CDC::OffsetWindowOrg(int dx, int dy) {
     const CPoint old = GetWindowOrg();
-    return SetWindowOrg(old.x + dx, old.y + dy);
+    return SetWindowOrg(Coord(0LL + old.x + dx), Coord(0LL + old.y + dy));
 }
 CPoint CDC::GetWindowOrg() const {
     const DeviceContext* dc = LookUpDC(m_hDC);
@@ -198,11 +201,12 @@ CPoint CDC::GetWindowOrg() const {
 }
 CPoint CDC::SetViewportOrg(int x, int y) {
     DeviceContext* dc = LookUpDC(m_hDC);
-    return dc != nullptr ? std::exchange(dc->Current().viewportOrg, CPoint(x, y)) : CPoint();
+    return dc != nullptr ? std::exchange(dc->Current().viewportOrg, CPoint(Coord(x), Coord(y)))
+                         : CPoint();
 }
 CPoint CDC::OffsetViewportOrg(int dx, int dy) {
     const CPoint old = GetViewportOrg();
-    return SetViewportOrg(old.x + dx, old.y + dy);
+    return SetViewportOrg(Coord(0LL + old.x + dx), Coord(0LL + old.y + dy));
 }
 CPoint CDC::GetViewportOrg() const {
     const DeviceContext* dc = LookUpDC(m_hDC);
@@ -259,7 +263,7 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
     DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr)
         return ERROR;
-    CRect r = dc->ToSurface(CRect(left, top, right, bottom));
+    CRect r = dc->ToSurface(SafeRect(CRect(left, top, right, bottom)));
     r.NormalizeRect();
     DeviceContext::State& s = dc->Current();
     s.extraClip = s.hasExtraClip ? (s.extraClip & r) : r;
@@ -275,14 +279,15 @@ int CDC::IntersectClipRect(LPCRECT rect) {
 
 BOOL CDC::PtVisible(int x, int y) const {
     const DeviceContext* dc = LookUpDC(m_hDC);
-    return (dc != nullptr && dc->ClipSurface().PtInRect(dc->ToSurface(x, y))) ? TRUE : FALSE;
+    return (dc != nullptr && dc->ClipSurface().PtInRect(dc->ToSurface(Coord(x), Coord(y)))) ? TRUE
+                                                                                            : FALSE;
 }
 
 BOOL CDC::RectVisible(LPCRECT rect) const {
     const DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr || rect == nullptr)
         return FALSE;
-    CRect r = dc->ToSurface(CRect(*rect));
+    CRect r = dc->ToSurface(SafeRect(*rect));
     r.NormalizeRect();
     return (r & dc->ClipSurface()).IsRectEmpty() ? FALSE : TRUE;
 }
@@ -294,11 +299,11 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
         return;
     SetBkColor(color);
     if (DeviceContext* dc = LookUpDC(m_hDC))
-        dc->FillLogical(CRect(*rect), color);
+        dc->FillLogical(SafeRect(*rect), color);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
-    const CRect r(x, y, x + cx, y + cy);
+    const CRect r(Coord(x), Coord(y), Coord(0LL + x + cx), Coord(0LL + y + cy));
     FillSolidRect(&r, color);
 }
 
@@ -326,17 +331,21 @@ void CDC::InvertRect(LPCRECT rect) {
     DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr || rect == nullptr)
         return;
-    dc->InvertSurface(dc->ToSurface(CRect(*rect)));
+    dc->InvertSurface(dc->ToSurface(SafeRect(*rect)));
 }
 
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
     if (rect == nullptr)
         return;
-    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft,
-               bottomRight);
+    const CRect r = SafeRect(*rect);
+    Draw3dRect(r.left, r.top, r.Width(), r.Height(), topLeft, bottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
+    x = Coord(x);
+    y = Coord(y);
+    cx = Coord(cx);
+    cy = Coord(cy);
     FillSolidRect(x, y, cx - 1, 1, topLeft);
     FillSolidRect(x, y, 1, cy - 1, topLeft);
     FillSolidRect(x + cx, y, -1, cy, bottomRight);
@@ -347,7 +356,7 @@ void CDC::DrawFocusRect(LPCRECT rect) {
     DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr || rect == nullptr)
         return;
-    const CRect r = dc->ToSurface(CRect(*rect));
+    const CRect r = dc->ToSurface(SafeRect(*rect));
     if (r.IsRectEmpty())
         return;
     // Every other pixel of the frame, inverted, so that drawing it twice removes it.
@@ -404,7 +413,7 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr)
         return FALSE;
-    CRect r(left, top, right, bottom);
+    CRect r = SafeRect(CRect(left, top, right, bottom));
     r.NormalizeRect();
     const DeviceContext::State& s = dc->Current();
     const bool pen = s.pen != nullptr && s.pen->logPen.lopnStyle != PS_NULL;
@@ -433,15 +442,17 @@ BOOL CDC::Rectangle(LPCRECT rect) {
 
 CPoint CDC::MoveTo(int x, int y) {
     DeviceContext* dc = LookUpDC(m_hDC);
-    return dc != nullptr ? std::exchange(dc->Current().position, CPoint(x, y)) : CPoint();
+    return dc != nullptr ? std::exchange(dc->Current().position, CPoint(Coord(x), Coord(y)))
+                         : CPoint();
 }
 
 BOOL CDC::LineTo(int x, int y) {
     DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr)
         return FALSE;
-    dc->Line(dc->Current().position, CPoint(x, y));
-    dc->Current().position = CPoint(x, y);
+    const CPoint to(Coord(x), Coord(y));
+    dc->Line(dc->Current().position, to);
+    dc->Current().position = to;
     return TRUE;
 }
 
@@ -455,7 +466,8 @@ BOOL CDC::Polyline(const POINT* points, int count) {
     if (dc == nullptr || points == nullptr || count < 2)
         return FALSE;
     for (int i = 1; i < count; ++i)
-        dc->Line(points[i - 1], points[i]);
+        dc->Line(CPoint(Coord(points[i - 1].x), Coord(points[i - 1].y)),
+                 CPoint(Coord(points[i].x), Coord(points[i].y)));
     return TRUE;
 }
 
@@ -463,7 +475,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
     DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr)
         return CLR_INVALID;
-    const CPoint p = dc->ToSurface(x, y);
+    const CPoint p = dc->ToSurface(Coord(x), Coord(y));
     if (!dc->ClipSurface().PtInRect(p))
         return CLR_INVALID;
     dc->PlotSurface(p.x, p.y, vantrell::PixelFromColorRef(color));
@@ -478,7 +490,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
     const DeviceContext* dc = LookUpDC(m_hDC);
     if (dc == nullptr)
         return CLR_INVALID;
-    const CPoint p = dc->ToSurface(x, y);
+    const CPoint p = dc->ToSurface(Coord(x), Coord(y));
     if (!dc->ClipSurface().PtInRect(p))
         return CLR_INVALID;
     return vantrell::ColorRefFromPixel(dc->Surface()->At(p.x, p.y));
@@ -518,7 +530,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     DeviceContext::State& s = dc->Current();
     CRect clip = dc->ClipSurface();
     if (rect != nullptr) {
-        CRect r = dc->ToSurface(CRect(*rect));
+        CRect r = dc->ToSurface(SafeRect(*rect));
         r.NormalizeRect();
         if (options & ETO_OPAQUE)
             dc->FillSurface(r, vantrell::PixelFromColorRef(s.bkColor));
@@ -528,10 +540,13 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     if (run.empty())
         return TRUE;
     vantrell::FontInstance& font = dc->Font();
-    int width = 0;
+    long long total = 0;
     for (std::size_t i = 0; i < run.size(); ++i) {
-        width += dx != nullptr ? dx[i] : font.Advance(static_cast<unsigned char>(run[i]));
+        total += dx != nullptr ? Coord(dx[i]) : font.Advance(static_cast<unsigned char>(run[i]));
     }
+    const int width = Coord(total);
+    x = Coord(x);
+    y = Coord(y);
     const bool updateCP = (s.textAlign & TA_UPDATECP) != 0;
     if (updateCP) {
         x = s.position.x;
@@ -573,15 +588,15 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
         return 0;
     vantrell::FontInstance& font = dc->Font();
     const vantrell::TextLayout layout =
-        vantrell::LayOutText(font, TextView(text, count), CRect(*rect), format);
+        vantrell::LayOutText(font, TextView(text, count), SafeRect(*rect), format);
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + layout.width;
-        rect->bottom = rect->top + layout.height;
+        rect->right = Coord(0LL + rect->left + layout.width);
+        rect->bottom = Coord(0LL + rect->top + layout.height);
         return layout.height;
     }
     CRect clip = dc->ClipSurface();
     if (!(format & DT_NOCLIP)) {
-        CRect r = dc->ToSurface(CRect(*rect));
+        CRect r = dc->ToSurface(SafeRect(*rect));
         r.NormalizeRect();
         clip &= r;
     }

@@ -1,6 +1,7 @@
 #include "platform/drawing/DeviceContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -276,14 +277,58 @@ void DeviceContext::PlotSurface(int x, int y, std::uint32_t pixel) {
     surface->Row(y)[x] = pixel;
 }
 
+namespace {
+
+// Very long segments are cut to the part near the clip rectangle before stepping along them,
+// so that a line between far-away points costs no more than one across the surface. Short
+// segments are left alone: their pixels stay exactly those of the whole line.
+bool ClipLongSegment(CPoint& a, CPoint& b, CRect clip, int margin) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    if (std::max(std::fabs(dx), std::fabs(dy)) <= 65536)
+        return true;
+    clip.InflateRect(margin, margin);
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x) - clip.left,
+                         static_cast<double>(clip.right) - a.x, static_cast<double>(a.y) - clip.top,
+                         static_cast<double>(clip.bottom) - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const CPoint start(static_cast<int>(std::lround(a.x + t0 * dx)),
+                       static_cast<int>(std::lround(a.y + t0 * dy)));
+    if (t1 < 1) {
+        // The end lies outside the clip: stepping one pixel past the cut draws nothing visible.
+        b = CPoint(static_cast<int>(std::lround(a.x + t1 * dx)) + (dx > 0 ? 1 : (dx < 0 ? -1 : 0)),
+                   static_cast<int>(std::lround(a.y + t1 * dy)) + (dy > 0 ? 1 : (dy < 0 ? -1 : 0)));
+    }
+    a = start;
+    return true;
+}
+
+}  // namespace
+
 void DeviceContext::Line(CPoint from, CPoint to) {
     const PenObject* pen = m_state.pen;
     if (pen == nullptr || pen->logPen.lopnStyle == PS_NULL)
         return;
     const std::uint32_t pixel = PixelFromColorRef(pen->logPen.lopnColor);
     const int width = std::max(1, static_cast<int>(pen->logPen.lopnWidth.x));
-    const CPoint a = ToSurface(from.x, from.y);
-    const CPoint b = ToSurface(to.x, to.y);
+    CPoint a = ToSurface(from.x, from.y);
+    CPoint b = ToSurface(to.x, to.y);
+    if (!ClipLongSegment(a, b, ClipSurface(), width + 2))
+        return;
     auto plot = [&](int x, int y) {
         if (width == 1) {
             PlotSurface(x, y, pixel);
@@ -473,11 +518,12 @@ void DeviceContext::DrawRun(int x, int y, std::string_view text, const CRect& cl
     CRect clip = ClipSurface();
     clip &= clipSurface;
     const CPoint origin = ToSurface(x, y);
-    int width = 0;
+    long long total = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        width +=
-            advances != nullptr ? advances[i] : font.Advance(static_cast<unsigned char>(text[i]));
+        total += advances != nullptr ? Coord(advances[i])
+                                     : font.Advance(static_cast<unsigned char>(text[i]));
     }
+    const int width = Coord(total);
     if (m_state.bkMode == OPAQUE) {
         CRect cell(origin.x, origin.y, origin.x + width, origin.y + m.height);
         cell &= clip;

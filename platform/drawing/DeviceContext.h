@@ -15,6 +15,16 @@
 
 namespace vantrell {
 
+// Coordinates are clamped to this range on the way in, so that no sum of a few of them can
+// overflow, whatever a caller passes. Nothing drawable lies that far out anyway.
+inline constexpr int kCoordLimit = 1 << 26;
+constexpr int Coord(long long v) {
+    return static_cast<int>(v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : v));
+}
+constexpr CRect SafeRect(const RECT& r) {
+    return CRect(Coord(r.left), Coord(r.top), Coord(r.right), Coord(r.bottom));
+}
+
 class DeviceContext {
 public:
     // A memory context (its surface is its selected bitmap).

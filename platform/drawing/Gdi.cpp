@@ -114,7 +114,7 @@ HPEN CreatePen(int style, int width, COLORREF color) {
         return nullptr;
     auto pen = std::make_unique<vantrell::PenObject>();
     pen->logPen.lopnStyle = static_cast<UINT>(style);
-    pen->logPen.lopnWidth.x = std::clamp(width, 0, 1000);
+    pen->logPen.lopnWidth.x = std::clamp(width, 0, 100);
     pen->logPen.lopnColor = color;
     return static_cast<HPEN>(vantrell::Register(std::move(pen)));
 }
@@ -275,7 +275,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc,
     vantrell::DeviceContext* d = LookUpDC(dest);
     if (d == nullptr)
         return FALSE;
-    return d->Blt(CRect(x, y, x + width, y + height), LookUpDC(source), CPoint(xSrc, ySrc), rop)
+    return d->Blt(vantrell::SafeRect(CRect(x, y, vantrell::Coord(0LL + x + width),
+                                           vantrell::Coord(0LL + y + height))),
+                  LookUpDC(source), CPoint(vantrell::Coord(xSrc), vantrell::Coord(ySrc)), rop)
                ? TRUE
                : FALSE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/drawing/DeviceContext.h"
 #include "platform/drawing/GdiTypes.h"
 
 namespace vantrell {
@@ -136,7 +137,7 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
     const FontMetrics& m = font.Metrics();
     const int lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
     TextLayout layout;
-    layout.height = lineHeight * static_cast<int>(raw.size());
+    layout.height = Coord(static_cast<long long>(lineHeight) * static_cast<long long>(raw.size()));
     int y = rect.top;
     if (single && (format & DT_VCENTER)) {
         y = rect.top + (rect.Height() - lineHeight) / 2;
@@ -161,7 +162,7 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
             line.x = rect.left;
         }
         layout.width = std::max(layout.width, line.width);
-        y += lineHeight;
+        y = Coord(0LL + y + lineHeight);
         layout.lines.push_back(std::move(line));
     }
     return layout;

@@ -99,11 +99,20 @@ TEST(Draw3dRect, TopLeftColourOnTopAndLeftBottomRightColourOnRightAndBottom) {
         COLORREF expected;
     };
     const Probe probes[] = {
-        {2, 3, kRed},    {10, 3, kRed},   {11, 3, kBlue},  // the top-right corner belongs to the
-                                                           // right edge
-        {2, 9, kRed},    {2, 10, kBlue},  // the bottom-left corner to the bottom edge
-        {11, 10, kBlue}, {6, 10, kBlue},  {11, 6, kBlue},  {2, 6, kRed},
-        {6, 6, kWhite},  {12, 6, kWhite}, {6, 11, kWhite}, {1, 6, kWhite},
+        {2, 3, kRed},
+        {10, 3, kRed},
+        {11, 3, kBlue},  // the top-right corner belongs to the
+                         // right edge
+        {2, 9, kRed},
+        {2, 10, kBlue},  // the bottom-left corner to the bottom edge
+        {11, 10, kBlue},
+        {6, 10, kBlue},
+        {11, 6, kBlue},
+        {2, 6, kRed},
+        {6, 6, kWhite},
+        {12, 6, kWhite},
+        {6, 11, kWhite},
+        {1, 6, kWhite},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(canvas.At(p.x, p.y), p.expected) << p.x << "," << p.y;
@@ -342,4 +351,36 @@ TEST(DeviceCaps, NinetySixPixelsPerInchAndTheScreenSize) {
     EXPECT_EQ(canvas.dc.GetDeviceCaps(LOGPIXELSX), 96);
     EXPECT_EQ(canvas.dc.GetDeviceCaps(BITSPIXEL), 32);
     EXPECT_FALSE(canvas.dc.IsPrinting());
+}
+
+TEST(Robustness, ExtremeCoordinatesNeitherOverflowNorHang) {
+    Canvas canvas;
+    CDC& dc = canvas.dc;
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -2147483647 - 1;
+    dc.FillSolidRect(kMin, kMin, kMax, kMax, kRed);
+    dc.FillSolidRect(kMax, kMax, kMax, kMax, kRed);
+    dc.Draw3dRect(kMax, kMin, kMax, kMax, kRed, kBlue);
+    CRect huge(kMin, kMin, kMax, kMax);
+    dc.Draw3dRect(&huge, kRed, kBlue);
+    dc.DrawText("far away text", -1, &huge, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.DrawText("far\naway\ntext", -1, &huge, DT_WORDBREAK | DT_CALCRECT);
+    dc.Rectangle(kMin, kMin, kMax, kMax);
+    dc.MoveTo(kMin, kMin);
+    dc.LineTo(kMax, kMax);  // crosses the surface diagonally
+    dc.LineTo(kMin, kMax);
+    dc.SetWindowOrg(kMin, kMax);
+    dc.OffsetWindowOrg(kMin, kMax);
+    dc.TextOut(kMax, kMin, "x", 1);
+    dc.BitBlt(kMin, kMin, kMax, kMax, &dc, kMax, kMax, SRCCOPY);
+    dc.IntersectClipRect(kMin, kMin, kMax, kMax);
+    EXPECT_EQ(dc.SetPixel(kMax, kMin, kRed), CLR_INVALID);
+    dc.SetWindowOrg(0, 0);
+    // The diagonal from corner to corner far outside still passes through the surface.
+    Canvas fresh;
+    fresh.dc.MoveTo(-100000000, -100000000);
+    fresh.dc.LineTo(100000000, 100000000);
+    EXPECT_EQ(fresh.At(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(fresh.At(20, 20), RGB(0, 0, 0));
+    EXPECT_EQ(fresh.At(6, 5), kWhite);
 }
