@@ -30,12 +30,23 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
 
 }  // namespace
 
+// Drawing calls come in runs on one context; remembering the last one found saves the hash
+// look-up on all but the first. Cleared whenever a context goes away.
+namespace {
+DeviceContext* g_lastFound = nullptr;
+}  // namespace
+
 DeviceContext* LookUpDC(HDC handle) {
     if (handle == nullptr)
         return nullptr;
+    if (handle == g_lastFound)
+        return g_lastFound;
     auto& table = DCTable();
     auto it = table.find(handle);
-    return it == table.end() ? nullptr : it->second.get();
+    if (it == table.end())
+        return nullptr;
+    g_lastFound = it->second.get();
+    return g_lastFound;
 }
 
 HDC RegisterDC(std::unique_ptr<DeviceContext> dc) {
@@ -51,6 +62,7 @@ bool DestroyDC(HDC handle) {
         return false;
     std::unique_ptr<DeviceContext> dc = std::move(it->second);
     table.erase(it);
+    g_lastFound = nullptr;
     return true;
 }
 

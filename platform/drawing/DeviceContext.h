@@ -1,6 +1,7 @@
 #pragma once
 // The state behind a device context handle and the pixel work of every drawing operation.
-// Internal to the drawing services: callers use CDC or the handle functions of Gdi.h.
+// Programs use CDC or the handle functions of Gdi.h; the window layer also uses RegisterDC,
+// LookUpDC, DestroyDC and FillSurface directly for the contexts it lends to WM_ERASEBKGND.
 // Coordinates taken by these members are logical unless a name says "surface".
 
 #include <memory>

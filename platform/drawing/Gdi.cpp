@@ -229,6 +229,29 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int count, LPSIZE size) {
     return TRUE;
 }
 
+BOOL GetTextExtentExPoint(HDC dc, LPCSTR text, int count, int maxExtent, LPINT fit,
+                          LPINT partialWidths, LPSIZE size) {
+    vantrell::DeviceContext* d = LookUpDC(dc);
+    if (d == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0))
+        return FALSE;
+    vantrell::FontInstance& font = d->Font();
+    long long width = 0;
+    int fitting = 0;
+    for (int i = 0; i < count; ++i) {
+        width += font.Advance(static_cast<unsigned char>(text[i]));
+        const int clamped = vantrell::Coord(width);
+        if (partialWidths != nullptr)
+            partialWidths[i] = clamped;
+        if (width <= maxExtent)
+            fitting = i + 1;
+    }
+    if (fit != nullptr)
+        *fit = fitting;
+    size->cx = vantrell::Coord(width);
+    size->cy = font.Metrics().height;
+    return TRUE;
+}
+
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC tm) {
     vantrell::DeviceContext* d = LookUpDC(dc);
     if (d == nullptr || tm == nullptr)

@@ -61,6 +61,26 @@ TEST(LineTo, DrawsUpToButNotIncludingTheEndPoint) {
     }
 }
 
+TEST(LineTo, FansOfLinesFromATipFillATriangleWithoutHoles) {
+    // The calendar's page arrows: lines from the tip to every pixel of the base.
+    Canvas canvas;
+    const int tipX = 6, mid = 12, q = 4;
+    for (int yy = mid - q; yy <= mid + q; ++yy) {
+        canvas.dc.MoveTo(tipX, mid);
+        canvas.dc.LineTo(tipX + q, yy);
+    }
+    for (int x = tipX; x < tipX + q; ++x) {
+        const int reach = x - tipX;  // rows covered grow by one on each side per column
+        for (int y = mid - reach; y <= mid + reach; ++y) {
+            EXPECT_EQ(canvas.At(x, y), RGB(0, 0, 0)) << x << "," << y;
+        }
+        EXPECT_EQ(canvas.At(x, mid - reach - 1), kWhite) << x;
+        EXPECT_EQ(canvas.At(x, mid + reach + 1), kWhite) << x;
+    }
+    for (int y = 0; y < 30; ++y)
+        EXPECT_EQ(canvas.At(tipX + q, y), kWhite) << y;  // the base column
+}
+
 TEST(LineTo, DefaultPenIsOnePixelBlackAndNullPenDrawsNothing) {
     Canvas canvas;
     canvas.dc.MoveTo(0, 0);

@@ -118,6 +118,19 @@ TEST(TextExtent, WidthIsTheSumOfAdvancesAndHeightTheLineHeight) {
     ASSERT_TRUE(GetTextExtentPoint32(dc.m_hAttribDC, "Wednesday", 9, &size));
     EXPECT_EQ(CSize(size), whole);
     EXPECT_FALSE(GetTextExtentPoint32(dc.m_hAttribDC, nullptr, 3, &size));
+
+    // Cumulative widths and the count that fits, for caret placement.
+    int partial[9] = {};
+    int fit = -1;
+    const int upToD = dc.GetTextExtent("Wed", 3).cx;
+    ASSERT_TRUE(GetTextExtentExPoint(dc.m_hAttribDC, "Wednesday", 9, upToD, &fit, partial, &size));
+    EXPECT_EQ(CSize(size), whole);
+    EXPECT_EQ(fit, 3);
+    EXPECT_EQ(partial[2], upToD);
+    EXPECT_EQ(partial[8], whole.cx);
+    ASSERT_TRUE(
+        GetTextExtentExPoint(dc.m_hAttribDC, "Wednesday", 9, upToD - 1, &fit, nullptr, &size));
+    EXPECT_EQ(fit, 2);
 }
 
 TEST(CreatePointFont, TenthsOfAPointBecomeANegativePixelHeightTruncated) {
