@@ -1,7 +1,8 @@
-// Renders text in several sizes, weights and styles to text_sample.png in the working folder,
+// Renders text in several sizes, weights and styles to text_sample.png,
 // for a person to look at, and checks that the picture survives a PNG round trip.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -71,7 +72,9 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
         -1, &box, DT_WORDBREAK | DT_CENTER);
     dc.SelectObject(old);
 
-    const std::string path = "text_sample.png";
+    // Into VANTRELL_SAMPLE_DIR when set, else the working folder (build/tests under ctest).
+    const char* dir = std::getenv("VANTRELL_SAMPLE_DIR");
+    const std::string path = std::string(dir != nullptr && *dir != 0 ? dir : ".") + "/text_sample.png";
     ASSERT_TRUE(vantrell::WritePng(path, surface));
     vantrell::PixelBuffer back;
     ASSERT_TRUE(vantrell::ReadPng(path, back));
