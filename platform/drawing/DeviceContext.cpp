@@ -148,16 +148,17 @@ CRect DeviceContext::ClipSurface() const {
     return clip;
 }
 
+// Sums in 64 bits, saturated: every input may be anywhere in the int range.
 CPoint DeviceContext::ToSurface(int x, int y) const {
     const State& s = m_state;
-    return CPoint(x - s.windowOrg.x + s.viewportOrg.x + m_surfaceOffset.x,
-                  y - s.windowOrg.y + s.viewportOrg.y + m_surfaceOffset.y);
+    return CPoint(Coord(0LL + x - s.windowOrg.x + s.viewportOrg.x + m_surfaceOffset.x),
+                  Coord(0LL + y - s.windowOrg.y + s.viewportOrg.y + m_surfaceOffset.y));
 }
 
 CPoint DeviceContext::FromSurface(CPoint p) const {
     const State& s = m_state;
-    return CPoint(p.x + s.windowOrg.x - s.viewportOrg.x - m_surfaceOffset.x,
-                  p.y + s.windowOrg.y - s.viewportOrg.y - m_surfaceOffset.y);
+    return CPoint(Coord(0LL + p.x + s.windowOrg.x - s.viewportOrg.x - m_surfaceOffset.x),
+                  Coord(0LL + p.y + s.windowOrg.y - s.viewportOrg.y - m_surfaceOffset.y));
 }
 
 CRect DeviceContext::ToSurface(const CRect& r) const {
@@ -184,11 +185,10 @@ HGDIOBJ DeviceContext::Select(GdiObject* object) {
         return nullptr;
     if (object->type == OBJ_BITMAP && !m_memory)
         return nullptr;
-    GdiObject* previous = Selected(object->type);
-    if (previous == nullptr && object->type != OBJ_BITMAP && object->type != OBJ_PEN &&
-        object->type != OBJ_BRUSH && object->type != OBJ_FONT) {
+    const UINT type = object->type;
+    if (type != OBJ_PEN && type != OBJ_BRUSH && type != OBJ_FONT && type != OBJ_BITMAP)
         return nullptr;
-    }
+    GdiObject* previous = Selected(type);
     AddSelection(object);
     switch (object->type) {
         case OBJ_PEN:
