@@ -66,7 +66,8 @@ bool ReadPng(const std::string& path, PixelBuffer& pixels) {
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
         return false;
     image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
-    if (image.width == 0 || image.height == 0 || image.width > 32768 || image.height > 32768) {
+    if (image.width == 0 || image.height == 0 || image.width > 32768 || image.height > 32768 ||
+        static_cast<unsigned long long>(image.width) * image.height > (64ULL << 20)) {
         png_image_free(&image);
         return false;
     }
