@@ -601,7 +601,8 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
         clip &= r;
     }
     for (const vantrell::TextLine& line : layout.lines) {
-        dc->DrawRun(line.x, line.y, line.text, clip, nullptr,
+        dc->DrawRun(line.x, line.y, line.text, clip,
+                    line.advances.empty() ? nullptr : line.advances.data(),
                     line.mnemonics.empty() ? nullptr : &line.mnemonics);
     }
     return layout.result;

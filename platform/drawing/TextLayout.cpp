@@ -94,6 +94,22 @@ void FitWithEllipsis(FontInstance& font, RawLine& line, int maxWidth) {
     std::erase_if(line.mnemonics, [&](int m) { return m >= static_cast<int>(keep); });
 }
 
+// Advances with every tab reaching the next stop; stops are eight average characters apart,
+// counted from the start of the line.
+std::vector<int> TabbedAdvances(FontInstance& font, const std::string& text) {
+    const int stop = std::max(1, 8 * font.Metrics().aveCharWidth);
+    std::vector<int> advances;
+    advances.reserve(text.size());
+    long long pos = 0;
+    for (char c : text) {
+        const int a = c == '\t' ? static_cast<int>(stop - pos % stop)
+                                : font.Advance(static_cast<unsigned char>(c));
+        advances.push_back(a);
+        pos += a;
+    }
+    return advances;
+}
+
 }  // namespace
 
 TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect,
@@ -150,7 +166,15 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
         if (format & DT_END_ELLIPSIS)
             FitWithEllipsis(font, r, rect.Width());
         TextLine line;
-        line.width = font.TextWidth(r.text);
+        if ((format & DT_EXPANDTABS) && r.text.find('\t') != std::string::npos) {
+            line.advances = TabbedAdvances(font, r.text);
+            long long sum = 0;
+            for (int a : line.advances)
+                sum += a;
+            line.width = Coord(sum);
+        } else {
+            line.width = font.TextWidth(r.text);
+        }
         line.text = std::move(r.text);
         line.mnemonics = std::move(r.mnemonics);
         line.y = y;

@@ -17,6 +17,7 @@ struct TextLine {
     int y = 0;
     int width = 0;
     std::vector<int> mnemonics;  // indexes in text of the underlined characters
+    std::vector<int> advances;   // per character when tabs were expanded, else empty
 };
 
 struct TextLayout {

@@ -348,3 +348,37 @@ TEST(ExtTextOut, OpaqueRectangleAndClipping) {
     dc.ExtTextOut(10, 10, ETO_OPAQUE | ETO_CLIPPED, &r, "Wednesday", 9);
     EXPECT_EQ(canvas.Ink(), r);  // the opaque box, and no text outside it
 }
+
+TEST(DrawText, ExpandTabsReachesStopsOfEightAverageCharacters) {
+    TextCanvas canvas(Font(-11, FW_NORMAL));
+    CDC& dc = canvas.dc();
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int stop = 8 * tm.tmAveCharWidth;
+    const int a = dc.GetTextExtent("a", 1).cx;
+    struct Case {
+        const char* text;
+        int width;
+    };
+    const Case cases[] = {
+        {"\t", stop},
+        {"a\t", stop},
+        {"a\ta", stop + a},
+        {"\t\t", 2 * stop},
+    };
+    for (const Case& c : cases) {
+        CRect r(0, 0, 500, 20);
+        dc.DrawText(c.text, -1, &r, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+        EXPECT_EQ(r.Width(), c.width) << c.text;
+    }
+    // Without the flag a tab takes no room.
+    CRect r(0, 0, 500, 20);
+    dc.DrawText("a\ta", -1, &r, DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_EQ(r.Width(), 2 * a);
+    // The text after the tab is drawn at the stop.
+    dc.SetBkMode(TRANSPARENT);
+    CRect draw(0, 0, 500, 20);
+    dc.DrawText("\tl", -1, &draw, DT_SINGLELINE | DT_EXPANDTABS);
+    EXPECT_GE(canvas.Ink().left, stop);
+    EXPECT_LT(canvas.Ink().left, stop + dc.GetTextExtent("l", 1).cx);
+}
