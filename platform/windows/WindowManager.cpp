@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/datetime/Clock.h"
+#include "platform/drawing/ScreenMetrics.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/WinApi.h"
 
@@ -48,7 +49,9 @@ std::map<std::string, std::unique_ptr<WindowClass>>& Classes() {
 
 }  // namespace
 
-WindowManager::WindowManager(DisplayBackend& backend) : m_backend(backend) {}
+WindowManager::WindowManager(DisplayBackend& backend) : m_backend(backend) {
+    ScreenMetrics::SetScreenSize(backend.ScreenSize());
+}
 
 WindowManager::~WindowManager() {
     if (g_current == this)

@@ -108,13 +108,8 @@ public:
     PaintTarget WindowTargetFor(HWND hwnd);
     // Something was drawn into the window's surface (client coordinates): show it.
     void SurfaceChanged(HWND hwnd, const CRect& clientRect);
+    void SurfaceChangedWindow(HWND hwnd, const CRect& windowRect) { MarkComposeDirty(hwnd, windowRect); }
     void PresentPending();
-
-    // Runs WM_ERASEBKGND for a paint: set by the device-context code, which knows how to make
-    // a context for the message's wParam. Returns the handler's result.
-    std::function<LRESULT(HWND, const PaintTarget&)> eraseHook;
-    // Draws the frame and caption of a window into its surface (the WM_NCPAINT default).
-    std::function<void(HWND)> framePainter;
 
 private:
     friend LRESULT DefaultWindowProcImpl(HWND, UINT, WPARAM, LPARAM);
