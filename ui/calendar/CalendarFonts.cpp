@@ -12,15 +12,11 @@
 namespace {
 
 // A client context to measure on: of the calendar's window when it exists, else of the
-// application's main window, else of the screen. Released when it goes out of scope.
-std::unique_ptr<CClientDC> MakeMeasuringDC(const CCalendarCtrl& calendar) {
-    CWnd* wnd = nullptr;
-    if (calendar.GetSafeHwnd() != nullptr && ::IsWindow(calendar.GetSafeHwnd())) {
-        wnd = const_cast<CCalendarCtrl*>(&calendar);
-    } else if (CWnd* main = AfxGetMainWnd(); main != nullptr && ::IsWindow(main->GetSafeHwnd())) {
-        wnd = main;
-    }
-    return std::make_unique<CClientDC>(wnd);
+// screen (every context of the display has the same resolution). Released when it goes out of
+// scope.
+std::unique_ptr<CClientDC> MakeMeasuringDC(CCalendarCtrl& calendar) {
+    const HWND own = calendar.GetSafeHwnd();
+    return std::make_unique<CClientDC>((own != nullptr && ::IsWindow(own)) ? &calendar : nullptr);
 }
 
 // Selects a font for the length of a scope and puts the previous one back.
