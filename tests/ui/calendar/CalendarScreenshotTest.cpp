@@ -24,14 +24,17 @@ void Save(const CalendarHarness& h, const std::string& name) {
 
 }  // namespace
 
-// One month at the automatic size of a 1024-pixel screen, today (the 14th) framed, the 20th
-// selected, with both buttons.
+// One month as the drop-down shows it on a 1024-pixel screen (automatic 10-point fonts, both
+// buttons), today (the 14th) framed and the 20th selected.
 TEST(CalendarScreenshot, OneMonthWithTodayAndSelection) {
     CalendarOptions options;
-    options.style = CALS_TODAYBUTTON | CALS_NONEBUTTON;
+    options.style = CALS_AUTOFONT | CALS_TODAYBUTTON | CALS_NONEBUTTON;
     CalendarHarness h(options);
+    h.Cal().SetFitLimit(-2, -2);
     h.Cal().SetSelectedDate(COleDateTime(2003, 3, 20, 0, 0, 0));
+    h.Cal().SetRowsCols(1, 1);
     h.Fit();
+    EXPECT_EQ(h.Cal().m_fontDay.m_nPointSize, 10);
     Save(h, "calendar-1x1.png");
 }
 
