@@ -12,7 +12,7 @@ const VersionInfo& ProgramVersion() {
         "Vantrell",
         "Vantrell.EXE",
         "Vantrell Application",
-        "Copyright (C) 2026 The Vantrell developers",
+        kLegalNotice,
     };
     return kVersion;
 }

@@ -6,6 +6,9 @@
 
 namespace vantrell {
 
+// The legal notice of the version block and the About box.
+inline constexpr std::string_view kLegalNotice = "Copyright (C) 2026 The Vantrell developers";
+
 struct VersionInfo {
     int fileVersion[4];
     int productVersion[4];
