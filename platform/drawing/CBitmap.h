@@ -18,7 +18,6 @@ public:
     BOOL LoadBitmap(UINT id);
     BOOL LoadBitmap(LPCTSTR resourceName);
     int GetBitmap(BITMAP* info) const;
-    CSize GetBitmapDimension() const;
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }  // NOLINT
     static CBitmap* FromHandle(HBITMAP hBitmap);
 };
@@ -26,6 +25,9 @@ public:
 namespace vantrell {
 // The pixels of a bitmap (null for an invalid handle).
 PixelBuffer* BitmapPixels(HBITMAP bitmap);
+// A new bitmap holding pixels (null when the size is empty or absurd); owned by the caller,
+// who usually attaches it to a CBitmap.
+HBITMAP CreateBitmapFromPixels(PixelBuffer pixels);
 }  // namespace vantrell
 
 // Resource ids travel as pointers in some interfaces, as the original does.

@@ -17,6 +17,7 @@
 #include "platform/drawing/CBrush.h"
 #include "platform/drawing/CFont.h"
 #include "platform/drawing/CPen.h"
+#include "platform/drawing/Gdi.h"
 #include "platform/drawing/GdiTypes.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/text/CString.h"

@@ -22,6 +22,8 @@ HICON CreateIconFromImages(const IconImages& images);
 // The shared icon registered under id in Resources, or null.
 HICON LoadIconResource(UINT id);
 const IconImages* IconPictures(HICON icon);
+// Called when the resource of id changes, so that its shared icon shows the new pictures.
+void RefreshSharedIcon(UINT id);
 
 }  // namespace vantrell
 

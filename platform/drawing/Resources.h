@@ -3,6 +3,8 @@
 // start-up by the application code. Loading functions (CBitmap::LoadBitmap, LoadIconResource)
 // read from here.
 
+#include <initializer_list>
+
 #include "platform/drawing/Icon.h"
 #include "platform/drawing/PixelBuffer.h"
 
