@@ -91,6 +91,10 @@ public:
 
     // ---- Parse pipeline ---------------------------------------------------------------------
 
+    // The longest canonical text handed to the grammars. No phrase comes near it; longer texts
+    // fail at once instead of costing time that grows with their length.
+    static constexpr int kLongestPhrase = 255;
+
     // The date grammar, then the time grammar when it fails.
     BOOL ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out);
     // TRUE when the value lies on 30 December 1899 (never for a value that is not valid).
@@ -141,6 +145,8 @@ public:
     // Each family reads the working text (trimmed, upper case) and the reference moment of the
     // parse, and writes out only when it returns TRUE. FALSE hands the text to the next family.
     BOOL ParseFixedDayWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
+    // "NEXT MONTH" and "LAST MONTH": one calendar month on, or back, at midnight.
+    BOOL ParseMonthWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseHolidayName(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseYearWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseFixedWeekday(const CString& strText, const COleDateTime& now, COleDateTime& out);

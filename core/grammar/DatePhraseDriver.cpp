@@ -8,6 +8,7 @@ using Family = BOOL (CNaturalDateTime::*)(const CString&, const COleDateTime&, C
 // that produces a date ends the parse.
 constexpr Family kFamilies[] = {
     &CNaturalDateTime::ParseFixedDayWord,
+    &CNaturalDateTime::ParseMonthWord,
     &CNaturalDateTime::ParseHolidayName,
     &CNaturalDateTime::ParseYearWord,
     &CNaturalDateTime::ParseFixedWeekday,

@@ -44,7 +44,13 @@ BOOL CNaturalDateTime::ParseYearWord(const CString& strText, const COleDateTime&
         out.SetDateTime(now.GetYear() + w.years, now.GetMonth(), now.GetDay(), 0, 0, 0);
         return TRUE;
     }
-    // The shortcut codes NM and LM stand for these; a month is a calendar step like a year.
+    return FALSE;
+}
+
+// The shortcut codes NM and LM stand for these phrases; a month is a calendar step like the
+// other month phrases, so the result is at midnight.
+BOOL CNaturalDateTime::ParseMonthWord(const CString& strText, const COleDateTime& now,
+                                      COleDateTime& out) {
     if (strText.CompareNoCase("NEXT MONTH") == 0) {
         out = AddMonths(1, now);
         return TRUE;

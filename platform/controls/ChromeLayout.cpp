@@ -15,7 +15,7 @@ ChromeLayout ChromeLayout::Compute(CSize windowSize, int frame, bool hasCaption,
     if (hasCaption) {
         const int bottom = std::min(static_cast<int>(inner.bottom), inner.top + metrics.captionHeight);
         l.caption = CRect(inner.left, inner.top, inner.right, bottom);
-        inner.top = std::min(static_cast<int>(inner.bottom), bottom + 1);
+        inner.top = bottom;
         int titleLeft = l.caption.left + 2;
         int titleRight = l.caption.right - 2;
         if (hasSystemMenu) {

@@ -8,7 +8,7 @@
 namespace vantrell {
 
 struct ChromeMetrics {
-    int captionHeight = 18;  // the bar itself; a one-pixel line separates it from the client
+    int captionHeight = 18;
     int buttonWidth = 16;
     int buttonHeight = 14;
     int smallIcon = 16;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/datetime/COleDateTime.h"
+#include "platform/text/AsciiText.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::optional<std::vector<Token>> Tokenize(std::string_view upper) {
         const char c = upper[i];
         if (IsSpace(c)) {
             space = true;
-            ++i;
+            i = vantrell::SkipWhiteSpace(upper, i);
             continue;
         }
         Token t{Kind::Separator, upper.substr(i, 1), 0, space};
@@ -248,13 +249,30 @@ private:
     std::size_t m_pos = 0;
 };
 
+// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
+// with room to spare; a longer text is refused without further work.
+constexpr int kMostVisibleCharacters = 64;
+
+
 }  // namespace
 
 BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
-    CString upper(lpszDate);
-    upper.MakeUpper();
-    const auto tokens = Tokenize(upper.View());
     m_status = invalid;
+    const std::string_view text(lpszDate ? lpszDate : "");
+    if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters)) return FALSE;
+    // The notations care only where white space is, not how much of it there is: a compact
+    // upper-case copy with one blank for each run stays short however the text is padded.
+    std::string compact;
+    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
+        if (vantrell::IsAsciiWhiteSpace(text[i])) {
+            i = vantrell::SkipWhiteSpace(text, i);
+            if (i < text.size()) compact += ' ';
+        } else {
+            compact += vantrell::AsciiToUpper(text[i++]);
+        }
+    }
+    const CString upper(std::move(compact));
+    const auto tokens = Tokenize(upper.View());
     if (!tokens || tokens->empty()) return FALSE;
 
     Reader reader(*tokens, GetCurrentTime().GetYear());

@@ -10,7 +10,7 @@ using Part = ChromeLayout::Part;
 TEST(ChromeLayout, CaptionedDialogFrame) {
     const ChromeLayout l = ChromeLayout::Compute(CSize(408, 260), 3, true, true);
     EXPECT_EQ(l.caption, CRect(3, 3, 405, 21));
-    EXPECT_EQ(l.client, CRect(3, 22, 405, 257));
+    EXPECT_EQ(l.client, CRect(3, 21, 405, 257));
     EXPECT_EQ(l.icon, CRect(5, 4, 21, 20));
     EXPECT_EQ(l.closeBox, CRect(387, 5, 403, 19));
     EXPECT_EQ(l.title.left, 23);
@@ -25,7 +25,7 @@ TEST(ChromeLayout, CaptionedDialogFrame) {
         {{408, 0}, Part::Nowhere},    {{-1, 5}, Part::Nowhere},     {{5, 4}, Part::SystemMenu},
         {{20, 19}, Part::SystemMenu}, {{21, 10}, Part::Caption},    {{200, 3}, Part::Caption},
         {{387, 5}, Part::CloseBox},   {{402, 18}, Part::CloseBox},  {{403, 10}, Part::Caption},
-        {{200, 21}, Part::Border},    {{200, 22}, Part::Client},    {{404, 256}, Part::Client},
+        {{200, 20}, Part::Caption},   {{200, 21}, Part::Client},    {{404, 256}, Part::Client},
     };
     for (const Case& c : cases) EXPECT_EQ(l.HitTest(c.p), c.part) << c.p.x << "," << c.p.y;
 }

@@ -1,4 +1,4 @@
-#include "platform/controls/StringTable.h"
+#include "platform/text/StringTable.h"
 
 #include <unordered_map>
 
@@ -28,3 +28,5 @@ bool StringTable::Load(UINT id, CString& text) {
 void StringTable::Clear() { Strings().clear(); }
 
 }  // namespace vantrell
+
+BOOL CString::LoadString(UINT id) { return vantrell::StringTable::Load(id, *this) ? TRUE : FALSE; }
