@@ -5,8 +5,8 @@
 #include "app/VersionInfo.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/DialogResources.h"
-#include "platform/controls/StringTable.h"
 #include "platform/drawing/Resources.h"
+#include "platform/text/StringTable.h"
 #include "platform/windows/WinStyles.h"
 
 namespace vantrell {
