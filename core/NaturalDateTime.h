@@ -52,8 +52,7 @@ public:
     // The natural-language parse. TRUE: the value and status are the result (the status may be
     // invalid, e.g. for the clock number 799). FALSE: the status becomes invalid and the day
     // count is left as it was.
-    virtual BOOL ParseDateTime(LPCTSTR lpszText, DWORD dwFlags = 0,
-                               LCID lcid = LANG_USER_DEFAULT);
+    virtual BOOL ParseDateTime(LPCTSTR lpszText, DWORD dwFlags = 0, LCID lcid = LANG_USER_DEFAULT);
 
     virtual int GetMorningStartHour() const;
     // Stores 1 to 11; anything else is ignored.
@@ -150,14 +149,11 @@ public:
     BOOL ParseHolidayName(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseYearWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseFixedWeekday(const CString& strText, const COleDateTime& now, COleDateTime& out);
-    BOOL ParseOffsetFromToday(const CString& strText, const COleDateTime& now,
-                              COleDateTime& out);
-    BOOL ParseNthWeekdayInMonth(const CString& strText, const COleDateTime& now,
-                                COleDateTime& out);
+    BOOL ParseOffsetFromToday(const CString& strText, const COleDateTime& now, COleDateTime& out);
+    BOOL ParseNthWeekdayInMonth(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseCountedAnchorOffset(const CString& strText, const COleDateTime& now,
                                   COleDateTime& out);
-    BOOL ParseAnchorArithmetic(const CString& strText, const COleDateTime& now,
-                               COleDateTime& out);
+    BOOL ParseAnchorArithmetic(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseWeekdaysAgo(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseWeekdaysAhead(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseHolidayWithDirection(const CString& strText, const COleDateTime& now,

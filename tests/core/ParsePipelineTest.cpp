@@ -97,17 +97,18 @@ TEST(ParsePipeline, ZeroDateTest) {
 
 TEST(ParsePipeline, DeeplyNestedInputFailsInsteadOfExhaustingTheStack) {
     std::string text;
-    for (int i = 0; i < 20000; ++i) text += "1 TILL ";
+    for (int i = 0; i < 20000; ++i)
+        text += "1 TILL ";
     text += "NOON";
     EXPECT_EQ(Outcome(kNow, text.c_str(), VAR_TIMEVALUEONLY), "FALSE");
     // A few levels are fine.
-    EXPECT_EQ(Outcome(kNow, "1 TILL 1 TILL 1 TILL NOON", VAR_TIMEVALUEONLY),
-              "1899-12-30 11:57:00");
+    EXPECT_EQ(Outcome(kNow, "1 TILL 1 TILL 1 TILL NOON", VAR_TIMEVALUEONLY), "1899-12-30 11:57:00");
 }
 
 std::string Repeat(const std::string& piece, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+    for (int i = 0; i < times; ++i)
+        text += piece;
     return text;
 }
 
@@ -115,7 +116,8 @@ TEST(ParsePipeline, LongTextsAreReadOrRefusedWhole) {
     constexpr std::size_t kMiB = 1 << 20;
     const std::string blanks(kMiB, ' ');
     std::string mixed;
-    while (mixed.size() < kMiB) mixed += " \t\r\n";
+    while (mixed.size() < kMiB)
+        mixed += " \t\r\n";
     struct Case {
         std::string text;
         DWORD flags;

@@ -38,7 +38,8 @@ TEST(DatePhraseDriver, FixedDayWordsKeepTheTimeOfDay) {
         {kNow, "tomorrows", "FALSE"},
         {kNow, "to day", "FALSE"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(DatePhraseDriver, YearWordsAreAtMidnight) {
@@ -53,7 +54,8 @@ TEST(DatePhraseDriver, YearWordsAreAtMidnight) {
         {{9999, 6, 1, 9, 0, 0}, "NEXT YEAR", "invalid"},
         {{2002, 3, 15, 9, 0, 0}, "NEXT YEARS", "FALSE"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(DatePhraseDriver, CompactNumericDates) {
@@ -70,7 +72,8 @@ TEST(DatePhraseDriver, CompactNumericDates) {
         {kNow, "12-25-02", "2002-12-25 00:00:00"},  // the standard parser's own notation
         {kNow, "1-25-02-", "FALSE"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(DatePhraseDriver, CompactDateDirectlyOnTheGrammar) {
@@ -92,11 +95,16 @@ TEST(DatePhraseDriver, WordTests) {
         int count;
     };
     const WordCase cases[] = {
-        {"3 DAYS", TRUE, FALSE, 3},        {"-2 DAYS", TRUE, FALSE, -2},
-        {"3DAYS", FALSE, FALSE, 0},        {"THREE DAYS", FALSE, FALSE, 0},
-        {"EASTER 2005", FALSE, TRUE, 0},   {"2005", FALSE, FALSE, 0},
-        {"A WEEK AGO", FALSE, FALSE, 0},   {"12 DAYS AGO", TRUE, FALSE, 12},
-        {"DAYS", FALSE, FALSE, 0},         {"1 2", TRUE, TRUE, 1},
+        {"3 DAYS", TRUE, FALSE, 3},
+        {"-2 DAYS", TRUE, FALSE, -2},
+        {"3DAYS", FALSE, FALSE, 0},
+        {"THREE DAYS", FALSE, FALSE, 0},
+        {"EASTER 2005", FALSE, TRUE, 0},
+        {"2005", FALSE, FALSE, 0},
+        {"A WEEK AGO", FALSE, FALSE, 0},
+        {"12 DAYS AGO", TRUE, FALSE, 12},
+        {"DAYS", FALSE, FALSE, 0},
+        {"1 2", TRUE, TRUE, 1},
         {"99999999999 DAYS", TRUE, FALSE, 2147483647},
     };
     for (const WordCase& c : cases) {
