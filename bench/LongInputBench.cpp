@@ -14,7 +14,8 @@ constexpr std::size_t kMiB = 1 << 20;
 
 std::string Repeat(const std::string& piece) {
     std::string text;
-    while (text.size() < kMiB) text += piece;
+    while (text.size() < kMiB)
+        text += piece;
     return text;
 }
 
@@ -28,14 +29,30 @@ void Parse(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-void BM_Letters(benchmark::State& s) { Parse(s, Repeat("A")); }
-void BM_Blanks(benchmark::State& s) { Parse(s, Repeat(" ") + "tomorrow"); }
-void BM_MixedWhiteSpace(benchmark::State& s) { Parse(s, "7" + Repeat(" \t\r\n") + "p.m."); }
-void BM_Words(benchmark::State& s) { Parse(s, Repeat("X ")); }
-void BM_AmPmForms(benchmark::State& s) { Parse(s, Repeat("A M P M")); }
-void BM_Digits(benchmark::State& s) { Parse(s, Repeat("7")); }
-void BM_NestedOffsets(benchmark::State& s) { Parse(s, Repeat("1 TILL ") + "NOON"); }
-void BM_Operators(benchmark::State& s) { Parse(s, Repeat("1 + ")); }
+void BM_Letters(benchmark::State& s) {
+    Parse(s, Repeat("A"));
+}
+void BM_Blanks(benchmark::State& s) {
+    Parse(s, Repeat(" ") + "tomorrow");
+}
+void BM_MixedWhiteSpace(benchmark::State& s) {
+    Parse(s, "7" + Repeat(" \t\r\n") + "p.m.");
+}
+void BM_Words(benchmark::State& s) {
+    Parse(s, Repeat("X "));
+}
+void BM_AmPmForms(benchmark::State& s) {
+    Parse(s, Repeat("A M P M"));
+}
+void BM_Digits(benchmark::State& s) {
+    Parse(s, Repeat("7"));
+}
+void BM_NestedOffsets(benchmark::State& s) {
+    Parse(s, Repeat("1 TILL ") + "NOON");
+}
+void BM_Operators(benchmark::State& s) {
+    Parse(s, Repeat("1 + "));
+}
 
 BENCHMARK(BM_Letters)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blanks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

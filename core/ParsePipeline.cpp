@@ -1,6 +1,6 @@
+#include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
-#include "core/AmPmForms.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,16 +15,20 @@ namespace {
 bool CanonicalLengthExceeds(std::string_view text, int limit) {
     std::size_t first = vantrell::SkipWhiteSpace(text);
     std::size_t last = text.size();
-    while (last > first && vantrell::IsAsciiWhiteSpace(text[last - 1])) --last;
-    if (last - first <= static_cast<std::size_t>(limit)) return false;
+    while (last > first && vantrell::IsAsciiWhiteSpace(text[last - 1]))
+        --last;
+    if (last - first <= static_cast<std::size_t>(limit))
+        return false;
     std::size_t length = 0;
     for (std::size_t i = first; i < last;) {
         const std::size_t blank = std::min(text.find(' ', i), last);
         length += blank - i;
-        if (blank == last) break;
+        if (blank == last)
+            break;
         ++length;  // one blank stands for the whole run
         i = vantrell::SkipBlanks(text, blank);
-        if (length > static_cast<std::size_t>(limit)) return true;
+        if (length > static_cast<std::size_t>(limit))
+            return true;
     }
     return length > static_cast<std::size_t>(limit);
 }
@@ -92,8 +96,10 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
 BOOL CNaturalDateTime::ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out) {
     // Anchored phrases re-enter here for their anchor.
     const ParseDepthGuard depth(*this);
-    if (!depth.WithinLimit()) return FALSE;
-    if (ParseDatePhrase(lpszText, out)) return TRUE;
+    if (!depth.WithinLimit())
+        return FALSE;
+    if (ParseDatePhrase(lpszText, out))
+        return TRUE;
     return ParseTimePhrase(lpszText, out);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/NaturalDateTime.h"
 #include "core/AmPmForms.h"
+#include "core/NaturalDateTime.h"
 #include "platform/text/AsciiText.h"
 
 namespace {
@@ -29,9 +29,11 @@ constexpr AmPmForm kAmPmForms[] = {
 
 // The upper-case form occurs at position i of the text, ignoring the case of the text.
 bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
-    if (text.size() - i < form.size()) return false;
+    if (text.size() - i < form.size())
+        return false;
     for (std::size_t k = 0; k < form.size(); ++k) {
-        if (vantrell::AsciiToUpper(text[i + k]) != form[k]) return false;
+        if (vantrell::AsciiToUpper(text[i + k]) != form[k])
+            return false;
     }
     return true;
 }
@@ -42,7 +44,8 @@ CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
     const std::string_view view(lpszText ? lpszText : "");
     CString text(view.substr(vantrell::SkipWhiteSpace(view)));
     text.TrimRight();
-    if (bUpper) text.MakeUpper();
+    if (bUpper)
+        text.MakeUpper();
     return text;
 }
 
@@ -67,7 +70,8 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
     constexpr int kForms = static_cast<int>(std::size(kAmPmForms));
     int first[kForms];
     std::size_t beforeEnd[kForms] = {};  // where the text before each form ends, trimmed
-    for (int& at : first) at = -1;
+    for (int& at : first)
+        at = -1;
     std::size_t visibleEnd = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (IsAsciiWhiteSpace(text[i])) {
@@ -77,10 +81,12 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
         const std::size_t end = visibleEnd;
         visibleEnd = i + 1;
         const char c = AsciiToUpper(text[i]);
-        if (c != 'A' && c != 'P') continue;
+        if (c != 'A' && c != 'P')
+            continue;
         // Every form goes on with a period, a blank or an M.
         const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
-        if (next != '.' && next != ' ' && next != 'M') continue;
+        if (next != '.' && next != ' ' && next != 'M')
+            continue;
         for (int f = 0; f < kForms; ++f) {
             if (first[f] < 0 && MatchesAt(text, i, kAmPmForms[f].form)) {
                 first[f] = static_cast<int>(i);
@@ -88,11 +94,13 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
             }
         }
         // Nothing can come before the first form once it is found after the first character.
-        if (first[0] >= 1) break;
+        if (first[0] >= 1)
+            break;
     }
     for (int f = 0; f < kForms; ++f) {
         const int at = first[f];
-        if (at < 1) continue;  // absent, or at the very start where it cannot follow a time
+        if (at < 1)
+            continue;  // absent, or at the very start where it cannot follow a time
         const std::size_t afterStart =
             SkipWhiteSpace(text, static_cast<std::size_t>(at) + std::strlen(kAmPmForms[f].form));
         std::string out;
@@ -130,21 +138,27 @@ BOOL CNaturalDateTime::EndsWith(const CString& strText, LPCTSTR lpszSuffix) cons
     return EqualNoCase(strText.Right(length), lpszSuffix);
 }
 
-CString CNaturalDateTime::IntToText(long nValue) const { return CString(std::to_string(nValue)); }
+CString CNaturalDateTime::IntToText(long nValue) const {
+    return CString(std::to_string(nValue));
+}
 
 BOOL CNaturalDateTime::IsNumeric(LPCTSTR lpszText) const {
-    if (!lpszText || !*lpszText) return FALSE;
+    if (!lpszText || !*lpszText)
+        return FALSE;
     for (const char* p = lpszText; *p; ++p) {
-        if (!((*p >= '0' && *p <= '9') || *p == '-')) return FALSE;
+        if (!((*p >= '0' && *p <= '9') || *p == '-'))
+            return FALSE;
     }
     return TRUE;
 }
 
 int CNaturalDateTime::TextToInt(LPCTSTR lpszText) const {
     const char* p = lpszText ? lpszText : "";
-    while (IsWhiteSpace(*p)) ++p;
+    while (IsWhiteSpace(*p))
+        ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
     // Accumulate towards the sign's limit and stop there: a count typed far beyond the range
     // of int reads as the nearest representable one.
     long long value = 0;

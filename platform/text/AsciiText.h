@@ -16,7 +16,9 @@ namespace vantrell {
 constexpr bool IsAsciiWhiteSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
-constexpr bool IsAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
+constexpr bool IsAsciiDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 constexpr bool IsAsciiLetter(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }
@@ -28,7 +30,9 @@ namespace detail {
 
 #if defined(__SSE2__)
 // Which of 16 characters are blanks, or white space of any kind.
-inline __m128i BlankMask(__m128i chunk) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')); }
+inline __m128i BlankMask(__m128i chunk) {
+    return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '));
+}
 inline __m128i WhiteSpaceMask(__m128i chunk) {
     // Tab to carriage return are 9 to 13: their distance from 9, unsigned, is at most 4.
     const __m128i offset = _mm_sub_epi8(chunk, _mm_set1_epi8(9));
@@ -48,16 +52,19 @@ std::size_t Skip(std::string_view text, std::size_t from, [[maybe_unused]] Mask 
     while (from < text.size() && text.size() - from >= 64) {
         const __m128i all = _mm_and_si128(_mm_and_si128(load(from), load(from + 16)),
                                           _mm_and_si128(load(from + 32), load(from + 48)));
-        if (_mm_movemask_epi8(all) != 0xFFFF) break;
+        if (_mm_movemask_epi8(all) != 0xFFFF)
+            break;
         from += 64;
     }
     while (from < text.size() && text.size() - from >= 16) {
         const auto bits = static_cast<unsigned>(_mm_movemask_epi8(load(from)));
-        if (bits != 0xFFFFu) return from + static_cast<std::size_t>(__builtin_ctz(~bits));
+        if (bits != 0xFFFFu)
+            return from + static_cast<std::size_t>(__builtin_ctz(~bits));
         from += 16;
     }
 #endif
-    while (from < text.size() && holds(text[from])) ++from;
+    while (from < text.size() && holds(text[from]))
+        ++from;
     return from;
 }
 
