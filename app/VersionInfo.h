@@ -7,7 +7,7 @@
 namespace vantrell {
 
 // The legal notice of the version block and the About box.
-inline constexpr std::string_view kLegalNotice = "Copyright (C) 2026 The Vantrell developers";
+inline constexpr std::string_view kLegalNotice = "Copyright (C) 2026 Vantrell";
 
 struct VersionInfo {
     int fileVersion[4];
