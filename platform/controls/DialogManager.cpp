@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/controls/ControlClasses.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/DialogNavigation.h"
 #include "platform/controls/WindowChrome.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/Gdi.h"
 #include "platform/drawing/Icon.h"
+#include "platform/drawing/SysColors.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/WinApi.h"
 
@@ -321,6 +323,20 @@ LRESULT DialogWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return DefWindowProc(hWnd, message, wParam, lParam);
         }
         case WM_INITDIALOG: return TRUE;
+        case WM_ERASEBKGND: {
+            CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+            if (!dc) return 0;
+            CRect client;
+            GetClientRect(hWnd, &client);
+            dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+            return 1;
+        }
+        case WM_PAINT: {
+            // The face is painted here so that it shows whether or not the erase ran.
+            PaintScope paint(hWnd);
+            paint.dc().FillSolidRect(&paint.Area(), GetSysColor(COLOR_BTNFACE));
+            return 0;
+        }
         case WM_GETDLGCODE: return 0;
         case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
         case DM_GETDEFID: return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s->defId), DC_HASDEFID));

@@ -190,6 +190,12 @@ ChromeLayout ChromeLayoutOf(HWND hWnd) {
     ClientToScreen(hWnd, &origin);
     client.OffsetRect(origin - window.TopLeft());
     l.client = client;
+    // Without an icon the title takes its place; Alt+Space still opens the menu.
+    if (!l.icon.IsRectEmpty() && !SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0) &&
+        !SendMessage(hWnd, WM_GETICON, ICON_BIG, 0)) {
+        l.title.left = l.icon.left;
+        l.icon = CRect();
+    }
     return l;
 }
 
@@ -256,6 +262,13 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
             *result = HitCode(l.HitTest(WindowPointOf(hWnd, CPoint::FromLParam(lParam))));
             return true;
         }
+        case WM_NCLBUTTONDBLCLK:
+            // A double click on the icon closes; elsewhere the second press is a press.
+            if (wParam == HTSYSMENU) {
+                SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+                return true;
+            }
+            [[fallthrough]];
         case WM_NCLBUTTONDOWN: {
             ChromeState& s = StateOf(hWnd);
             if (wParam == HTCAPTION) {
