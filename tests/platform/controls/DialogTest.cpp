@@ -25,7 +25,8 @@ protected:
         const ChromeLayout l = ChromeLayoutOf(hDlg);
         CRect window;
         GetWindowRect(hDlg, &window);
-        return window.TopLeft() + CPoint(l.caption.left + fromLeft, l.caption.top + l.caption.Height() / 2);
+        return window.TopLeft() +
+               CPoint(l.caption.left + fromLeft, l.caption.top + l.caption.Height() / 2);
     }
 };
 
@@ -40,7 +41,8 @@ struct FocusTrail : RecordingDialog {
             HWND focus = ::GetFocus();
             trail.push_back(focus ? ::GetDlgCtrlID(focus) : 0);
             DWORD start = 0, end = 0;
-            ::SendMessage(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            ::SendMessage(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                          reinterpret_cast<LPARAM>(&end));
             selections.emplace_back(static_cast<int>(start), static_cast<int>(end));
         }
         return taken;
@@ -51,7 +53,8 @@ TEST_F(DialogTest, TabAndShiftTabFollowTheTemplateOrderAndSelectEditText) {
     DialogTemplate layout = FormTemplate();
     layout.items[3].text = "second";  // the second edit holds text that Tab selects
     FocusTrail dlg(layout);
-    for (int i = 0; i < 4; ++i) display.KeyPress(VK_TAB, '\t');
+    for (int i = 0; i < 4; ++i)
+        display.KeyPress(VK_TAB, '\t');
     display.KeyPress(VK_TAB, '\t', kShift);
     display.KeyPress(VK_TAB, '\t', kShift);
     display.KeyPress(VK_ESCAPE, 0x1B);
@@ -70,7 +73,8 @@ TEST_F(DialogTest, EnterEscapeAndTheCloseBoxEndTheDialog) {
     const std::vector<Case> cases = {
         {"Enter in an edit runs the default button",
          [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_RETURN, '\r'); }, IDOK},
-        {"Escape cancels", [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_ESCAPE, 0x1B); }, IDCANCEL},
+        {"Escape cancels", [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_ESCAPE, 0x1B); },
+         IDCANCEL},
         {"Enter on a focused button runs that button",
          [](DialogTest&, HeadlessDisplay& d) {
              d.KeyPress(VK_TAB, '\t', kShift);  // from the first edit back round to Cancel
@@ -84,8 +88,8 @@ TEST_F(DialogTest, EnterEscapeAndTheCloseBoxEndTheDialog) {
              d.KeyPress(VK_SPACE, ' ');
          },
          IDOK},
-        {"Alt+F4 closes like the close box", [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_F4, 0, kAlt); },
-         IDCANCEL},
+        {"Alt+F4 closes like the close box",
+         [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_F4, 0, kAlt); }, IDCANCEL},
     };
     for (const Case& c : cases) {
         const DialogTemplate layout = FormTemplate();
@@ -182,7 +186,8 @@ TEST_F(DialogTest, AccessKeysMoveTheFocusToTheLabelledControl) {
     RunUntilIdle();
     EXPECT_EQ(GetFocus(), second);
     DWORD start = 9, end = 9;
-    SendMessage(second, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessage(second, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0U);
     EXPECT_EQ(end, 5U);
     // Without Alt the letter is text for the edit.
@@ -201,7 +206,8 @@ TEST_F(DialogTest, TheDefaultButtonLookFollowsTheFocus) {
     ASSERT_TRUE(dlg.CreateIndirect(layout));
     RunUntilIdle();
     auto isDefault = [&](int id) {
-        return (GetWindowLongPtr(GetDlgItem(dlg.GetSafeHwnd(), id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        return (GetWindowLongPtr(GetDlgItem(dlg.GetSafeHwnd(), id), GWL_STYLE) & BS_TYPEMASK) ==
+               BS_DEFPUSHBUTTON;
     };
     EXPECT_TRUE(isDefault(IDOK));
     display.KeyPress(VK_TAB, '\t', kShift);  // to Cancel
@@ -256,8 +262,8 @@ TEST_F(DialogTest, SystemMenuFromTheKeyboardOpensAModalDialogOverTheMain) {
     display.KeyPress(VK_SPACE, ' ', kAlt);  // the system menu, first item lit
     display.KeyPress(VK_END);               // the last item: About
     display.KeyPress(VK_RETURN, '\r');
-    display.KeyPress(VK_ESCAPE, 0x1B);      // ends About
-    display.KeyPress(VK_ESCAPE, 0x1B);      // ends Main
+    display.KeyPress(VK_ESCAPE, 0x1B);  // ends About
+    display.KeyPress(VK_ESCAPE, 0x1B);  // ends Main
     EXPECT_EQ(RunModal(dlg), IDCANCEL);
     // The menu key itself arrives first, as a system command that default processing answers.
     const std::vector<std::string> expected = {"syscommand 61696", "syscommand 16", "about 2"};
@@ -358,7 +364,8 @@ TEST_F(DialogTest, ScreenshotOfASampleDialog) {
     const PixelBuffer screen = display.Screenshot();
     // The caption is active navy, the face light grey, the edit white.
     const ChromeLayout l = ChromeLayoutOf(h);
-    EXPECT_EQ(screen.At(window.left + l.caption.right - 40, window.top + l.caption.top + 2), 0x000080U);
+    EXPECT_EQ(screen.At(window.left + l.caption.right - 40, window.top + l.caption.top + 2),
+              0x000080U);
     CRect client;
     GetClientRect(h, &client);
     const CPoint face = ScreenOf(h, CPoint(client.right - 3, client.bottom - 3));
@@ -367,7 +374,8 @@ TEST_F(DialogTest, ScreenshotOfASampleDialog) {
         std::filesystem::create_directories(out);
         PixelBuffer shot(window.Width() + 20, window.Height() + 20);
         for (int y = 0; y < shot.Height(); ++y)
-            for (int x = 0; x < shot.Width(); ++x) shot.Set(x, y, screen.At(window.left - 10 + x, window.top - 10 + y));
+            for (int x = 0; x < shot.Width(); ++x)
+                shot.Set(x, y, screen.At(window.left - 10 + x, window.top - 10 + y));
         EXPECT_TRUE(WritePng(std::string(out) + "/sample-dialog.png", shot));
     }
 }
