@@ -19,30 +19,37 @@ struct ButtonState {
     HFONT font = nullptr;
     HBITMAP bitmap = nullptr;
     HICON icon = nullptr;
-    bool pushed = false;     // drawn pressed in
+    bool pushed = false;  // drawn pressed in
     bool focused = false;
     bool mouseDown = false;  // the left button went down on the button and is held
     bool spaceDown = false;
 };
 
 ButtonState* StateOf(HWND hWnd) {
-    if (!IsWindow(hWnd)) return nullptr;
+    if (!IsWindow(hWnd))
+        return nullptr;
     return reinterpret_cast<ButtonState*>(GetWindowLongPtr(hWnd, 0));
 }
 
-DWORD StyleOf(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hWnd) {
+    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
+}
 
-void Redraw(HWND hWnd) { RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+void Redraw(HWND hWnd) {
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
 
 void SetPushed(HWND hWnd, ButtonState& s, bool pushed) {
-    if (s.pushed == pushed) return;
+    if (s.pushed == pushed)
+        return;
     s.pushed = pushed;
     Redraw(hWnd);
 }
 
 void Click(HWND hWnd) {
     HWND parent = GetParent(hWnd);
-    if (!parent) return;
+    if (!parent)
+        return;
     const auto id = static_cast<WORD>(GetDlgCtrlID(hWnd));
     SendMessage(parent, WM_COMMAND, MAKELONG(id, static_cast<WORD>(BN_CLICKED)),
                 reinterpret_cast<LPARAM>(hWnd));
@@ -61,7 +68,8 @@ void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     CRect face = DrawButtonFrame(dc, client, s.pushed, isDefault);
-    if (s.pushed) face.OffsetRect(1, 1);
+    if (s.pushed)
+        face.OffsetRect(1, 1);
 
     dc.SaveDC();
     dc.IntersectClipRect(&face);
@@ -96,7 +104,8 @@ void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
     if (s.focused) {
         CRect focus = client;
         focus.DeflateRect(4, 4);
-        if (focus.Width() > 0 && focus.Height() > 0) dc.DrawFocusRect(&focus);
+        if (focus.Width() > 0 && focus.Height() > 0)
+            dc.DrawFocusRect(&focus);
     }
 }
 
@@ -108,7 +117,8 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return DefWindowProc(hWnd, message, wParam, lParam);
     }
     ButtonState* s = StateOf(hWnd);
-    if (!s) return DefWindowProc(hWnd, message, wParam, lParam);
+    if (!s)
+        return DefWindowProc(hWnd, message, wParam, lParam);
 
     switch (message) {
         case WM_NCDESTROY:
@@ -121,16 +131,21 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         }
         case WM_SETFONT:
             s->font = reinterpret_cast<HFONT>(wParam);
-            if (LOWORD(static_cast<std::uintptr_t>(lParam))) Redraw(hWnd);
+            if (LOWORD(static_cast<std::uintptr_t>(lParam)))
+                Redraw(hWnd);
             return 0;
-        case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(s->font);
         case WM_SETTEXT: {
             const LRESULT r = DefWindowProc(hWnd, message, wParam, lParam);
             Redraw(hWnd);
             return r;
         }
-        case WM_ENABLE: Redraw(hWnd); return 0;
-        case WM_ERASEBKGND: return 1;
+        case WM_ENABLE:
+            Redraw(hWnd);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
         case WM_PAINT: {
             PaintScope paint(hWnd);
             Paint(hWnd, *s, paint.dc());
@@ -144,9 +159,11 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_KILLFOCUS:
             s->focused = false;
             s->spaceDown = false;
-            if (s->mouseDown && GetCapture() == hWnd) ReleaseCapture();
+            if (s->mouseDown && GetCapture() == hWnd)
+                ReleaseCapture();
             s = StateOf(hWnd);
-            if (!s) return 0;
+            if (!s)
+                return 0;
             s->mouseDown = false;
             s->pushed = false;
             Redraw(hWnd);
@@ -155,23 +172,29 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             // A push button takes the focus when pressed, before it shows itself pushed.
-            if (GetFocus() != hWnd) SetFocus(hWnd);
+            if (GetFocus() != hWnd)
+                SetFocus(hWnd);
             s = StateOf(hWnd);
-            if (!s) return 0;
+            if (!s)
+                return 0;
             s->mouseDown = true;
             SetCapture(hWnd);
             SetPushed(hWnd, *s, true);
             return 0;
         case WM_MOUSEMOVE:
-            if (s->mouseDown) SetPushed(hWnd, *s, Inside(hWnd, lParam));
+            if (s->mouseDown)
+                SetPushed(hWnd, *s, Inside(hWnd, lParam));
             return 0;
         case WM_LBUTTONUP: {
-            if (!s->mouseDown) return 0;
+            if (!s->mouseDown)
+                return 0;
             const bool inside = Inside(hWnd, lParam);
             s->mouseDown = false;
             SetPushed(hWnd, *s, false);
-            if (GetCapture() == hWnd) ReleaseCapture();
-            if (inside) Click(hWnd);
+            if (GetCapture() == hWnd)
+                ReleaseCapture();
+            if (inside)
+                Click(hWnd);
             return 0;
         }
         case WM_CAPTURECHANGED:
@@ -196,7 +219,8 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             }
             break;
         case WM_CHAR:
-            if (wParam == ' ') return 0;
+            if (wParam == ' ')
+                return 0;
             break;
         case BM_CLICK:
             Click(hWnd);
@@ -211,7 +235,8 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             // Only the kind changes (push or default push); the picture bits stay.
             const DWORD type = static_cast<DWORD>(wParam) & BS_TYPEMASK;
             SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>((style & ~BS_TYPEMASK) | type));
-            if (LOWORD(static_cast<std::uintptr_t>(lParam))) Redraw(hWnd);
+            if (LOWORD(static_cast<std::uintptr_t>(lParam)))
+                Redraw(hWnd);
             return 0;
         }
         case BM_GETIMAGE:
@@ -229,7 +254,8 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             Redraw(hWnd);
             return previous;
         }
-        default: break;
+        default:
+            break;
     }
     return DefWindowProc(hWnd, message, wParam, lParam);
 }

@@ -7,10 +7,12 @@
 #include "platform/controls/WindowChrome.h"
 #include "platform/windows/WinApi.h"
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 const vantrell::DialogTemplate* CDialog::Layout() const {
-    if (m_lpDialogTemplate) return m_lpDialogTemplate;
+    if (m_lpDialogTemplate)
+        return m_lpDialogTemplate;
     return vantrell::DialogResources::Find(m_nIDTemplate);
 }
 
@@ -21,20 +23,25 @@ void CDialog::InitModalIndirect(const vantrell::DialogTemplate* layout, CWnd* pP
 
 int CDialog::DoModal() {
     const vantrell::DialogTemplate* layout = Layout();
-    if (!layout || m_hWnd) return -1;
+    if (!layout || m_hWnd)
+        return -1;
 
     // The owner: the parent given, else the main window unless that is this dialog, else the
     // active window; always a top-level window.
     HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
     if (!owner) {
         CWnd* main = AfxGetMainWnd();
-        if (main && main != this) owner = main->GetSafeHwnd();
+        if (main && main != this)
+            owner = main->GetSafeHwnd();
     }
-    if (!owner) owner = ::GetActiveWindow();
-    if (owner) owner = ::GetAncestorTopLevel(owner);
+    if (!owner)
+        owner = ::GetActiveWindow();
+    if (owner)
+        owner = ::GetAncestorTopLevel(owner);
 
     const bool disableOwner = owner && ::IsWindowEnabled(owner);
-    if (disableOwner) ::EnableWindow(owner, FALSE);
+    if (disableOwner)
+        ::EnableWindow(owner, FALSE);
 
     int result = -1;
     const HWND hDlg = vantrell::CreateDialogFromTemplate(*layout, owner, this, 0, true);
@@ -43,12 +50,17 @@ int CDialog::DoModal() {
     }
 
     // Hidden before the owner comes back, so that the activation passes straight to it.
-    if (m_hWnd) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    if (disableOwner && ::IsWindow(owner)) ::EnableWindow(owner, TRUE);
-    if (owner && ::IsWindow(owner) && (!m_hWnd || ::GetActiveWindow() == m_hWnd || !::GetActiveWindow())) {
+    if (m_hWnd)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    if (disableOwner && ::IsWindow(owner))
+        ::EnableWindow(owner, TRUE);
+    if (owner && ::IsWindow(owner) &&
+        (!m_hWnd || ::GetActiveWindow() == m_hWnd || !::GetActiveWindow())) {
         ::SetActiveWindow(owner);
     }
-    if (m_hWnd) DestroyWindow();
+    if (m_hWnd)
+        DestroyWindow();
     return result;
 }
 
@@ -56,19 +68,24 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
     const vantrell::DialogTemplate* layout = Layout();
-    if (!layout) return FALSE;
+    if (!layout)
+        return FALSE;
     return CreateIndirect(*layout, pParentWnd);
 }
 
 BOOL CDialog::CreateIndirect(const vantrell::DialogTemplate& layout, CWnd* pParentWnd) {
-    if (m_hWnd) return FALSE;
+    if (m_hWnd)
+        return FALSE;
     m_pParentWnd = pParentWnd;
-    return vantrell::CreateDialogFromTemplate(layout, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, this) ? TRUE
-                                                                                                                : FALSE;
+    return vantrell::CreateDialogFromTemplate(
+               layout, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, this)
+               ? TRUE
+               : FALSE;
 }
 
 void CDialog::EndDialog(int nResult) {
-    if (m_hWnd) ::EndDialog(m_hWnd, nResult);
+    if (m_hWnd)
+        ::EndDialog(m_hWnd, nResult);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -77,11 +94,14 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE))
+        return;
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
@@ -91,22 +111,36 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     return TRUE;
 }
 
-void CDialog::NextDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 0, 0); }
-void CDialog::PrevDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 1, 0); }
-
-void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
-    if (pWndCtrl) SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->GetSafeHwnd()), 1);
+void CDialog::NextDlgCtrl() const {
+    SendMessage(WM_NEXTDLGCTL, 0, 0);
+}
+void CDialog::PrevDlgCtrl() const {
+    SendMessage(WM_NEXTDLGCTL, 1, 0);
 }
 
-void CDialog::SetDefID(UINT nID) { SendMessage(DM_SETDEFID, nID); }
-DWORD CDialog::GetDefID() const { return static_cast<DWORD>(SendMessage(DM_GETDEFID)); }
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
+    if (pWndCtrl)
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->GetSafeHwnd()), 1);
+}
 
-void CDialog::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
+void CDialog::SetDefID(UINT nID) {
+    SendMessage(DM_SETDEFID, nID);
+}
+DWORD CDialog::GetDefID() const {
+    return static_cast<DWORD>(SendMessage(DM_GETDEFID));
+}
 
-CMenu* CDialog::GetSystemMenu(BOOL bRevert) const { return vantrell::GetSystemMenuOf(m_hWnd, bRevert != FALSE); }
+void CDialog::MapDialogRect(LPRECT lpRect) const {
+    ::MapDialogRect(m_hWnd, lpRect);
+}
+
+CMenu* CDialog::GetSystemMenu(BOOL bRevert) const {
+    return vantrell::GetSystemMenuOf(m_hWnd, bRevert != FALSE);
+}
 
 HICON CDialog::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
 HICON CDialog::GetIcon(BOOL bBigIcon) const {
@@ -114,8 +148,10 @@ HICON CDialog::GetIcon(BOOL bBigIcon) const {
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
-    if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
-    if (!m_hWnd || !pMsg) return FALSE;
+    if (CWnd::PreTranslateMessage(pMsg))
+        return TRUE;
+    if (!m_hWnd || !pMsg)
+        return FALSE;
     return ::IsDialogMessage(m_hWnd, pMsg);
 }
 

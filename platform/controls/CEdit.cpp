@@ -8,7 +8,9 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) 
     return CWnd::Create(vantrell::kEditClass, "", dwStyle, rect, pParentWnd, nID);
 }
 
-DWORD CEdit::GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL)); }
+DWORD CEdit::GetSel() const {
+    return static_cast<DWORD>(SendMessage(EM_GETSEL));
+}
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
     DWORD start = 0;
@@ -28,25 +30,55 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL) {
 }
 
 void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo) {
-    SendMessage(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
+    SendMessage(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo),
+                reinterpret_cast<LPARAM>(lpszNewText));
 }
 
-void CEdit::LimitText(int nChars) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars < 0 ? 0 : nChars)); }
-void CEdit::SetLimitText(UINT nMax) { SendMessage(EM_LIMITTEXT, nMax); }
-UINT CEdit::GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
-BOOL CEdit::CanUndo() const { return static_cast<BOOL>(SendMessage(EM_CANUNDO)); }
-BOOL CEdit::Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO)); }
-void CEdit::EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
-BOOL CEdit::GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
-void CEdit::SetModify(BOOL bModified) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(bModified)); }
-BOOL CEdit::SetReadOnly(BOOL bReadOnly) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly))); }
-void CEdit::Cut() { SendMessage(WM_CUT); }
-void CEdit::Copy() { SendMessage(WM_COPY); }
-void CEdit::Paste() { SendMessage(WM_PASTE); }
-void CEdit::Clear() { SendMessage(WM_CLEAR); }
-int CEdit::CharFromPos(CPoint pt) const { return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, pt.ToLParam())); }
+void CEdit::LimitText(int nChars) {
+    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars < 0 ? 0 : nChars));
+}
+void CEdit::SetLimitText(UINT nMax) {
+    SendMessage(EM_LIMITTEXT, nMax);
+}
+UINT CEdit::GetLimitText() const {
+    return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT));
+}
+BOOL CEdit::CanUndo() const {
+    return static_cast<BOOL>(SendMessage(EM_CANUNDO));
+}
+BOOL CEdit::Undo() {
+    return static_cast<BOOL>(SendMessage(EM_UNDO));
+}
+void CEdit::EmptyUndoBuffer() {
+    SendMessage(EM_EMPTYUNDOBUFFER);
+}
+BOOL CEdit::GetModify() const {
+    return static_cast<BOOL>(SendMessage(EM_GETMODIFY));
+}
+void CEdit::SetModify(BOOL bModified) {
+    SendMessage(EM_SETMODIFY, static_cast<WPARAM>(bModified));
+}
+BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
+    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
+}
+void CEdit::Cut() {
+    SendMessage(WM_CUT);
+}
+void CEdit::Copy() {
+    SendMessage(WM_COPY);
+}
+void CEdit::Paste() {
+    SendMessage(WM_PASTE);
+}
+void CEdit::Clear() {
+    SendMessage(WM_CLEAR);
+}
+int CEdit::CharFromPos(CPoint pt) const {
+    return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, pt.ToLParam()));
+}
 
 CPoint CEdit::PosFromChar(UINT nChar) const {
     const auto packed = static_cast<std::uintptr_t>(SendMessage(EM_POSFROMCHAR, nChar));
-    return CPoint(static_cast<std::int16_t>(LOWORD(packed)), static_cast<std::int16_t>(HIWORD(packed)));
+    return CPoint(static_cast<std::int16_t>(LOWORD(packed)),
+                  static_cast<std::int16_t>(HIWORD(packed)));
 }

@@ -18,8 +18,8 @@ struct ChromeLayout {
     enum class Part { Nowhere, Border, Caption, SystemMenu, CloseBox, Client };
 
     CRect window;
-    CRect caption;   // empty without a caption
-    CRect icon;      // empty without a system menu
+    CRect caption;  // empty without a caption
+    CRect icon;     // empty without a system menu
     CRect title;
     CRect closeBox;  // empty without a system menu
     CRect client;

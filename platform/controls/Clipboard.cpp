@@ -28,8 +28,10 @@ void Clipboard::SetText(const CString& text) {
 }
 
 bool Clipboard::GetText(CString& text) {
-    if (WindowManager* wm = WindowManager::Current()) return wm->Backend().GetClipboardText(text);
-    if (!Local().has) return false;
+    if (WindowManager* wm = WindowManager::Current())
+        return wm->Backend().GetClipboardText(text);
+    if (!Local().has)
+        return false;
     text = Local().text;
     return true;
 }

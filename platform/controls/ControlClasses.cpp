@@ -14,7 +14,8 @@ namespace {
 
 void Register(const char* name, WNDPROC proc, UINT style, HCURSOR cursor, UINT_PTR background) {
     WNDCLASS existing;
-    if (GetClassInfo(nullptr, name, &existing)) return;
+    if (GetClassInfo(nullptr, name, &existing))
+        return;
     WNDCLASS wc;
     wc.style = style;
     wc.lpfnWndProc = proc;

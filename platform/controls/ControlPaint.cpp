@@ -7,16 +7,19 @@ namespace vantrell {
 
 PaintScope::PaintScope(HWND hWnd) : m_hWnd(hWnd) {
     WindowManager* wm = WindowManager::Current();
-    if (!wm) return;
+    if (!wm)
+        return;
     bool erase = false;
     m_area = wm->BeginPaint(hWnd, erase);
     const PaintTarget target = wm->PaintTargetFor(hWnd, m_area);
-    if (target.surface) m_dc.AttachSurface(target.surface, target.origin, target.clip);
+    if (target.surface)
+        m_dc.AttachSurface(target.surface, target.origin, target.clip);
 }
 
 PaintScope::~PaintScope() {
     m_dc.DeleteDC();
-    if (WindowManager* wm = WindowManager::Current()) wm->EndPaint(m_hWnd, m_area);
+    if (WindowManager* wm = WindowManager::Current())
+        wm->EndPaint(m_hWnd, m_area);
 }
 
 void DrawClientEdge(CDC& dc, const CRect& rect) {

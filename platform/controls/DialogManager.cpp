@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/controls/ControlClasses.h"
+#include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/DialogNavigation.h"
 #include "platform/controls/WindowChrome.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/Gdi.h"
 #include "platform/drawing/Icon.h"
+#include "platform/drawing/SysColors.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/WinApi.h"
 
@@ -27,11 +29,14 @@ struct DialogState {
 };
 
 DialogState* StateOf(HWND hWnd) {
-    if (!IsWindow(hWnd) || GetClassNameOf(hWnd) != kDialogClass) return nullptr;
+    if (!IsWindow(hWnd) || GetClassNameOf(hWnd) != kDialogClass)
+        return nullptr;
     return reinterpret_cast<DialogState*>(GetWindowLongPtr(hWnd, 0));
 }
 
-bool KeyDown(int vk) { return GetKeyState(vk) < 0; }
+bool KeyDown(int vk) {
+    return GetKeyState(vk) < 0;
+}
 
 HFONT CreateDialogFont(const DialogTemplate& layout) {
     LOGFONT lf{};
@@ -47,19 +52,22 @@ HFONT CreateDialogFont(const DialogTemplate& layout) {
 DialogBaseUnits MeasureBaseUnits(HFONT font) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    ::SelectObject(dc.GetSafeHdc(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    ::SelectObject(dc.GetSafeHdc(),
+                   font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const CSize extent = dc.GetTextExtent(kLetters, 52);
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     DialogBaseUnits units = DialogBaseUnits::FromFontMetrics(extent.cx, tm.tmHeight);
-    if (units.cx <= 0 || units.cy <= 0) units = DialogBaseUnits{6, 13};
+    if (units.cx <= 0 || units.cy <= 0)
+        units = DialogBaseUnits{6, 13};
     return units;
 }
 
 std::vector<HWND> Children(HWND hDlg) {
     std::vector<HWND> out;
-    for (HWND c = GetWindow(hDlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) out.push_back(c);
+    for (HWND c = GetWindow(hDlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        out.push_back(c);
     return out;
 }
 
@@ -89,7 +97,8 @@ std::vector<DialogControlInfo> Describe(const std::vector<HWND>& children) {
         info.isStatic = (code & DLGC_STATIC) != 0;
         info.isButton = (code & DLGC_BUTTON) != 0;
         info.noPrefix = info.isStatic && (style & SS_NOPREFIX) != 0;
-        if (info.isStatic || info.isButton) info.text = TextOf(c);
+        if (info.isStatic || info.isButton)
+            info.text = TextOf(c);
         infos.push_back(std::move(info));
     }
     return infos;
@@ -99,8 +108,10 @@ std::vector<DialogControlInfo> Describe(const std::vector<HWND>& children) {
 HWND DirectChild(HWND hDlg, HWND hWnd) {
     while (hWnd && hWnd != hDlg) {
         HWND parent = GetParent(hWnd);
-        if (parent == hDlg) return hWnd;
-        if (!IsChild(hDlg, hWnd)) return nullptr;
+        if (parent == hDlg)
+            return hWnd;
+        if (!IsChild(hDlg, hWnd))
+            return nullptr;
         hWnd = parent;
     }
     return nullptr;
@@ -118,7 +129,8 @@ void SendCommand(HWND hDlg, int id, HWND control) {
 
 void PressDefault(HWND hDlg, HWND focus, LRESULT code) {
     if (focus && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
-        if (IsWindowEnabled(focus)) SendCommand(hDlg, GetDlgCtrlID(focus), focus);
+        if (IsWindowEnabled(focus))
+            SendCommand(hDlg, GetDlgCtrlID(focus), focus);
         return;
     }
     const LRESULT def = SendMessage(hDlg, DM_GETDEFID, 0, 0);
@@ -126,20 +138,24 @@ void PressDefault(HWND hDlg, HWND focus, LRESULT code) {
                        ? LOWORD(static_cast<std::uintptr_t>(def))
                        : IDOK;
     HWND button = GetDlgItem(hDlg, id);
-    if (button && !IsWindowEnabled(button)) return;
+    if (button && !IsWindowEnabled(button))
+        return;
     SendCommand(hDlg, id, button);
 }
 
 void Cancel(HWND hDlg) {
     HWND button = GetDlgItem(hDlg, IDCANCEL);
-    if (button && !IsWindowEnabled(button)) return;
+    if (button && !IsWindowEnabled(button))
+        return;
     SendCommand(hDlg, IDCANCEL, button);
 }
 
 bool DoMnemonic(HWND hDlg, HWND focus, char key) {
     const std::vector<HWND> children = Children(hDlg);
-    const int target = ControlForMnemonic(Describe(children), IndexOf(children, DirectChild(hDlg, focus)), key);
-    if (target < 0) return false;
+    const int target =
+        ControlForMnemonic(Describe(children), IndexOf(children, DirectChild(hDlg, focus)), key);
+    if (target < 0)
+        return false;
     HWND control = children[static_cast<std::size_t>(target)];
     if (IsPushButton(control)) {
         SendMessage(control, BM_CLICK, 0, 0);
@@ -150,7 +166,8 @@ bool DoMnemonic(HWND hDlg, HWND focus, char key) {
 }
 
 void FocusFirst(HWND hDlg) {
-    if (HWND first = GetNextDlgTabItem(hDlg, nullptr, FALSE)) DialogSetFocus(hDlg, first);
+    if (HWND first = GetNextDlgTabItem(hDlg, nullptr, FALSE))
+        DialogSetFocus(hDlg, first);
 }
 
 LRESULT OnNcCreate(HWND hWnd, WPARAM wParam, LPARAM lParam) {
@@ -161,13 +178,15 @@ LRESULT OnNcCreate(HWND hWnd, WPARAM wParam, LPARAM lParam) {
         state->font = CreateDialogFont(*layout);
         state->ownsFont = state->font != nullptr;
     }
-    if (!state->font) state->font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if (!state->font)
+        state->font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     state->units = MeasureBaseUnits(state->font);
     SetWindowLongPtr(hWnd, 0, reinterpret_cast<LONG_PTR>(state));
     return DefWindowProc(hWnd, WM_NCCREATE, wParam, lParam);
 }
 
-CRect PlaceDialog(const DialogTemplate& layout, HWND owner, CSize size, const DialogBaseUnits& units) {
+CRect PlaceDialog(const DialogTemplate& layout, HWND owner, CSize size,
+                  const DialogBaseUnits& units) {
     CRect anchor;
     const bool centre = (layout.style & DS_CENTER) || (layout.x == 0 && layout.y == 0);
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
@@ -182,12 +201,15 @@ CRect PlaceDialog(const DialogTemplate& layout, HWND owner, CSize size, const Di
                          anchor.top + (anchor.Height() - size.cy) / 2);
     } else {
         topLeft = CPoint(units.ToPixelsX(layout.x), units.ToPixelsY(layout.y));
-        if (owner && !(layout.style & DS_ABSALIGN)) ClientToScreen(owner, &topLeft);
+        if (owner && !(layout.style & DS_ABSALIGN))
+            ClientToScreen(owner, &topLeft);
     }
     // Keep the whole dialog, above all its caption, on the screen.
     if (screen.cx > 0 && screen.cy > 0) {
-        topLeft.x = std::clamp(static_cast<int>(topLeft.x), 0, std::max(0, static_cast<int>(screen.cx - size.cx)));
-        topLeft.y = std::clamp(static_cast<int>(topLeft.y), 0, std::max(0, static_cast<int>(screen.cy - size.cy)));
+        topLeft.x = std::clamp(static_cast<int>(topLeft.x), 0,
+                               std::max(0, static_cast<int>(screen.cx - size.cx)));
+        topLeft.y = std::clamp(static_cast<int>(topLeft.y), 0,
+                               std::max(0, static_cast<int>(screen.cy - size.cy)));
     }
     return CRect(topLeft, size);
 }
@@ -196,22 +218,25 @@ void CreateControls(HWND hDlg, const DialogTemplate& layout, const DialogState& 
     for (const DialogItemTemplate& item : layout.items) {
         const CRect r = state.units.MapRect(item.x, item.y, item.cx, item.cy);
         const DWORD style = (item.style | WS_CHILD) & ~WS_POPUP;
-        HWND control = CreateWindowEx(item.exStyle, item.windowClass, item.text, style, r.left, r.top,
-                                      r.Width(), r.Height(), hDlg,
-                                      static_cast<UINT_PTR>(static_cast<std::intptr_t>(item.id)),
-                                      nullptr, nullptr);
-        if (!control) continue;
+        HWND control = CreateWindowEx(
+            item.exStyle, item.windowClass, item.text, style, r.left, r.top, r.Width(), r.Height(),
+            hDlg, static_cast<UINT_PTR>(static_cast<std::intptr_t>(item.id)), nullptr, nullptr);
+        if (!control)
+            continue;
         SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
         if (item.imageId != 0 && (item.style & SS_TYPEMASK) == SS_ICON &&
             item.windowClass.CompareNoCase(kStaticClass) == 0) {
-            SendMessage(control, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconResource(item.imageId)), 0);
+            SendMessage(control, STM_SETICON,
+                        reinterpret_cast<WPARAM>(LoadIconResource(item.imageId)), 0);
         }
     }
 }
 
 }  // namespace
 
-bool IsDialogWindow(HWND hWnd) { return StateOf(hWnd) != nullptr; }
+bool IsDialogWindow(HWND hWnd) {
+    return StateOf(hWnd) != nullptr;
+}
 
 DialogBaseUnits DialogBaseUnitsOf(HWND hDlg) {
     const DialogState* s = StateOf(hDlg);
@@ -230,7 +255,8 @@ int DialogResult(HWND hDlg) {
 
 void DialogFocusMoved(HWND hDlg, HWND newFocus) {
     DialogState* s = StateOf(hDlg);
-    if (!s) return;
+    if (!s)
+        return;
     HWND chosen = nullptr;
     if (newFocus && GetParent(newFocus) == hDlg && IsPushButton(newFocus)) {
         chosen = newFocus;
@@ -238,7 +264,8 @@ void DialogFocusMoved(HWND hDlg, HWND newFocus) {
         chosen = GetDlgItem(hDlg, s->defId);
     }
     for (HWND c : Children(hDlg)) {
-        if (!IsPushButton(c)) continue;
+        if (!IsPushButton(c))
+            continue;
         const auto style = static_cast<DWORD>(GetWindowLongPtr(c, GWL_STYLE));
         const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
         const bool wanted = c == chosen;
@@ -250,7 +277,8 @@ void DialogFocusMoved(HWND hDlg, HWND newFocus) {
 
 void DialogSetFocus(HWND hDlg, HWND control) {
     (void)hDlg;
-    if (!control) return;
+    if (!control)
+        return;
     if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
         SendMessage(control, EM_SETSEL, 0, -1);
     }
@@ -262,32 +290,37 @@ HWND CreateDialogFromTemplate(const DialogTemplate& layout, HWND owner, CWnd* ob
     EnsureControlClasses();
     DWORD style = layout.style;
     DWORD exStyle = layout.exStyle;
-    if (style & DS_MODALFRAME) exStyle |= WS_EX_DLGMODALFRAME;
+    if (style & DS_MODALFRAME)
+        exStyle |= WS_EX_DLGMODALFRAME;
     const bool visible = (style & WS_VISIBLE) != 0;
     style &= ~WS_VISIBLE;
-    if (owner) owner = GetAncestorTopLevel(owner);
+    if (owner)
+        owner = GetAncestorTopLevel(owner);
 
     // Created large enough to measure the frame, then sized to the template.
     constexpr int kProbe = 2000;
     HWND hDlg = nullptr;
     void* param = const_cast<DialogTemplate*>(&layout);
     if (object) {
-        if (!object->CreateEx(exStyle, kDialogClass, layout.caption, style, 0, 0, kProbe, kProbe, owner, 0, param)) {
+        if (!object->CreateEx(exStyle, kDialogClass, layout.caption, style, 0, 0, kProbe, kProbe,
+                              owner, 0, param)) {
             return nullptr;
         }
         hDlg = object->GetSafeHwnd();
     } else {
-        hDlg = CreateWindowEx(exStyle, kDialogClass, layout.caption, style, 0, 0, kProbe, kProbe, owner, 0,
-                              nullptr, param);
+        hDlg = CreateWindowEx(exStyle, kDialogClass, layout.caption, style, 0, 0, kProbe, kProbe,
+                              owner, 0, nullptr, param);
     }
     DialogState* state = StateOf(hDlg);
-    if (!state) return nullptr;
+    if (!state)
+        return nullptr;
 
     CRect window, client;
     GetWindowRect(hDlg, &window);
     GetClientRect(hDlg, &client);
     const CSize frame(window.Width() - client.Width(), window.Height() - client.Height());
-    const CSize size(state->units.ToPixelsX(layout.cx) + frame.cx, state->units.ToPixelsY(layout.cy) + frame.cy);
+    const CSize size(state->units.ToPixelsX(layout.cx) + frame.cx,
+                     state->units.ToPixelsY(layout.cy) + frame.cy);
     const CRect placed = PlaceDialog(layout, owner, size, state->units);
     SetWindowPos(hDlg, nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -295,42 +328,76 @@ HWND CreateDialogFromTemplate(const DialogTemplate& layout, HWND owner, CWnd* ob
     CreateControls(hDlg, layout, *state);
 
     HWND first = GetNextDlgTabItem(hDlg, nullptr, FALSE);
-    const LRESULT wantsFocus = SendMessage(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
-    if (!IsWindow(hDlg)) return nullptr;
-    if ((visible || show) && !DialogHasEnded(hDlg)) ShowWindow(hDlg, SW_SHOWNORMAL);
-    if (!IsWindow(hDlg)) return nullptr;
-    if (wantsFocus) FocusFirst(hDlg);
-    if (!IsWindow(hDlg)) return nullptr;
+    const LRESULT wantsFocus =
+        SendMessage(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
+    if (!IsWindow(hDlg))
+        return nullptr;
+    if ((visible || show) && !DialogHasEnded(hDlg))
+        ShowWindow(hDlg, SW_SHOWNORMAL);
+    if (!IsWindow(hDlg))
+        return nullptr;
+    if (wantsFocus)
+        FocusFirst(hDlg);
+    if (!IsWindow(hDlg))
+        return nullptr;
     DialogFocusMoved(hDlg, GetFocus());
     return hDlg;
 }
 
 LRESULT DialogWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) return OnNcCreate(hWnd, wParam, lParam);
+    if (message == WM_NCCREATE)
+        return OnNcCreate(hWnd, wParam, lParam);
     DialogState* s = StateOf(hWnd);
-    if (!s) return DefWindowProc(hWnd, message, wParam, lParam);
+    if (!s)
+        return DefWindowProc(hWnd, message, wParam, lParam);
 
     LRESULT chromeResult = 0;
-    if (HandleChromeMessage(hWnd, message, wParam, lParam, &chromeResult)) return chromeResult;
+    if (HandleChromeMessage(hWnd, message, wParam, lParam, &chromeResult))
+        return chromeResult;
 
     switch (message) {
         case WM_NCDESTROY: {
-            if (s->ownsFont) DeleteObject(s->font);
+            if (s->ownsFont)
+                DeleteObject(s->font);
             SetWindowLongPtr(hWnd, 0, 0);
             delete s;
             return DefWindowProc(hWnd, message, wParam, lParam);
         }
-        case WM_INITDIALOG: return TRUE;
-        case WM_GETDLGCODE: return 0;
-        case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
-        case DM_GETDEFID: return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s->defId), DC_HASDEFID));
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_ERASEBKGND: {
+            CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+            if (!dc)
+                return 0;
+            CRect client;
+            GetClientRect(hWnd, &client);
+            dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+            return 1;
+        }
+        case WM_PAINT: {
+            // The face is painted here so that it shows whether or not the erase ran.
+            PaintScope paint(hWnd);
+            paint.dc().FillSolidRect(&paint.Area(), GetSysColor(COLOR_BTNFACE));
+            return 0;
+        }
+        case WM_GETDLGCODE:
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(s->font);
+        case DM_GETDEFID:
+            return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s->defId), DC_HASDEFID));
         case DM_SETDEFID:
             s->defId = static_cast<int>(wParam);
             DialogFocusMoved(hWnd, GetFocus());
             return TRUE;
-        case WM_CLOSE: Cancel(hWnd); return 0;
-        case WM_SETFOCUS: FocusFirst(hWnd); return 0;
-        case WM_COMMAND: return 0;
+        case WM_CLOSE:
+            Cancel(hWnd);
+            return 0;
+        case WM_SETFOCUS:
+            FocusFirst(hWnd);
+            return 0;
+        case WM_COMMAND:
+            return 0;
         case WM_NEXTDLGCTL: {
             HWND target = nullptr;
             if (LOWORD(static_cast<std::uintptr_t>(lParam))) {
@@ -338,10 +405,12 @@ LRESULT DialogWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             } else {
                 target = GetNextDlgTabItem(hWnd, GetFocus(), wParam != 0);
             }
-            if (target) DialogSetFocus(hWnd, target);
+            if (target)
+                DialogSetFocus(hWnd, target);
             return 0;
         }
-        default: break;
+        default:
+            break;
     }
     return DefWindowProc(hWnd, message, wParam, lParam);
 }
@@ -359,29 +428,44 @@ HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
 
 BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
     using namespace vantrell;
-    if (!msg || !IsDialogWindow(hDlg)) return FALSE;
-    if (msg->hwnd != hDlg && !IsChild(hDlg, msg->hwnd)) return FALSE;
-    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+    if (!msg || !IsDialogWindow(hDlg))
+        return FALSE;
+    if (msg->hwnd != hDlg && !IsChild(hDlg, msg->hwnd))
+        return FALSE;
+    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
+        return FALSE;
     HWND focus = msg->hwnd;
-    const LRESULT code = focus == hDlg ? 0 : SendMessage(focus, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
-    if (code & DLGC_WANTMESSAGE) return FALSE;
+    const LRESULT code = focus == hDlg ? 0
+                                       : SendMessage(focus, WM_GETDLGCODE, msg->wParam,
+                                                     reinterpret_cast<LPARAM>(msg));
+    if (code & DLGC_WANTMESSAGE)
+        return FALSE;
     switch (msg->message) {
         case WM_KEYDOWN:
             switch (msg->wParam) {
                 case VK_TAB: {
-                    if (code & DLGC_WANTTAB) return FALSE;
-                    if (HWND next = GetNextDlgTabItem(hDlg, focus == hDlg ? nullptr : focus, KeyDown(VK_SHIFT))) {
+                    if (code & DLGC_WANTTAB)
+                        return FALSE;
+                    if (HWND next = GetNextDlgTabItem(hDlg, focus == hDlg ? nullptr : focus,
+                                                      KeyDown(VK_SHIFT))) {
                         DialogSetFocus(hDlg, next);
                     }
                     return TRUE;
                 }
-                case VK_RETURN: PressDefault(hDlg, focus == hDlg ? nullptr : focus, code); return TRUE;
-                case VK_ESCAPE: Cancel(hDlg); return TRUE;
-                default: return FALSE;
+                case VK_RETURN:
+                    PressDefault(hDlg, focus == hDlg ? nullptr : focus, code);
+                    return TRUE;
+                case VK_ESCAPE:
+                    Cancel(hDlg);
+                    return TRUE;
+                default:
+                    return FALSE;
             }
         case WM_CHAR:
-            if (code & DLGC_WANTCHARS) return FALSE;
-            if (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1B) return TRUE;
+            if (code & DLGC_WANTCHARS)
+                return FALSE;
+            if (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1B)
+                return TRUE;
             return DoMnemonic(hDlg, focus, static_cast<char>(msg->wParam)) ? TRUE : FALSE;
         case WM_SYSCHAR:
             if (msg->wParam == ' ') {
@@ -395,21 +479,25 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
                 return TRUE;
             }
             return FALSE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
 BOOL EndDialog(HWND hDlg, int nResult) {
     vantrell::DialogState* s = vantrell::StateOf(hDlg);
-    if (!s) return FALSE;
+    if (!s)
+        return FALSE;
     s->ended = true;
     s->result = nResult;
-    if (CWnd* object = CWnd::FromHandlePermanent(hDlg)) object->EndModalLoop(nResult);
+    if (CWnd* object = CWnd::FromHandlePermanent(hDlg))
+        object->EndModalLoop(nResult);
     return TRUE;
 }
 
 BOOL MapDialogRect(HWND hDlg, LPRECT lpRect) {
-    if (!lpRect || !vantrell::IsDialogWindow(hDlg)) return FALSE;
+    if (!lpRect || !vantrell::IsDialogWindow(hDlg))
+        return FALSE;
     const vantrell::DialogBaseUnits u = vantrell::DialogBaseUnitsOf(hDlg);
     lpRect->left = u.ToPixelsX(lpRect->left);
     lpRect->right = u.ToPixelsX(lpRect->right);

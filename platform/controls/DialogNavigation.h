@@ -11,11 +11,11 @@ namespace vantrell {
 
 struct DialogControlInfo {
     bool tabStop = false;
-    bool group = false;      // starts a group of controls
-    bool usable = true;      // visible and enabled
-    bool isStatic = false;   // labels pass their access key on to the next control
-    bool isButton = false;   // push buttons are pressed by their access key
-    bool noPrefix = false;   // the label's '&' is a plain character
+    bool group = false;     // starts a group of controls
+    bool usable = true;     // visible and enabled
+    bool isStatic = false;  // labels pass their access key on to the next control
+    bool isButton = false;  // push buttons are pressed by their access key
+    bool noPrefix = false;  // the label's '&' is a plain character
     CString text;
 };
 
@@ -25,7 +25,8 @@ int NextTabStop(const std::vector<DialogControlInfo>& controls, int from, bool b
 
 // The control that an access key (Alt+key, or the key alone where the focus takes no
 // characters) acts on: a usable button whose text has that key, or the first usable tab stop
-// after a label that has it. Other controls' texts are data and carry no key. The search starts after `from` and wraps. -1 for none.
+// after a label that has it. Other controls' texts are data and carry no key. The search starts
+// after `from` and wraps. -1 for none.
 int ControlForMnemonic(const std::vector<DialogControlInfo>& controls, int from, char key);
 
 }  // namespace vantrell

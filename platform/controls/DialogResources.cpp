@@ -14,13 +14,17 @@ std::map<UINT, DialogTemplate>& Layouts() {
 
 }  // namespace
 
-void DialogResources::Register(UINT id, DialogTemplate layout) { Layouts()[id] = std::move(layout); }
+void DialogResources::Register(UINT id, DialogTemplate layout) {
+    Layouts()[id] = std::move(layout);
+}
 
 const DialogTemplate* DialogResources::Find(UINT id) {
     const auto it = Layouts().find(id);
     return it == Layouts().end() ? nullptr : &it->second;
 }
 
-void DialogResources::Clear() { Layouts().clear(); }
+void DialogResources::Clear() {
+    Layouts().clear();
+}
 
 }  // namespace vantrell

@@ -6,15 +6,21 @@ namespace vantrell {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
 
 }  // namespace
 
 EditModel::EditModel() = default;
 
-int EditModel::Clamp(int pos) const { return std::clamp(pos, 0, Length()); }
+int EditModel::Clamp(int pos) const {
+    return std::clamp(pos, 0, Length());
+}
 
-CString EditModel::SelectedText() const { return m_text.Mid(SelStart(), SelEnd() - SelStart()); }
+CString EditModel::SelectedText() const {
+    return m_text.Mid(SelStart(), SelEnd() - SelStart());
+}
 
 bool EditModel::IsAcceptedChar(unsigned char ch) {
     return (ch >= 0x20 && ch < 0x7F) || ch >= 0xA0;
@@ -25,8 +31,10 @@ CString EditModel::Filter(std::string_view text) {
     kept.reserve(text.size());
     for (char c : text) {
         const auto ch = static_cast<unsigned char>(c);
-        if (ch == '\r' || ch == '\n') break;
-        if (IsAcceptedChar(ch)) kept.push_back(c);
+        if (ch == '\r' || ch == '\n')
+            break;
+        if (IsAcceptedChar(ch))
+            kept.push_back(c);
     }
     return CString(std::move(kept));
 }
@@ -46,7 +54,9 @@ void EditModel::SetSel(int start, int end) {
     m_caret = end < 0 ? Length() : Clamp(end);
 }
 
-void EditModel::SetLimit(int limit) { m_limit = limit > 0 ? limit : kDefaultLimit; }
+void EditModel::SetLimit(int limit) {
+    m_limit = limit > 0 ? limit : kDefaultLimit;
+}
 
 bool EditModel::ReplaceSelection(std::string_view text) {
     CString insert = Filter(text);
@@ -54,8 +64,10 @@ bool EditModel::ReplaceSelection(std::string_view text) {
     const int removed = SelEnd() - start;
     // The limit never cuts text already there; it only bounds what goes in.
     const int room = std::max(0, m_limit - (Length() - removed));
-    if (insert.GetLength() > room) insert = insert.Left(room);
-    if (removed == 0 && insert.IsEmpty()) return false;
+    if (insert.GetLength() > room)
+        insert = insert.Left(room);
+    if (removed == 0 && insert.IsEmpty())
+        return false;
     m_text.Delete(start, removed);
     m_text.Insert(start, insert);
     m_caret = m_anchor = start + insert.GetLength();
@@ -63,15 +75,18 @@ bool EditModel::ReplaceSelection(std::string_view text) {
 }
 
 bool EditModel::TypeChar(unsigned char ch) {
-    if (!IsAcceptedChar(ch)) return false;
-    if (Length() - (SelEnd() - SelStart()) >= m_limit) return false;
+    if (!IsAcceptedChar(ch))
+        return false;
+    if (Length() - (SelEnd() - SelStart()) >= m_limit)
+        return false;
     const char text[1] = {static_cast<char>(ch)};
     return ReplaceSelection(std::string_view(text, 1));
 }
 
 bool EditModel::Backspace() {
     if (!HasSelection()) {
-        if (m_caret == 0) return false;
+        if (m_caret == 0)
+            return false;
         m_anchor = m_caret - 1;
     }
     return ReplaceSelection({});
@@ -79,7 +94,8 @@ bool EditModel::Backspace() {
 
 bool EditModel::Delete() {
     if (!HasSelection()) {
-        if (m_caret == Length()) return false;
+        if (m_caret == Length())
+            return false;
         m_anchor = m_caret + 1;
     }
     return ReplaceSelection({});
@@ -87,16 +103,20 @@ bool EditModel::Delete() {
 
 int EditModel::WordStartBefore(int pos) const {
     pos = Clamp(pos);
-    while (pos > 0 && IsBlank(m_text[pos - 1])) --pos;
-    while (pos > 0 && !IsBlank(m_text[pos - 1])) --pos;
+    while (pos > 0 && IsBlank(m_text[pos - 1]))
+        --pos;
+    while (pos > 0 && !IsBlank(m_text[pos - 1]))
+        --pos;
     return pos;
 }
 
 int EditModel::WordStartAfter(int pos) const {
     pos = Clamp(pos);
     const int n = Length();
-    while (pos < n && !IsBlank(m_text[pos])) ++pos;
-    while (pos < n && IsBlank(m_text[pos])) ++pos;
+    while (pos < n && !IsBlank(m_text[pos]))
+        ++pos;
+    while (pos < n && IsBlank(m_text[pos]))
+        ++pos;
     return pos;
 }
 
@@ -112,8 +132,10 @@ void EditModel::SelectWordAt(int pos) {
     const bool blank = IsBlank(m_text[probe]);
     int start = probe;
     int end = probe;
-    while (start > 0 && IsBlank(m_text[start - 1]) == blank) --start;
-    while (end < n && IsBlank(m_text[end]) == blank) ++end;
+    while (start > 0 && IsBlank(m_text[start - 1]) == blank)
+        --start;
+    while (end < n && IsBlank(m_text[end]) == blank)
+        ++end;
     m_anchor = start;
     m_caret = end;
 }
@@ -125,15 +147,28 @@ void EditModel::MoveCaret(Move move, bool extend) {
     }
     int pos = m_caret;
     switch (move) {
-        case Move::Left: pos = m_caret - 1; break;
-        case Move::Right: pos = m_caret + 1; break;
-        case Move::WordLeft: pos = WordStartBefore(m_caret); break;
-        case Move::WordRight: pos = WordStartAfter(m_caret); break;
-        case Move::Home: pos = 0; break;
-        case Move::End: pos = Length(); break;
+        case Move::Left:
+            pos = m_caret - 1;
+            break;
+        case Move::Right:
+            pos = m_caret + 1;
+            break;
+        case Move::WordLeft:
+            pos = WordStartBefore(m_caret);
+            break;
+        case Move::WordRight:
+            pos = WordStartAfter(m_caret);
+            break;
+        case Move::Home:
+            pos = 0;
+            break;
+        case Move::End:
+            pos = Length();
+            break;
     }
     m_caret = Clamp(pos);
-    if (!extend) m_anchor = m_caret;
+    if (!extend)
+        m_anchor = m_caret;
 }
 
 int EditModel::PosToX(int pos, const Measure& measure) const {
@@ -142,12 +177,14 @@ int EditModel::PosToX(int pos, const Measure& measure) const {
 }
 
 int EditModel::XToPos(int x, const Measure& measure) const {
-    if (x <= 0) return 0;
+    if (x <= 0)
+        return 0;
     // Prefix widths grow with the position, so the first gap at or right of x is found by
     // bisection; then the nearer of it and its left neighbour wins.
     int lo = 0;
     int hi = Length();
-    if (PosToX(hi, measure) <= x) return hi;
+    if (PosToX(hi, measure) <= x)
+        return hi;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (PosToX(mid, measure) < x) {

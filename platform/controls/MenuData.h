@@ -18,7 +18,9 @@ struct MenuData {
 
         bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
         // Separators, greyed and disabled items cannot be chosen.
-        bool IsSelectable() const { return !IsSeparator() && (flags & (MF_GRAYED | MF_DISABLED)) == 0; }
+        bool IsSelectable() const {
+            return !IsSeparator() && (flags & (MF_GRAYED | MF_DISABLED)) == 0;
+        }
     };
 
     std::vector<Item> items;

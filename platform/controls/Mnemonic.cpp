@@ -4,13 +4,16 @@ namespace vantrell {
 
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
 char MnemonicOf(std::string_view label) {
     for (std::size_t i = 0; i + 1 < label.size(); ++i) {
-        if (label[i] != '&') continue;
+        if (label[i] != '&')
+            continue;
         if (label[i + 1] == '&') {
             ++i;
             continue;

@@ -25,7 +25,8 @@ struct Label {
 Label SplitLabel(const CString& s) {
     const std::string_view v = s.View();
     const std::size_t tab = v.find('\t');
-    if (tab == std::string_view::npos) return {v, {}};
+    if (tab == std::string_view::npos)
+        return {v, {}};
     return {v.substr(0, tab), v.substr(tab + 1)};
 }
 
@@ -33,7 +34,8 @@ Label SplitLabel(const CString& s) {
 int LabelWidth(std::string_view text, const std::function<int(std::string_view)>& measure) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
         plain.push_back(text[i]);
     }
     return measure(plain);
@@ -53,22 +55,29 @@ struct MenuSession {
 MenuSession* g_session = nullptr;
 
 MenuSession* SessionOf(HWND hWnd) {
-    if (!IsWindow(hWnd)) return nullptr;
+    if (!IsWindow(hWnd))
+        return nullptr;
     return reinterpret_cast<MenuSession*>(GetWindowLongPtr(hWnd, 0));
 }
 
-void Redraw(HWND hWnd) { RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+void Redraw(HWND hWnd) {
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
 
 void SetHighlight(MenuSession& s, int index) {
-    if (s.highlight == index) return;
+    if (s.highlight == index)
+        return;
     s.highlight = index;
-    if (s.window) Redraw(s.window);
+    if (s.window)
+        Redraw(s.window);
 }
 
 void Choose(MenuSession& s, int index) {
-    if (index < 0 || index >= static_cast<int>(s.menu->items.size())) return;
+    if (index < 0 || index >= static_cast<int>(s.menu->items.size()))
+        return;
     const MenuData::Item& item = s.menu->items[static_cast<std::size_t>(index)];
-    if (!item.IsSelectable() || item.submenu) return;
+    if (!item.IsSelectable() || item.submenu)
+        return;
     s.chosen = item.id;
     s.done = true;
 }
@@ -78,15 +87,16 @@ void Cancel(MenuSession& s) {
     s.done = true;
 }
 
-void DrawItemText(CDC& dc, const MenuSession& s, const MenuData::Item& item, const CRect& r, bool enabled) {
+void DrawItemText(CDC& dc, const MenuSession& s, const MenuData::Item& item, const CRect& r,
+                  bool enabled) {
     const Label label = SplitLabel(item.text);
     CRect textRect(s.layout.textLeft, r.top, r.right - PopupMenuLayout::kArrowColumn, r.bottom);
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
     DrawControlText(dc, CString(label.text), textRect, format, enabled);
     if (!label.accel.empty()) {
         CRect accelRect(s.layout.textLeft, r.top, s.layout.accelRight, r.bottom);
-        DrawControlText(dc, CString(label.accel), accelRect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX,
-                        enabled);
+        DrawControlText(dc, CString(label.accel), accelRect,
+                        DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX, enabled);
     }
 }
 
@@ -118,7 +128,8 @@ void Paint(HWND hWnd, MenuSession& s, CDC& dc) {
             dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
             if (enabled) {
                 const Label label = SplitLabel(item.text);
-                CRect textRect(s.layout.textLeft, r.top, r.right - PopupMenuLayout::kArrowColumn, r.bottom);
+                CRect textRect(s.layout.textLeft, r.top, r.right - PopupMenuLayout::kArrowColumn,
+                               r.bottom);
                 dc.DrawText(CString(label.text), &textRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
                 if (!label.accel.empty()) {
                     CRect accelRect(s.layout.textLeft, r.top, s.layout.accelRight, r.bottom);
@@ -134,9 +145,12 @@ void Paint(HWND hWnd, MenuSession& s, CDC& dc) {
             // A small tick in the check column.
             const int cx = r.left + 5;
             const int cy = r.top + r.Height() / 2;
-            const COLORREF ink = lit ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_MENUTEXT);
-            for (int k = 0; k < 3; ++k) dc.FillSolidRect(cx + k, cy - 1 + k, 1, 3, ink);
-            for (int k = 0; k < 4; ++k) dc.FillSolidRect(cx + 3 + k, cy + 1 - k, 1, 3, ink);
+            const COLORREF ink =
+                lit ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_MENUTEXT);
+            for (int k = 0; k < 3; ++k)
+                dc.FillSolidRect(cx + k, cy - 1 + k, 1, 3, ink);
+            for (int k = 0; k < 4; ++k)
+                dc.FillSolidRect(cx + 3 + k, cy + 1 - k, 1, 3, ink);
         }
     }
 }
@@ -145,24 +159,30 @@ LRESULT MenuWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCCREATE: {
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            SetWindowLongPtr(hWnd, 0, reinterpret_cast<LONG_PTR>(cs ? cs->lpCreateParams : nullptr));
+            SetWindowLongPtr(hWnd, 0,
+                             reinterpret_cast<LONG_PTR>(cs ? cs->lpCreateParams : nullptr));
             break;
         }
-        case WM_MOUSEACTIVATE: return 3;  // MA_NOACTIVATE: a menu never takes the activation
-        case WM_ERASEBKGND: return 1;
+        case WM_MOUSEACTIVATE:
+            return 3;  // MA_NOACTIVATE: a menu never takes the activation
+        case WM_ERASEBKGND:
+            return 1;
         case WM_PAINT: {
             PaintScope paint(hWnd);
-            if (MenuSession* s = SessionOf(hWnd)) Paint(hWnd, *s, paint.dc());
+            if (MenuSession* s = SessionOf(hWnd))
+                Paint(hWnd, *s, paint.dc());
             return 0;
         }
-        default: break;
+        default:
+            break;
     }
     return DefWindowProc(hWnd, message, wParam, lParam);
 }
 
 void EnsureMenuClass() {
     WNDCLASS existing;
-    if (GetClassInfo(nullptr, kMenuClass, &existing)) return;
+    if (GetClassInfo(nullptr, kMenuClass, &existing))
+        return;
     WNDCLASS wc;
     wc.style = CS_SAVEBITS;
     wc.lpfnWndProc = MenuWindowProc;
@@ -171,8 +191,12 @@ void EnsureMenuClass() {
     RegisterClass(&wc);
 }
 
-bool IsMouseMessage(UINT m) { return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST; }
-bool IsNonClientMouse(UINT m) { return m >= WM_NCMOUSEMOVE && m <= 0x00A9; }
+bool IsMouseMessage(UINT m) {
+    return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST;
+}
+bool IsNonClientMouse(UINT m) {
+    return m >= WM_NCMOUSEMOVE && m <= 0x00A9;
+}
 
 void OnMouse(MenuSession& s, const MSG& msg) {
     CPoint client = CPoint::FromLParam(msg.lParam);
@@ -190,7 +214,8 @@ void OnMouse(MenuSession& s, const MSG& msg) {
         case WM_MOUSEMOVE: {
             const bool selectable =
                 item >= 0 && s.menu->items[static_cast<std::size_t>(item)].IsSelectable();
-            if (inside) SetHighlight(s, selectable ? item : -1);
+            if (inside)
+                SetHighlight(s, selectable ? item : -1);
             break;
         }
         case WM_LBUTTONDOWN:
@@ -198,15 +223,18 @@ void OnMouse(MenuSession& s, const MSG& msg) {
         case WM_MBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            if (!inside) Cancel(s);
+            if (!inside)
+                Cancel(s);
             break;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             // A release away from the items keeps the menu open: it may end the very press that
             // opened it.
-            if (item >= 0) Choose(s, item);
+            if (item >= 0)
+                Choose(s, item);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -214,10 +242,18 @@ void OnMouse(MenuSession& s, const MSG& msg) {
 void OnKey(MenuSession& s, const MSG& msg) {
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
         switch (msg.wParam) {
-            case VK_DOWN: SetHighlight(s, s.menu->NextSelectable(s.highlight, +1)); return;
-            case VK_UP: SetHighlight(s, s.menu->NextSelectable(s.highlight, -1)); return;
-            case VK_HOME: SetHighlight(s, s.menu->NextSelectable(-1, +1)); return;
-            case VK_END: SetHighlight(s, s.menu->NextSelectable(-1, -1)); return;
+            case VK_DOWN:
+                SetHighlight(s, s.menu->NextSelectable(s.highlight, +1));
+                return;
+            case VK_UP:
+                SetHighlight(s, s.menu->NextSelectable(s.highlight, -1));
+                return;
+            case VK_HOME:
+                SetHighlight(s, s.menu->NextSelectable(-1, +1));
+                return;
+            case VK_END:
+                SetHighlight(s, s.menu->NextSelectable(-1, -1));
+                return;
             case VK_RETURN:
                 if (s.highlight >= 0) {
                     Choose(s, s.highlight);
@@ -227,15 +263,20 @@ void OnKey(MenuSession& s, const MSG& msg) {
                 return;
             case VK_ESCAPE:
             case VK_MENU:
-            case VK_F10: Cancel(s); return;
-            default: TranslateMessage(&msg); return;
+            case VK_F10:
+                Cancel(s);
+                return;
+            default:
+                TranslateMessage(&msg);
+                return;
         }
     }
     if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
         const char typed = static_cast<char>(msg.wParam);
         const int count = s.menu->CountWithMnemonic(typed);
         const int next = s.menu->NextWithMnemonic(s.highlight, typed);
-        if (next < 0) return;
+        if (next < 0)
+            return;
         if (count == 1) {
             Choose(s, next);
         } else {
@@ -246,17 +287,20 @@ void OnKey(MenuSession& s, const MSG& msg) {
 
 }  // namespace
 
-PopupMenuLayout PopupMenuLayout::Compute(const MenuData& menu, const std::function<int(std::string_view)>& measure,
+PopupMenuLayout PopupMenuLayout::Compute(const MenuData& menu,
+                                         const std::function<int(std::string_view)>& measure,
                                          int lineHeight) {
     PopupMenuLayout l;
     const int itemHeight = std::max(lineHeight + 4, 17);
     int textWidth = 0;
     int accelWidth = 0;
     for (const MenuData::Item& item : menu.items) {
-        if (item.IsSeparator()) continue;
+        if (item.IsSeparator())
+            continue;
         const Label label = SplitLabel(item.text);
         textWidth = std::max(textWidth, LabelWidth(label.text, measure));
-        if (!label.accel.empty()) accelWidth = std::max(accelWidth, measure(label.accel));
+        if (!label.accel.empty())
+            accelWidth = std::max(accelWidth, measure(label.accel));
     }
     const int gap = accelWidth > 0 ? 12 : 0;
     const int inner = kCheckColumn + textWidth + gap + accelWidth + kArrowColumn;
@@ -274,15 +318,19 @@ PopupMenuLayout PopupMenuLayout::Compute(const MenuData& menu, const std::functi
 
 int PopupMenuLayout::HitTest(CPoint client) const {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].PtInRect(client)) return static_cast<int>(i);
+        if (items[i].PtInRect(client))
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-HWND CurrentPopupMenuWindow() { return g_session ? g_session->window : nullptr; }
+HWND CurrentPopupMenuWindow() {
+    return g_session ? g_session->window : nullptr;
+}
 
 UINT TrackPopup(HMENU menu, int x, int y, HWND owner, bool highlightFirst) {
-    if (!menu || menu->items.empty() || g_session) return 0;
+    if (!menu || menu->items.empty() || g_session)
+        return 0;
     EnsureControlClasses();
     EnsureMenuClass();
 
@@ -299,7 +347,8 @@ UINT TrackPopup(HMENU menu, int x, int y, HWND owner, bool highlightFirst) {
         session.layout = PopupMenuLayout::Compute(
             *menu,
             [&](std::string_view t) {
-                return static_cast<int>(measureDC.GetTextExtent(t.data(), static_cast<int>(t.size())).cx);
+                return static_cast<int>(
+                    measureDC.GetTextExtent(t.data(), static_cast<int>(t.size())).cx);
             },
             tm.tmHeight);
     }
@@ -307,16 +356,21 @@ UINT TrackPopup(HMENU menu, int x, int y, HWND owner, bool highlightFirst) {
     const CSize size = session.layout.size;
     const int screenW = GetSystemMetrics(SM_CXSCREEN);
     const int screenH = GetSystemMetrics(SM_CYSCREEN);
-    if (screenW > 0 && x + size.cx > screenW) x = std::max(0, x - static_cast<int>(size.cx));
-    if (screenH > 0 && y + size.cy > screenH) y = std::max(0, y - static_cast<int>(size.cy));
+    if (screenW > 0 && x + size.cx > screenW)
+        x = std::max(0, x - static_cast<int>(size.cx));
+    if (screenH > 0 && y + size.cy > screenH)
+        y = std::max(0, y - static_cast<int>(size.cy));
 
-    HWND window = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, x, y, size.cx,
-                                 size.cy, owner, 0, nullptr, &session);
-    if (!window) return 0;
+    HWND window = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, x, y,
+                                 size.cx, size.cy, owner, 0, nullptr, &session);
+    if (!window)
+        return 0;
     session.window = window;
     g_session = &session;
-    if (highlightFirst) session.highlight = menu->NextSelectable(-1, +1);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (highlightFirst)
+        session.highlight = menu->NextSelectable(-1, +1);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     UpdateWindow(window);
     SetCapture(window);
 
@@ -337,17 +391,21 @@ UINT TrackPopup(HMENU menu, int x, int y, HWND owner, bool highlightFirst) {
             OnMouse(session, msg);
         } else if (IsNonClientMouse(msg.message)) {
             // A press on some frame while the capture was elsewhere ends the menu.
-            if (msg.message != WM_NCMOUSEMOVE) Cancel(session);
+            if (msg.message != WM_NCMOUSEMOVE)
+                Cancel(session);
         } else {
             DispatchMessage(&msg);
         }
-        if (!IsWindow(window) || (owner && !IsWindow(owner))) Cancel(session);
-        if (!session.done && GetCapture() != window) Cancel(session);
+        if (!IsWindow(window) || (owner && !IsWindow(owner)))
+            Cancel(session);
+        if (!session.done && GetCapture() != window)
+            Cancel(session);
     }
 
     g_session = nullptr;
     if (IsWindow(window)) {
-        if (GetCapture() == window) ReleaseCapture();
+        if (GetCapture() == window)
+            ReleaseCapture();
         DestroyWindow(window);
     }
     return session.chosen;

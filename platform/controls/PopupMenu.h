@@ -15,7 +15,7 @@ namespace vantrell {
 
 // Where the items of a popup menu lie, in the menu window's client coordinates.
 struct PopupMenuLayout {
-    static constexpr int kFrame = 3;        // raised edge and one pixel of face
+    static constexpr int kFrame = 3;         // raised edge and one pixel of face
     static constexpr int kCheckColumn = 17;  // room left of the text for check marks
     static constexpr int kArrowColumn = 17;  // room right of the text for submenu arrows
     static constexpr int kSeparatorHeight = 8;
@@ -25,7 +25,8 @@ struct PopupMenuLayout {
     int accelRight = 0;  // right edge of accelerator texts (the part after a tab)
     CSize size;
 
-    static PopupMenuLayout Compute(const MenuData& menu, const std::function<int(std::string_view)>& measure,
+    static PopupMenuLayout Compute(const MenuData& menu,
+                                   const std::function<int(std::string_view)>& measure,
                                    int lineHeight);
     // The item under `client`, -1 for none.
     int HitTest(CPoint client) const;

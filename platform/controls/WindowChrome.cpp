@@ -33,19 +33,29 @@ std::map<HWND, std::unique_ptr<ChromeState>>& States() {
 
 ChromeState& StateOf(HWND hWnd) {
     auto& slot = States()[hWnd];
-    if (!slot) slot = std::make_unique<ChromeState>();
+    if (!slot)
+        slot = std::make_unique<ChromeState>();
     return *slot;
 }
 
-DWORD StyleOf(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE)); }
-DWORD ExStyleOf(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_EXSTYLE)); }
+DWORD StyleOf(HWND hWnd) {
+    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
+}
+DWORD ExStyleOf(HWND hWnd) {
+    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_EXSTYLE));
+}
 
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
 int FrameThickness(DWORD style, DWORD exStyle) {
-    if (style & WS_THICKFRAME) return 4;
-    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return 3;
-    if (style & WS_BORDER) return 1;
+    if (style & WS_THICKFRAME)
+        return 4;
+    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+        return 3;
+    if (style & WS_BORDER)
+        return 1;
     return 0;
 }
 
@@ -81,10 +91,11 @@ void PaintCaption(CDC& dc, HWND hWnd, const ChromeLayout& l, bool active) {
     dc.FillSolidRect(&l.caption, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     if (!l.icon.IsRectEmpty()) {
         auto icon = reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0));
-        if (!icon) icon = reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_BIG, 0));
+        if (!icon)
+            icon = reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_BIG, 0));
         if (icon) {
-            DrawIconEx(dc.GetSafeHdc(), l.icon.left, l.icon.top, icon, l.icon.Width(), l.icon.Height(), 0,
-                       nullptr, DI_NORMAL);
+            DrawIconEx(dc.GetSafeHdc(), l.icon.left, l.icon.top, icon, l.icon.Width(),
+                       l.icon.Height(), 0, nullptr, DI_NORMAL);
         }
     }
     CString title;
@@ -96,7 +107,8 @@ void PaintCaption(CDC& dc, HWND hWnd, const ChromeLayout& l, bool active) {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     CRect titleRect = l.title;
-    dc.DrawText(title, &titleRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+    dc.DrawText(title, &titleRect,
+                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
     dc.RestoreDC(-1);
     if (!l.closeBox.IsRectEmpty()) {
         const bool pressed = States().count(hWnd) && StateOf(hWnd).closePressed;
@@ -138,12 +150,18 @@ void PaintBorder(CDC& dc, const CRect& window, DWORD style, DWORD exStyle) {
 
 LRESULT HitCode(ChromeLayout::Part part) {
     switch (part) {
-        case ChromeLayout::Part::Nowhere: return HTNOWHERE;
-        case ChromeLayout::Part::Border: return HTBORDER;
-        case ChromeLayout::Part::Caption: return HTCAPTION;
-        case ChromeLayout::Part::SystemMenu: return HTSYSMENU;
-        case ChromeLayout::Part::CloseBox: return HTCLOSE;
-        case ChromeLayout::Part::Client: return HTCLIENT;
+        case ChromeLayout::Part::Nowhere:
+            return HTNOWHERE;
+        case ChromeLayout::Part::Border:
+            return HTBORDER;
+        case ChromeLayout::Part::Caption:
+            return HTCAPTION;
+        case ChromeLayout::Part::SystemMenu:
+            return HTSYSMENU;
+        case ChromeLayout::Part::CloseBox:
+            return HTCLOSE;
+        case ChromeLayout::Part::Client:
+            return HTCLIENT;
     }
     return HTNOWHERE;
 }
@@ -161,7 +179,8 @@ CPoint ScreenOfClient(HWND hWnd, LPARAM lParam) {
 }
 
 void SetClosePressed(HWND hWnd, ChromeState& s, bool pressed) {
-    if (s.closePressed == pressed) return;
+    if (s.closePressed == pressed)
+        return;
     s.closePressed = pressed;
     PaintFrame(hWnd);
 }
@@ -181,8 +200,9 @@ ChromeLayout ChromeLayoutOf(HWND hWnd) {
     GetWindowRect(hWnd, &window);
     const DWORD style = StyleOf(hWnd);
     const DWORD exStyle = ExStyleOf(hWnd);
-    ChromeLayout l = ChromeLayout::Compute(window.Size(), FrameThickness(style, exStyle), HasCaption(style),
-                                           HasCaption(style) && (style & WS_SYSMENU));
+    ChromeLayout l =
+        ChromeLayout::Compute(window.Size(), FrameThickness(style, exStyle), HasCaption(style),
+                              HasCaption(style) && (style & WS_SYSMENU));
     // The window manager decides the client area; the caption fills what lies above it.
     CRect client;
     GetClientRect(hWnd, &client);
@@ -190,18 +210,27 @@ ChromeLayout ChromeLayoutOf(HWND hWnd) {
     ClientToScreen(hWnd, &origin);
     client.OffsetRect(origin - window.TopLeft());
     l.client = client;
+    // Without an icon the title takes its place; Alt+Space still opens the menu.
+    if (!l.icon.IsRectEmpty() && !SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0) &&
+        !SendMessage(hWnd, WM_GETICON, ICON_BIG, 0)) {
+        l.title.left = l.icon.left;
+        l.icon = CRect();
+    }
     return l;
 }
 
 void PaintFrame(HWND hWnd) {
     WindowManager* wm = WindowManager::Current();
-    if (!wm || !IsWindow(hWnd)) return;
+    if (!wm || !IsWindow(hWnd))
+        return;
     const DWORD style = StyleOf(hWnd);
     const DWORD exStyle = ExStyleOf(hWnd);
     const ChromeLayout l = ChromeLayoutOf(hWnd);
-    if (l.client == l.window) return;  // nothing outside the client area
+    if (l.client == l.window)
+        return;  // nothing outside the client area
     const PaintTarget target = wm->WindowTargetFor(hWnd);
-    if (!target.surface) return;
+    if (!target.surface)
+        return;
     CDC dc;
     dc.AttachSurface(target.surface, target.origin, target.clip);
     PaintBorder(dc, l.window, style, exStyle);
@@ -218,11 +247,13 @@ void PaintFrame(HWND hWnd) {
 
 void InstallFramePainter() {
     WindowManager* wm = WindowManager::Current();
-    if (wm && !wm->framePainter) wm->framePainter = PaintFrame;
+    if (wm && !wm->framePainter)
+        wm->framePainter = PaintFrame;
 }
 
 CMenu* GetSystemMenuOf(HWND hWnd, bool revert) {
-    if (!IsWindow(hWnd) || !(StyleOf(hWnd) & WS_SYSMENU)) return nullptr;
+    if (!IsWindow(hWnd) || !(StyleOf(hWnd) & WS_SYSMENU))
+        return nullptr;
     ChromeState& s = StateOf(hWnd);
     if (revert) {
         s.systemMenu.DestroyMenu();
@@ -237,9 +268,11 @@ CMenu* GetSystemMenuOf(HWND hWnd, bool revert) {
 
 void ShowSystemMenu(HWND hWnd, CPoint screen, bool byKeyboard) {
     CMenu* menu = GetSystemMenuOf(hWnd, false);
-    if (!menu) return;
+    if (!menu)
+        return;
     const UINT command = TrackPopup(menu->GetSafeHmenu(), screen.x, screen.y, hWnd, byKeyboard);
-    if (command != 0 && IsWindow(hWnd)) PostMessage(hWnd, WM_SYSCOMMAND, command, 0);
+    if (command != 0 && IsWindow(hWnd))
+        PostMessage(hWnd, WM_SYSCOMMAND, command, 0);
 }
 
 bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -249,13 +282,21 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
         return false;
     }
     const DWORD style = StyleOf(hWnd);
-    if (!HasCaption(style)) return false;
+    if (!HasCaption(style))
+        return false;
     switch (message) {
         case WM_NCHITTEST: {
             const ChromeLayout l = ChromeLayoutOf(hWnd);
             *result = HitCode(l.HitTest(WindowPointOf(hWnd, CPoint::FromLParam(lParam))));
             return true;
         }
+        case WM_NCLBUTTONDBLCLK:
+            // A double click on the icon closes; elsewhere the second press is a press.
+            if (wParam == HTSYSMENU) {
+                SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+                return true;
+            }
+            [[fallthrough]];
         case WM_NCLBUTTONDOWN: {
             ChromeState& s = StateOf(hWnd);
             if (wParam == HTCAPTION) {
@@ -283,42 +324,52 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
             }
             return false;
         case WM_MOUSEMOVE: {
-            if (!States().count(hWnd)) return false;
+            if (!States().count(hWnd))
+                return false;
             ChromeState& s = StateOf(hWnd);
             if (s.dragging) {
                 const CPoint screen = ScreenOfClient(hWnd, lParam);
                 const CPoint topLeft = screen - s.grip;
-                SetWindowPos(hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                SetWindowPos(hWnd, nullptr, topLeft.x, topLeft.y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 return true;
             }
             if (s.closeTracking) {
                 const ChromeLayout l = ChromeLayoutOf(hWnd);
-                SetClosePressed(hWnd, s, l.closeBox.PtInRect(WindowPointOf(hWnd, ScreenOfClient(hWnd, lParam))) != FALSE);
+                SetClosePressed(hWnd, s,
+                                l.closeBox.PtInRect(
+                                    WindowPointOf(hWnd, ScreenOfClient(hWnd, lParam))) != FALSE);
                 return true;
             }
             return false;
         }
         case WM_LBUTTONUP: {
-            if (!States().count(hWnd)) return false;
+            if (!States().count(hWnd))
+                return false;
             ChromeState& s = StateOf(hWnd);
             if (s.dragging) {
                 s.dragging = false;
-                if (GetCapture() == hWnd) ReleaseCapture();
+                if (GetCapture() == hWnd)
+                    ReleaseCapture();
                 return true;
             }
             if (s.closeTracking) {
                 const ChromeLayout l = ChromeLayoutOf(hWnd);
-                const bool inside = l.closeBox.PtInRect(WindowPointOf(hWnd, ScreenOfClient(hWnd, lParam))) != FALSE;
+                const bool inside =
+                    l.closeBox.PtInRect(WindowPointOf(hWnd, ScreenOfClient(hWnd, lParam))) != FALSE;
                 s.closeTracking = false;
-                if (GetCapture() == hWnd) ReleaseCapture();
+                if (GetCapture() == hWnd)
+                    ReleaseCapture();
                 SetClosePressed(hWnd, StateOf(hWnd), false);
-                if (inside) SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+                if (inside)
+                    SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
                 return true;
             }
             return false;
         }
         case WM_CAPTURECHANGED: {
-            if (!States().count(hWnd)) return false;
+            if (!States().count(hWnd))
+                return false;
             ChromeState& s = StateOf(hWnd);
             s.dragging = false;
             if (s.closeTracking) {
@@ -329,24 +380,33 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
         }
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
-                case SC_CLOSE: SendMessage(hWnd, WM_CLOSE, 0, 0); return true;
-                case SC_KEYMENU:
-                    if (lParam == ' ') ShowSystemMenu(hWnd, SystemMenuAnchor(hWnd), true);
+                case SC_CLOSE:
+                    SendMessage(hWnd, WM_CLOSE, 0, 0);
                     return true;
-                case SC_MOUSEMENU: ShowSystemMenu(hWnd, SystemMenuAnchor(hWnd), false); return true;
-                default: return true;  // moving from the keyboard and the rest are not offered
+                case SC_KEYMENU:
+                    if (lParam == ' ')
+                        ShowSystemMenu(hWnd, SystemMenuAnchor(hWnd), true);
+                    return true;
+                case SC_MOUSEMENU:
+                    ShowSystemMenu(hWnd, SystemMenuAnchor(hWnd), false);
+                    return true;
+                default:
+                    return true;  // moving from the keyboard and the rest are not offered
             }
         case WM_SETICON:
         case WM_SETTEXT: {
             *result = DefWindowProc(hWnd, message, wParam, lParam);
             if (message == WM_SETICON) {
                 if (WindowManager* wm = WindowManager::Current()) {
-                    const IconImages* big = IconPictures(reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_BIG, 0)));
-                    const IconImages* small = IconPictures(reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0)));
+                    const IconImages* big = IconPictures(
+                        reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_BIG, 0)));
+                    const IconImages* small = IconPictures(
+                        reinterpret_cast<HICON>(SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0)));
                     if (big || small) {
                         const IconImages& b = big ? *big : *small;
                         const IconImages& sm = small ? *small : *big;
-                        if (WindowRecord* r = wm->Find(hWnd)) wm->Backend().SetNativeWindowIcon(r->native, b.large, sm.small);
+                        if (WindowRecord* r = wm->Find(hWnd))
+                            wm->Backend().SetNativeWindowIcon(r->native, b.large, sm.small);
                     }
                 }
             }
@@ -357,7 +417,8 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
             PaintFrame(hWnd);
             *result = TRUE;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -13,7 +13,9 @@ std::unordered_map<UINT, CString>& Strings() {
 
 }  // namespace
 
-void StringTable::Register(UINT id, const CString& text) { Strings()[id] = text; }
+void StringTable::Register(UINT id, const CString& text) {
+    Strings()[id] = text;
+}
 
 bool StringTable::Load(UINT id, CString& text) {
     const auto it = Strings().find(id);
@@ -25,8 +27,12 @@ bool StringTable::Load(UINT id, CString& text) {
     return true;
 }
 
-void StringTable::Clear() { Strings().clear(); }
+void StringTable::Clear() {
+    Strings().clear();
+}
 
 }  // namespace vantrell
 
-BOOL CString::LoadString(UINT id) { return vantrell::StringTable::Load(id, *this) ? TRUE : FALSE; }
+BOOL CString::LoadString(UINT id) {
+    return vantrell::StringTable::Load(id, *this) ? TRUE : FALSE;
+}

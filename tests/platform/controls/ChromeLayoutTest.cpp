@@ -21,13 +21,14 @@ TEST(ChromeLayout, CaptionedDialogFrame) {
         Part part;
     };
     const std::vector<Case> cases = {
-        {{0, 0}, Part::Border},       {{2, 100}, Part::Border},     {{407, 259}, Part::Border},
-        {{408, 0}, Part::Nowhere},    {{-1, 5}, Part::Nowhere},     {{5, 4}, Part::SystemMenu},
-        {{20, 19}, Part::SystemMenu}, {{21, 10}, Part::Caption},    {{200, 3}, Part::Caption},
-        {{387, 5}, Part::CloseBox},   {{402, 18}, Part::CloseBox},  {{403, 10}, Part::Caption},
-        {{200, 20}, Part::Caption},   {{200, 21}, Part::Client},    {{404, 256}, Part::Client},
+        {{0, 0}, Part::Border},       {{2, 100}, Part::Border},    {{407, 259}, Part::Border},
+        {{408, 0}, Part::Nowhere},    {{-1, 5}, Part::Nowhere},    {{5, 4}, Part::SystemMenu},
+        {{20, 19}, Part::SystemMenu}, {{21, 10}, Part::Caption},   {{200, 3}, Part::Caption},
+        {{387, 5}, Part::CloseBox},   {{402, 18}, Part::CloseBox}, {{403, 10}, Part::Caption},
+        {{200, 20}, Part::Caption},   {{200, 21}, Part::Client},   {{404, 256}, Part::Client},
     };
-    for (const Case& c : cases) EXPECT_EQ(l.HitTest(c.p), c.part) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(l.HitTest(c.p), c.part) << c.p.x << "," << c.p.y;
 }
 
 TEST(ChromeLayout, WithoutSystemMenuOrCaption) {

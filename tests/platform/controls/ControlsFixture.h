@@ -36,7 +36,8 @@ inline DialogTemplate FormTemplate(const char* caption = "Form") {
         {"Static", "&Date:", -1, child | WS_GROUP, 0, 7, 9, 24, 8},
         {"Edit", "", kFirstEdit, child | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 36, 8, 80, 12},
         {"Static", "&Time:", -1, child | WS_GROUP, 0, 7, 25, 24, 8},
-        {"Edit", "", kSecondEdit, child | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 36, 24, 80, 12},
+        {"Edit", "", kSecondEdit, child | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 36, 24, 80,
+         12},
         {"Button", "OK", IDOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 143, 7, 50, 14},
         {"Button", "Cancel", IDCANCEL, child | WS_TABSTOP, 0, 143, 24, 50, 14},
     };
@@ -46,7 +47,9 @@ inline DialogTemplate FormTemplate(const char* caption = "Form") {
 // A dialog that records the notifications its controls send, as "id:code" strings.
 class RecordingDialog : public CDialog {
 public:
-    explicit RecordingDialog(const DialogTemplate& layout, CWnd* parent = nullptr) { InitModalIndirect(&layout, parent); }
+    explicit RecordingDialog(const DialogTemplate& layout, CWnd* parent = nullptr) {
+        InitModalIndirect(&layout, parent);
+    }
     std::vector<std::string> notifications;
     int initCount = 0;
 
@@ -58,13 +61,26 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         const char* code = "?";
         switch (HIWORD(wParam)) {
-            case EN_SETFOCUS: code = "setfocus"; break;
-            case EN_KILLFOCUS: code = "killfocus"; break;
-            case EN_UPDATE: code = "update"; break;
-            case EN_CHANGE: code = "change"; break;
-            case EN_MAXTEXT: code = "maxtext"; break;
-            case BN_CLICKED: code = "clicked"; break;
-            default: break;
+            case EN_SETFOCUS:
+                code = "setfocus";
+                break;
+            case EN_KILLFOCUS:
+                code = "killfocus";
+                break;
+            case EN_UPDATE:
+                code = "update";
+                break;
+            case EN_CHANGE:
+                code = "change";
+                break;
+            case EN_MAXTEXT:
+                code = "maxtext";
+                break;
+            case BN_CLICKED:
+                code = "clicked";
+                break;
+            default:
+                break;
         }
         notifications.push_back(std::to_string(LOWORD(wParam)) + ":" + code);
         return CDialog::OnCommand(wParam, lParam);

@@ -41,7 +41,8 @@ protected:
             } else if (i == m->Anchor()) {
                 out += '[';
             }
-            if (i < m->Length()) out += m->Text()[i];
+            if (i < m->Length())
+                out += m->Text()[i];
         }
         return out;
     }
@@ -58,7 +59,8 @@ TEST_F(EditControlTest, TypingNotifiesUpdateBeforeChangeForEveryCharacter) {
     display.TypeText("ab");
     Run();
     EXPECT_EQ(TextOf(edit), "ab");
-    const std::vector<std::string> expected = {"1000:update", "1000:change", "1000:update", "1000:change"};
+    const std::vector<std::string> expected = {"1000:update", "1000:change", "1000:update",
+                                               "1000:change"};
     EXPECT_EQ(dialog->notifications, expected);
 }
 
@@ -129,7 +131,8 @@ TEST_F(EditControlTest, KeyboardEditingAndSelection) {
     };
     for (const Step& s : steps) {
         display.TypeText(s.keys);
-        for (auto [vk, mods] : s.presses) Key(vk, mods);
+        for (auto [vk, mods] : s.presses)
+            Key(vk, mods);
         Run();
         EXPECT_EQ(Shown(), s.expected) << "after " << s.keys;
     }
@@ -174,24 +177,29 @@ TEST_F(EditControlTest, LimitRefusesInputAndReportsIt) {
     display.TypeText("abcdef");
     Run();
     EXPECT_EQ(TextOf(edit), "abcd");
-    EXPECT_EQ(std::count(dialog->notifications.begin(), dialog->notifications.end(), "1000:maxtext"), 2);
-    EXPECT_EQ(std::count(dialog->notifications.begin(), dialog->notifications.end(), "1000:change"), 4);
+    EXPECT_EQ(
+        std::count(dialog->notifications.begin(), dialog->notifications.end(), "1000:maxtext"), 2);
+    EXPECT_EQ(std::count(dialog->notifications.begin(), dialog->notifications.end(), "1000:change"),
+              4);
 }
 
 TEST_F(EditControlTest, OnlyLatin1CharactersAreTaken) {
-    display.KeyPress('E', 0xE9);   // e acute, typed through a layout
-    display.KeyPress('X', 0x85);   // a C1 control code: dropped
-    display.KeyPress('Z', 0x1A);   // Ctrl+Z's character is a key, not text
+    display.KeyPress('E', 0xE9);  // e acute, typed through a layout
+    display.KeyPress('X', 0x85);  // a C1 control code: dropped
+    display.KeyPress('Z', 0x1A);  // Ctrl+Z's character is a key, not text
     display.KeyPress('A', 'a');
     Run();
-    EXPECT_EQ(TextOf(edit), "\xe9" "a");
+    EXPECT_EQ(TextOf(edit),
+              "\xe9"
+              "a");
 }
 
 TEST_F(EditControlTest, SelectionMessagesAndReplace) {
     SetWindowText(edit, "0123456789");
     SendMessage(edit, EM_SETSEL, 2, 5);
     DWORD start = 0, end = 0;
-    const auto packed = static_cast<DWORD>(SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end)));
+    const auto packed = static_cast<DWORD>(SendMessage(
+        edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end)));
     EXPECT_EQ(start, 2U);
     EXPECT_EQ(end, 5U);
     EXPECT_EQ(packed, MAKELONG(2, 5));
@@ -216,10 +224,12 @@ TEST_F(EditControlTest, MouseSelectsByClickDragAndDoubleClick) {
     Run();
     // Character positions on the screen, from the control itself.
     auto at = [&](int index) {
-        const auto packed = static_cast<std::uintptr_t>(SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
+        const auto packed = static_cast<std::uintptr_t>(
+            SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
         CRect client;
         GetClientRect(edit, &client);
-        return ScreenOf(edit, CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+        return ScreenOf(edit,
+                        CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
     };
     const CPoint p6 = at(6);
     const CPoint p9 = at(9);
@@ -253,7 +263,8 @@ TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_LT(caretX, client.Width());
     Key(VK_HOME);
     Run();
-    EXPECT_EQ(static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(SendMessage(edit, EM_POSFROMCHAR, 0, 0)))),
+    EXPECT_EQ(static_cast<std::int16_t>(
+                  LOWORD(static_cast<std::uintptr_t>(SendMessage(edit, EM_POSFROMCHAR, 0, 0)))),
               kEditMargin);
 }
 
@@ -264,7 +275,8 @@ TEST_F(EditControlTest, CaretBlinksOnItsTimerWhileFocused) {
         const auto packed = static_cast<std::uintptr_t>(SendMessage(edit, EM_POSFROMCHAR, 1, 0));
         CRect client;
         GetClientRect(edit, &client);
-        const CPoint p = ScreenOf(edit, CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+        const CPoint p =
+            ScreenOf(edit, CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
         return display.ScreenPixel(p.x, p.y);
     };
     const std::uint32_t on = caretColumn();

@@ -14,7 +14,8 @@ namespace {
 // exercised with uneven widths.
 int Width(std::string_view text) {
     int w = 0;
-    for (char c : text) w += c == 'i' ? 2 : c == 'W' ? 10 : 6;
+    for (char c : text)
+        w += c == 'i' ? 2 : c == 'W' ? 10 : 6;
     return w;
 }
 const EditModel::Measure kMeasure = Width;
@@ -38,7 +39,8 @@ std::string Show(const EditModel& m) {
         } else if (i == m.Caret()) {
             out += '|';
         }
-        if (i < m.Length()) out += m.Text()[i];
+        if (i < m.Length())
+            out += m.Text()[i];
     }
     return out;
 }
@@ -97,8 +99,8 @@ TEST(EditModel, EditingOperations) {
     const std::vector<Case> cases = {
         {"", 0, 0, Op::Type, "a", "a|", true},
         {"abc", 1, 1, Op::Type, "X", "aX|bc", true},
-        {"abcd", 1, 3, Op::Type, "X", "aX|d", true},   // typing overwrites the selection
-        {"abcd", 3, 1, Op::Type, "X", "aX|d", true},   // in either direction
+        {"abcd", 1, 3, Op::Type, "X", "aX|d", true},  // typing overwrites the selection
+        {"abcd", 3, 1, Op::Type, "X", "aX|d", true},  // in either direction
         {"abc", 0, 0, Op::Backspace, "", "|abc", false},
         {"abc", 2, 2, Op::Backspace, "", "a|c", true},
         {"abcd", 1, 3, Op::Backspace, "", "a|d", true},
@@ -108,10 +110,10 @@ TEST(EditModel, EditingOperations) {
         {"abc", 1, 1, Op::Replace, "XY", "aXY|bc", true},
         {"abc", 0, 3, Op::Replace, "", "|", true},
         {"abc", 1, 1, Op::Replace, "", "a|bc", false},
-        {"abc", 1, 1, Op::Replace, "x\ty\x7fz", "axyz|bc", true},   // control chars dropped
-        {"abc", 1, 1, Op::Replace, "one\r\ntwo", "aone|bc", true},  // first line only
+        {"abc", 1, 1, Op::Replace, "x\ty\x7fz", "axyz|bc", true},        // control chars dropped
+        {"abc", 1, 1, Op::Replace, "one\r\ntwo", "aone|bc", true},       // first line only
         {"abc", 3, 3, Op::Replace, "\xe9t\xe9", "abc\xe9t\xe9|", true},  // Latin-1 kept
-        {"abc", 3, 3, Op::Replace, "\x85\x9f", "abc|", false},       // C1 codes dropped
+        {"abc", 3, 3, Op::Replace, "\x85\x9f", "abc|", false},           // C1 codes dropped
         {"abc", 1, 1, Op::Type, "\x08", "a|bc", false},
         {"abc", 1, 1, Op::Type, "\xff", "a\xff|bc", true},
     };
@@ -119,10 +121,18 @@ TEST(EditModel, EditingOperations) {
         EditModel m = Make(c.text, c.anchor, c.caret);
         bool changed = false;
         switch (c.op) {
-            case Op::Type: changed = m.TypeChar(static_cast<unsigned char>(c.arg[0])); break;
-            case Op::Backspace: changed = m.Backspace(); break;
-            case Op::Delete: changed = m.Delete(); break;
-            case Op::Replace: changed = m.ReplaceSelection(c.arg); break;
+            case Op::Type:
+                changed = m.TypeChar(static_cast<unsigned char>(c.arg[0]));
+                break;
+            case Op::Backspace:
+                changed = m.Backspace();
+                break;
+            case Op::Delete:
+                changed = m.Delete();
+                break;
+            case Op::Replace:
+                changed = m.ReplaceSelection(c.arg);
+                break;
         }
         EXPECT_EQ(Show(m), c.expected) << c.text;
         EXPECT_EQ(changed, c.changed) << c.text;
@@ -163,13 +173,9 @@ TEST(EditModel, SetSelFollowsMessageRules) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {0, 0, 1, 3, "a[bc|de"},
-        {0, 0, 3, 1, "a|bc[de"},
-        {0, 0, 0, -1, "[abcde|"},
-        {0, 0, 2, 99, "ab[cde|"},
-        {1, 2, -5, 0, "ab|cde"},     // -1 and below: deselect, caret kept
-        {1, 3, -1, 0, "abc|de"},
-        {0, 0, 99, 99, "abcde|"},
+        {0, 0, 1, 3, "a[bc|de"},  {0, 0, 3, 1, "a|bc[de"},  {0, 0, 0, -1, "[abcde|"},
+        {0, 0, 2, 99, "ab[cde|"}, {1, 2, -5, 0, "ab|cde"},  // -1 and below: deselect, caret kept
+        {1, 3, -1, 0, "abc|de"},  {0, 0, 99, 99, "abcde|"},
     };
     for (const Case& c : cases) {
         EditModel m = Make("abcde", c.anchor, c.caret);
@@ -191,12 +197,9 @@ TEST(EditModel, DoubleClickSelectsWordOrBlankRun) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {0, "[two| words  here"},
-        {2, "[two| words  here"},
-        {3, "two[ |words  here"},
-        {6, "two [words|  here"},
-        {10, "two words[  |here"},
-        {15, "two words  [here|"},  // past the end: the last word
+        {0, "[two| words  here"},  {2, "[two| words  here"},
+        {3, "two[ |words  here"},  {6, "two [words|  here"},
+        {10, "two words[  |here"}, {15, "two words  [here|"},  // past the end: the last word
     };
     for (const Case& c : cases) {
         EditModel m = Make("two words  here", 0, 0);
@@ -215,10 +218,11 @@ TEST(EditModel, HitTestPicksNearestGap) {
         int x, pos;
     };
     const std::vector<Case> cases = {
-        {-10, 0}, {0, 0}, {2, 0}, {3, 1}, {4, 1}, {6, 1}, {7, 2}, {8, 2},
-        {12, 2}, {13, 3}, {18, 3}, {21, 4}, {24, 4}, {500, 4},
+        {-10, 0}, {0, 0},  {2, 0},  {3, 1},  {4, 1},  {6, 1},  {7, 2},
+        {8, 2},   {12, 2}, {13, 3}, {18, 3}, {21, 4}, {24, 4}, {500, 4},
     };
-    for (const Case& c : cases) EXPECT_EQ(m.XToPos(c.x, kMeasure), c.pos) << c.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(m.XToPos(c.x, kMeasure), c.pos) << c.x;
     EXPECT_EQ(m.PosToX(3, kMeasure), 18);
 }
 

@@ -13,11 +13,11 @@ TEST(Mnemonic, AccessKeyIsTheCharacterAfterASingleAmpersand) {
         char key;
     };
     const std::vector<Case> cases = {
-        {"&About Vantrell...", 'A'}, {"E&xit", 'X'}, {"Fish && &chips", 'C'},
-        {"Fish && chips", 0},        {"trailing &", 0}, {"", 0},
-        {"&1st", '1'},               {"&&&b", 'B'},
+        {"&About Vantrell...", 'A'}, {"E&xit", 'X'}, {"Fish && &chips", 'C'}, {"Fish && chips", 0},
+        {"trailing &", 0},           {"", 0},        {"&1st", '1'},           {"&&&b", 'B'},
     };
-    for (const Case& c : cases) EXPECT_EQ(MnemonicOf(c.label), c.key) << c.label;
+    for (const Case& c : cases)
+        EXPECT_EQ(MnemonicOf(c.label), c.key) << c.label;
     EXPECT_TRUE(vantrell::MatchesMnemonic("&Move", 'm'));
     EXPECT_FALSE(vantrell::MatchesMnemonic("Move", 'm'));
 }
@@ -75,7 +75,8 @@ TEST(Menu, KeyboardNavigationSkipsWhatCannotBeChosen) {
     const std::vector<Case> cases = {
         {-1, +1, 0}, {-1, -1, 5}, {0, +1, 3}, {3, -1, 0}, {5, +1, 0}, {0, -1, 5},
     };
-    for (const Case& c : cases) EXPECT_EQ(m.NextSelectable(c.from, c.direction), c.next) << c.from;
+    for (const Case& c : cases)
+        EXPECT_EQ(m.NextSelectable(c.from, c.direction), c.next) << c.from;
 
     EXPECT_EQ(m.NextWithMnemonic(-1, 'm'), 3);
     EXPECT_EQ(m.NextWithMnemonic(3, 'M'), 4);  // a shared key cycles through its items
