@@ -25,8 +25,8 @@ struct Log {
     }
 };
 
-// Logs "name:MESSAGE" for every message in `watched` (all messages when it is empty) as the
-// message arrives, then handles it as a plain window would.
+// Logs "name:MESSAGE" for every message in `watched` as the message arrives, then handles it
+// as a plain window would.
 class LoggingWnd : public CWnd {
 public:
     LoggingWnd(std::string name, Log& log, std::set<UINT> watched = {})
@@ -36,7 +36,7 @@ public:
     std::function<BOOL(MSG*)> onPreTranslate;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (m_watched.empty() || m_watched.count(message)) m_log.Add(m_name + ":" + MessageName(message));
+        if (m_watched.count(message)) m_log.Add(m_name + ":" + MessageName(message));
         LRESULT result = 0;
         if (onMessage && onMessage(message, wParam, lParam, result)) return result;
         return CWnd::WindowProc(message, wParam, lParam);
