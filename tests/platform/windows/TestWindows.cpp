@@ -36,6 +36,9 @@ std::string MessageName(UINT m) {
         case WM_SHOWWINDOW: return "WM_SHOWWINDOW";
         case WM_CLOSE: return "WM_CLOSE";
         case WM_SYSCOMMAND: return "WM_SYSCOMMAND";
+        case WM_SETTEXT: return "WM_SETTEXT";
+        case WM_GETTEXT: return "WM_GETTEXT";
+        case WM_GETTEXTLENGTH: return "WM_GETTEXTLENGTH";
         default: break;
     }
     if (m >= WM_USER && m < WM_USER + 0x100) return "WM_USER+" + std::to_string(m - WM_USER);
