@@ -15,12 +15,14 @@ Log* g_procLog = nullptr;
 // A control class with a procedure of its own, as the standard controls have.
 LRESULT TestControlProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     if (m == WM_USER + 5) {
-        if (g_procLog) g_procLog->Add("proc:WM_USER+5");
+        if (g_procLog)
+            g_procLog->Add("proc:WM_USER+5");
         return 42;
     }
     if (m == WM_LBUTTONUP) {
         // Like a button: tell the parent.
-        SendMessage(GetParent(h), WM_COMMAND, MAKELONG(static_cast<WORD>(GetDlgCtrlID(h)), 0 /*clicked*/),
+        SendMessage(GetParent(h), WM_COMMAND,
+                    MAKELONG(static_cast<WORD>(GetDlgCtrlID(h)), 0 /*clicked*/),
                     reinterpret_cast<LPARAM>(h));
         return 0;
     }
@@ -64,11 +66,13 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wp, LPARAM) override {
-        m_log.Add(m_name + ":command " + std::to_string(HIWORD(wp)) + " from " + std::to_string(LOWORD(wp)));
+        m_log.Add(m_name + ":command " + std::to_string(HIWORD(wp)) + " from " +
+                  std::to_string(LOWORD(wp)));
         return TRUE;
     }
     BOOL OnNotify(WPARAM, LPARAM lp, LRESULT* result) override {
-        m_log.Add(m_name + ":notify " + std::to_string(static_cast<int>(reinterpret_cast<NMHDR*>(lp)->code)));
+        m_log.Add(m_name + ":notify " +
+                  std::to_string(static_cast<int>(reinterpret_cast<NMHDR*>(lp)->code)));
         *result = 3;
         return TRUE;
     }
@@ -85,8 +89,8 @@ protected:
 TEST_F(Dispatch, ASubclassedControlGetsItsMessagesFirstAndDefaultReachesItsOwnProcedure) {
     ParentWnd dlg("dlg", log, {});
     ASSERT_TRUE(CreateTop(dlg, CRect(0, 0, 200, 200)));
-    const HWND ctl = CreateWindowEx(0, TestControlClass(), "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20,
-                                    dlg.m_hWnd, 1000, nullptr, nullptr);
+    const HWND ctl = CreateWindowEx(0, TestControlClass(), "", WS_CHILD | WS_VISIBLE, 10, 10, 50,
+                                    20, dlg.m_hWnd, 1000, nullptr, nullptr);
     ASSERT_NE(ctl, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(ctl), nullptr);
     EXPECT_NE(CWnd::FromHandle(ctl), nullptr) << "a temporary object stands in";
@@ -95,7 +99,8 @@ TEST_F(Dispatch, ASubclassedControlGetsItsMessagesFirstAndDefaultReachesItsOwnPr
     ASSERT_TRUE(obj.SubclassDlgItem(1000, &dlg));
     EXPECT_EQ(obj.m_hWnd, ctl);
     EXPECT_EQ(CWnd::FromHandle(ctl), &obj);
-    EXPECT_FALSE(ReflectingWnd("again", log).SubclassDlgItem(1000, &dlg)) << "one object per window";
+    EXPECT_FALSE(ReflectingWnd("again", log).SubclassDlgItem(1000, &dlg))
+        << "one object per window";
     EXPECT_FALSE(ReflectingWnd("missing", log).SubclassDlgItem(999, &dlg));
 
     EXPECT_EQ(SendMessage(ctl, WM_USER + 5, 0, 0), 42);
@@ -106,14 +111,17 @@ TEST_F(Dispatch, ControlNotificationsAreOfferedToTheControlObjectBeforeTheParent
     ParentWnd dlg("dlg", log, {});
     ASSERT_TRUE(CreateTop(dlg, CRect(0, 0, 200, 200)));
     ReflectingWnd ctl("ctl", log, {});
-    ASSERT_TRUE(ctl.CreateEx(0, TestControlClass(), "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 30), &dlg, 1000));
+    ASSERT_TRUE(ctl.CreateEx(0, TestControlClass(), "", WS_CHILD | WS_VISIBLE,
+                             CRect(10, 10, 60, 30), &dlg, 1000));
     const auto command = [&](WORD code) {
-        return dlg.SendMessage(WM_COMMAND, MAKELONG(1000, code), reinterpret_cast<LPARAM>(ctl.m_hWnd));
+        return dlg.SendMessage(WM_COMMAND, MAKELONG(1000, code),
+                               reinterpret_cast<LPARAM>(ctl.m_hWnd));
     };
 
     ctl.takesCode = 0x400;  // an update notification
     command(0x400);
-    EXPECT_EQ(log.Take(), (Strings{"ctl:reflected command 1024"})) << "taken: the parent never sees it";
+    EXPECT_EQ(log.Take(), (Strings{"ctl:reflected command 1024"}))
+        << "taken: the parent never sees it";
 
     command(0);
     EXPECT_EQ(log.Take(), (Strings{"ctl:reflected command 0", "dlg:command 0 from 1000"}));
@@ -153,13 +161,15 @@ TEST_F(Dispatch, TextTravelsThroughMessagesAndTheDefaultProcedureKeepsIt) {
     char small[4];
     EXPECT_EQ(w.GetWindowText(small, 4), 3);
     EXPECT_STREQ(small, "3 d") << "truncated and terminated";
-    EXPECT_EQ(session.Display().NativeTitle(session.Manager().Find(w.m_hWnd)->native), CString("3 days after christmas"));
+    EXPECT_EQ(session.Display().NativeTitle(session.Manager().Find(w.m_hWnd)->native),
+              CString("3 days after christmas"));
 }
 
 TEST_F(Dispatch, ExtraWindowSlotsAndStylesAreReadAndWritten) {
     ParentWnd dlg("dlg", log, {});
     ASSERT_TRUE(CreateTop(dlg, CRect(0, 0, 200, 200)));
-    const HWND ctl = CreateWindowEx(0, TestControlClass(), "", WS_CHILD, 0, 0, 5, 5, dlg.m_hWnd, 7, nullptr, nullptr);
+    const HWND ctl = CreateWindowEx(0, TestControlClass(), "", WS_CHILD, 0, 0, 5, 5, dlg.m_hWnd, 7,
+                                    nullptr, nullptr);
     EXPECT_EQ(SetWindowLongPtr(ctl, 0, 1234), 0);
     EXPECT_EQ(SetWindowLongPtr(ctl, 8, 99), 0);
     EXPECT_EQ(GetWindowLongPtr(ctl, 0), 1234);
@@ -175,8 +185,10 @@ TEST_F(Dispatch, ExtraWindowSlotsAndStylesAreReadAndWritten) {
 
 TEST_F(Dispatch, GeometryConvertsBetweenClientWindowAndScreen) {
     LoggingWnd top("top", log, {}), child("child", log, {WM_MOVE, WM_SIZE});
-    ASSERT_TRUE(top.CreateEx(0, TestClass(), "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 50, 300, 200, nullptr, 0));
-    ASSERT_TRUE(child.CreateEx(WS_EX_CLIENTEDGE, TestClass(), "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 45), &top, 3));
+    ASSERT_TRUE(top.CreateEx(0, TestClass(), "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 50, 300,
+                             200, nullptr, 0));
+    ASSERT_TRUE(child.CreateEx(WS_EX_CLIENTEDGE, TestClass(), "", WS_CHILD | WS_VISIBLE,
+                               CRect(10, 20, 110, 45), &top, 3));
 
     CRect rc;
     child.GetWindowRect(&rc);
@@ -221,7 +233,8 @@ TEST_F(Dispatch, GeometryConvertsBetweenClientWindowAndScreen) {
 TEST_F(Dispatch, SiblingOrderIsCreationOrderAndSetWindowPosRaises) {
     LoggingWnd top("top", log, {}), a("a", log, {}), b("b", log, {}), c("c", log, {});
     ASSERT_TRUE(CreateTop(top, CRect(0, 0, 100, 100)));
-    for (auto* w : {&a, &b, &c}) ASSERT_TRUE(CreateChild(*w, top, CRect(0, 0, 50, 50), 1));
+    for (auto* w : {&a, &b, &c})
+        ASSERT_TRUE(CreateChild(*w, top, CRect(0, 0, 50, 50), 1));
     EXPECT_EQ(top.GetWindow(GW_CHILD), &a);
     EXPECT_EQ(a.GetNextWindow(), &b);
     EXPECT_EQ(c.GetNextWindow(), nullptr);
@@ -236,7 +249,8 @@ TEST_F(Dispatch, ModalLoopEndsOnRequestAndRunsScriptedInput) {
     LoggingWnd dlg("dlg", log, {WM_LBUTTONDOWN});
     ASSERT_TRUE(CreateTop(dlg, CRect(0, 0, 100, 100)));
     dlg.onMessage = [&](UINT m, WPARAM, LPARAM, LRESULT&) {
-        if (m == WM_LBUTTONDOWN) dlg.EndModalLoop(7);
+        if (m == WM_LBUTTONDOWN)
+            dlg.EndModalLoop(7);
         return false;
     };
     const std::int64_t start = Clock::TickMs();
@@ -254,7 +268,8 @@ TEST_F(Dispatch, QuitEndsAModalLoopAndStaysForTheOuterLoop) {
     ASSERT_TRUE(CreateTop(dlg, CRect(0, 0, 100, 100)));
     dlg.PostMessage(WM_USER + 1);
     dlg.onMessage = [&](UINT m, WPARAM, LPARAM, LRESULT&) {
-        if (m == WM_USER + 1) PostQuitMessage(3);
+        if (m == WM_USER + 1)
+            PostQuitMessage(3);
         return false;
     };
     EXPECT_EQ(dlg.RunModalLoop(), -1);

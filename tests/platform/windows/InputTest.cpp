@@ -29,10 +29,14 @@ TEST_F(Input, CaptureSendsEveryMouseMessageToTheCapturerInItsClientCoordinates) 
     RunUntilIdle();
     std::vector<MouseRecord> seen;
     w.onMessage = [&](UINT m, WPARAM, LPARAM lp, LRESULT&) {
-        if (m == WM_LBUTTONDOWN) w.SetCapture();
-        if (m == WM_MOUSEMOVE || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP) seen.push_back({m, CPoint::FromLParam(lp)});
-        if (m == WM_LBUTTONUP) ReleaseCapture();
-        if (m == WM_CAPTURECHANGED) log.Add("w lost the capture");
+        if (m == WM_LBUTTONDOWN)
+            w.SetCapture();
+        if (m == WM_MOUSEMOVE || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP)
+            seen.push_back({m, CPoint::FromLParam(lp)});
+        if (m == WM_LBUTTONUP)
+            ReleaseCapture();
+        if (m == WM_CAPTURECHANGED)
+            log.Add("w lost the capture");
         return false;
     };
 
@@ -55,7 +59,8 @@ TEST_F(Input, CaptureSendsEveryMouseMessageToTheCapturerInItsClientCoordinates) 
 
     display().MoveMouse(501, 501);
     RunUntilIdle();
-    EXPECT_EQ(log.Take(), (Strings{"other:WM_MOUSEMOVE"})) << "without capture the window under the pointer gets it";
+    EXPECT_EQ(log.Take(), (Strings{"other:WM_MOUSEMOVE"}))
+        << "without capture the window under the pointer gets it";
 }
 
 TEST_F(Input, TakingTheCaptureFromAnotherWindowTellsTheLoser) {
@@ -74,17 +79,20 @@ TEST_F(Input, MouseMessagesGoToTheDeepestChildUnderThePointer) {
     LoggingWnd top("top", log, watch), child("child", log, watch), off("off", log, watch);
     ASSERT_TRUE(CreateTop(top, CRect(100, 100, 300, 300)));
     ASSERT_TRUE(CreateChild(child, top, CRect(10, 10, 60, 60), 1));
-    ASSERT_TRUE(CreateChild(off, top, CRect(100, 10, 150, 60), 2, WS_CHILD | WS_VISIBLE | WS_DISABLED));
+    ASSERT_TRUE(
+        CreateChild(off, top, CRect(100, 10, 150, 60), 2, WS_CHILD | WS_VISIBLE | WS_DISABLED));
     CPoint where;
     child.onMessage = [&](UINT m, WPARAM, LPARAM lp, LRESULT&) {
-        if (m == WM_LBUTTONDOWN) where = CPoint::FromLParam(lp);
+        if (m == WM_LBUTTONDOWN)
+            where = CPoint::FromLParam(lp);
         return false;
     };
     display().Click(115, 120);
     display().Click(220, 120);  // a disabled child passes the click to its parent
     display().Click(250, 250);
     RunUntilIdle();
-    EXPECT_EQ(log.Take(), (Strings{"child:WM_LBUTTONDOWN", "top:WM_LBUTTONDOWN", "top:WM_LBUTTONDOWN"}));
+    EXPECT_EQ(log.Take(),
+              (Strings{"child:WM_LBUTTONDOWN", "top:WM_LBUTTONDOWN", "top:WM_LBUTTONDOWN"}));
     EXPECT_EQ(where, CPoint(5, 10));
 }
 
@@ -101,16 +109,18 @@ TEST_P(DoubleClicks, SecondPressBecomesADoubleClickOnlyWithinTimeDistanceAndClas
     const DoubleClickCase c = GetParam();
     std::vector<UINT> presses;
     LoggingWnd w("w", log, {});
-    ASSERT_TRUE(w.CreateEx(0, c.classHasDoubleClicks ? TestClass() : TestClassWithoutDoubleClicks(), "",
-                           WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, 0));
+    ASSERT_TRUE(w.CreateEx(0, c.classHasDoubleClicks ? TestClass() : TestClassWithoutDoubleClicks(),
+                           "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, 0));
     w.onMessage = [&](UINT m, WPARAM, LPARAM, LRESULT&) {
-        if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) presses.push_back(m);
+        if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK)
+            presses.push_back(m);
         return false;
     };
     display().Click(100, 100);
     display().Sleep(c.gapMs);
     display().Click(100 + c.dx, 100);
-    while (display().HasPendingInput()) AdvanceTime(10);
+    while (display().HasPendingInput())
+        AdvanceTime(10);
     RunUntilIdle();
     EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, c.expectedSecond}));
 }
@@ -128,7 +138,8 @@ TEST_F(Input, ATripleClickIsADoubleClickAndAFreshPress) {
     LoggingWnd w("w", log, {});
     ASSERT_TRUE(CreateTop(w, CRect(0, 0, 100, 100)));
     w.onMessage = [&](UINT m, WPARAM, LPARAM, LRESULT&) {
-        if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) presses.push_back(m);
+        if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK)
+            presses.push_back(m);
         return false;
     };
     display().Click(50, 50);
@@ -139,14 +150,16 @@ TEST_F(Input, ATripleClickIsADoubleClickAndAFreshPress) {
 }
 
 TEST_F(Input, KeysGoToTheFocusAndTypeCharactersAfterTheirKeyDown) {
-    const std::set<UINT> watch = {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR};
+    const std::set<UINT> watch = {WM_KEYDOWN,    WM_KEYUP,    WM_CHAR,
+                                  WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR};
     LoggingWnd top("top", log, watch), edit("edit", log, watch);
     ASSERT_TRUE(CreateTop(top, CRect(0, 0, 100, 100)));
     ASSERT_TRUE(CreateChild(edit, top, CRect(0, 0, 50, 20), 1));
     edit.SetFocus();
     std::string typed;
     edit.onMessage = [&](UINT m, WPARAM wp, LPARAM, LRESULT&) {
-        if (m == WM_CHAR) typed += static_cast<char>(wp);
+        if (m == WM_CHAR)
+            typed += static_cast<char>(wp);
         return false;
     };
 
@@ -177,7 +190,8 @@ TEST_F(Input, EscapeReachesAFreshlyShownPopupThroughPretranslation) {
     popup.ShowWindow(SW_SHOWNORMAL);
     bool escapeSeen = false;
     popup.onPreTranslate = [&](MSG* m) -> BOOL {
-        if (m->message == WM_KEYDOWN && m->wParam == VK_ESCAPE) escapeSeen = true;
+        if (m->message == WM_KEYDOWN && m->wParam == VK_ESCAPE)
+            escapeSeen = true;
         return FALSE;
     };
     display().KeyPress(VK_ESCAPE, 27);

@@ -29,10 +29,11 @@ TEST_F(MessageOrder, DestroyRunsParentFirstThenChildrenAndFinishesWithTheParent)
 
     top.DestroyWindow();
 
-    EXPECT_EQ(log.Take(), (Strings{"top:WM_DESTROY", "a:WM_DESTROY", "a1:WM_DESTROY", "b:WM_DESTROY",
-                                   "a1:WM_NCDESTROY", "a:WM_NCDESTROY", "b:WM_NCDESTROY",
-                                   "top:WM_NCDESTROY"}));
-    for (HWND h : handles) EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(log.Take(),
+              (Strings{"top:WM_DESTROY", "a:WM_DESTROY", "a1:WM_DESTROY", "b:WM_DESTROY",
+                       "a1:WM_NCDESTROY", "a:WM_NCDESTROY", "b:WM_NCDESTROY", "top:WM_NCDESTROY"}));
+    for (HWND h : handles)
+        EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(top.m_hWnd, nullptr);
     EXPECT_EQ(a1.m_hWnd, nullptr);
 }
@@ -50,13 +51,15 @@ TEST_F(MessageOrder, OwnedPopupsGoBeforeTheirOwner) {
 TEST_F(MessageOrder, CreationSendsCreateThenSizeAndMove) {
     LoggingWnd w("w", log, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
     ASSERT_TRUE(CreateTop(w, CRect(5, 5, 50, 50)));
-    EXPECT_EQ(log.Take(), (Strings{"w:WM_NCCREATE", "w:WM_CREATE", "w:WM_SIZE", "w:WM_MOVE", "w:WM_SHOWWINDOW"}));
+    EXPECT_EQ(log.Take(), (Strings{"w:WM_NCCREATE", "w:WM_CREATE", "w:WM_SIZE", "w:WM_MOVE",
+                                   "w:WM_SHOWWINDOW"}));
 }
 
 TEST_F(MessageOrder, CreateReturningMinusOneFailsAndLeavesNoWindow) {
     LoggingWnd w("w", log, {WM_CREATE, WM_DESTROY, WM_NCDESTROY});
     w.onMessage = [](UINT m, WPARAM, LPARAM, LRESULT& r) {
-        if (m != WM_CREATE) return false;
+        if (m != WM_CREATE)
+            return false;
         r = -1;
         return true;
     };
@@ -89,11 +92,13 @@ TEST_F(MessageOrder, FocusChangeKillsTheOldWindowBeforeTheNewOneGetsIt) {
     log.Take();
     HWND killedFor = nullptr, setFrom = nullptr;
     a.onMessage = [&](UINT m, WPARAM wp, LPARAM, LRESULT&) {
-        if (m == WM_KILLFOCUS) killedFor = reinterpret_cast<HWND>(wp);
+        if (m == WM_KILLFOCUS)
+            killedFor = reinterpret_cast<HWND>(wp);
         return false;
     };
     b.onMessage = [&](UINT m, WPARAM wp, LPARAM, LRESULT&) {
-        if (m == WM_SETFOCUS) setFrom = reinterpret_cast<HWND>(wp);
+        if (m == WM_SETFOCUS)
+            setFrom = reinterpret_cast<HWND>(wp);
         return false;
     };
 
@@ -108,7 +113,8 @@ TEST_F(MessageOrder, FocusChangeKillsTheOldWindowBeforeTheNewOneGetsIt) {
 }
 
 TEST_F(MessageOrder, ReactivationRestoresTheLastFocusedControl) {
-    LoggingWnd one("one", log, {}), two("two", log, {}), edit1("edit1", log, {}), edit2("edit2", log, {});
+    LoggingWnd one("one", log, {}), two("two", log, {}), edit1("edit1", log, {}),
+        edit2("edit2", log, {});
     ASSERT_TRUE(CreateTop(one, CRect(0, 0, 200, 100)));
     ASSERT_TRUE(CreateChild(edit1, one, CRect(0, 0, 50, 20), 1));
     ASSERT_TRUE(CreateChild(edit2, one, CRect(0, 30, 50, 50), 2));
@@ -128,7 +134,8 @@ TEST_F(MessageOrder, ActivationDeactivatesTheOldWindowFirst) {
     ASSERT_TRUE(CreateTop(two, CRect(200, 0, 300, 100), WS_POPUP));
     log.Take();
     two.ShowWindow(SW_SHOWNORMAL);
-    EXPECT_EQ(log.Take(), (Strings{"one:WM_ACTIVATE", "two:WM_ACTIVATE", "one:WM_KILLFOCUS", "two:WM_SETFOCUS"}));
+    EXPECT_EQ(log.Take(), (Strings{"one:WM_ACTIVATE", "two:WM_ACTIVATE", "one:WM_KILLFOCUS",
+                                   "two:WM_SETFOCUS"}));
     two.ShowWindow(SW_HIDE);
     EXPECT_EQ(CWnd::GetActiveWindow(), &one) << "hiding the active window activates another";
 }
@@ -156,7 +163,8 @@ TEST_F(MessageOrder, PostedMessagesWaitWhileSentOnesRunAtOnce) {
 
     RunUntilIdle();
 
-    EXPECT_EQ(log.Take(), (Strings{"w:WM_USER+1", "w:WM_USER+2", "end of 1", "w:WM_USER+2", "w:WM_USER+3"}));
+    EXPECT_EQ(log.Take(),
+              (Strings{"w:WM_USER+1", "w:WM_USER+2", "end of 1", "w:WM_USER+2", "w:WM_USER+3"}));
 }
 
 TEST_F(MessageOrder, InputAndPostedMessagesComeBeforePaintAndPaintBeforeTimers) {
@@ -175,7 +183,8 @@ TEST_F(MessageOrder, InputAndPostedMessagesComeBeforePaintAndPaintBeforeTimers) 
 
     RunUntilIdle();
 
-    EXPECT_EQ(log.Take(), (Strings{"w:WM_USER+7", "w:WM_LBUTTONDOWN", "w:WM_LBUTTONUP", "w:WM_PAINT", "w:WM_TIMER"}));
+    EXPECT_EQ(log.Take(), (Strings{"w:WM_USER+7", "w:WM_LBUTTONDOWN", "w:WM_LBUTTONUP",
+                                   "w:WM_PAINT", "w:WM_TIMER"}));
 }
 
 TEST_F(MessageOrder, TimersFireEachPeriodInDeadlineOrderUntilKilled) {
@@ -185,7 +194,8 @@ TEST_F(MessageOrder, TimersFireEachPeriodInDeadlineOrderUntilKilled) {
     std::vector<std::pair<UINT_PTR, std::int64_t>> ticks;
     const std::int64_t start = Clock::TickMs();
     w.onMessage = [&](UINT m, WPARAM wp, LPARAM, LRESULT&) {
-        if (m == WM_TIMER) ticks.emplace_back(wp, Clock::TickMs() - start);
+        if (m == WM_TIMER)
+            ticks.emplace_back(wp, Clock::TickMs() - start);
         return false;
     };
     EXPECT_EQ(w.SetTimer(1001, 30), 1001U);
@@ -233,14 +243,16 @@ TEST_F(MessageOrder, PreTranslateRunsFromTheTargetUpThroughParentsAndOwners) {
 
     grandchild.PostMessage(WM_USER + 1);
     RunUntilIdle();
-    EXPECT_EQ(log.Take(), (Strings{"grandchild:pre WM_USER+1", "child:pre WM_USER+1", "popup:pre WM_USER+1",
-                                   "owner:pre WM_USER+1", "grandchild:WM_USER+1"}));
+    EXPECT_EQ(log.Take(),
+              (Strings{"grandchild:pre WM_USER+1", "child:pre WM_USER+1", "popup:pre WM_USER+1",
+                       "owner:pre WM_USER+1", "grandchild:WM_USER+1"}));
 
     grandchild.SetTimer(3, 10);
     AdvanceTime(10);
     grandchild.KillTimer(3);
-    EXPECT_EQ(log.Take(), (Strings{"grandchild:pre WM_TIMER", "child:pre WM_TIMER", "popup:pre WM_TIMER",
-                                   "owner:pre WM_TIMER", "grandchild:WM_TIMER"}))
+    EXPECT_EQ(log.Take(),
+              (Strings{"grandchild:pre WM_TIMER", "child:pre WM_TIMER", "popup:pre WM_TIMER",
+                       "owner:pre WM_TIMER", "grandchild:WM_TIMER"}))
         << "timer messages are queued and pretranslated too";
 
     childSwallows = true;
@@ -250,7 +262,8 @@ TEST_F(MessageOrder, PreTranslateRunsFromTheTargetUpThroughParentsAndOwners) {
 
     log.Take();
     grandchild.SendMessage(WM_USER + 1);
-    EXPECT_EQ(log.Take(), (Strings{"grandchild:WM_USER+1"})) << "sent messages are not pretranslated";
+    EXPECT_EQ(log.Take(), (Strings{"grandchild:WM_USER+1"}))
+        << "sent messages are not pretranslated";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
 protected:
     void OnPaint() override {
         CPaintDC dc(this);
-        if (afterBeginPaint) afterBeginPaint();
+        if (afterBeginPaint)
+            afterBeginPaint();
         dc.GetClipBox(&lastClip);
         CRect client;
         GetClientRect(&client);
@@ -50,9 +51,10 @@ protected:
 
 TEST_F(Paint, EraseComesBeforePaintAndTheDefaultEraseUsesTheClassBackground) {
     FillingWnd w("w", log, kRed);
-    const LPCTSTR faceClass =
-        AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1)));
-    ASSERT_TRUE(w.CreateEx(0, faceClass, "", WS_POPUP | WS_VISIBLE, 100, 100, 100, 100, nullptr, 0));
+    const LPCTSTR faceClass = AfxRegisterWndClass(
+        0, nullptr, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1)));
+    ASSERT_TRUE(
+        w.CreateEx(0, faceClass, "", WS_POPUP | WS_VISIBLE, 100, 100, 100, 100, nullptr, 0));
     std::uint32_t afterErase = 0;
     w.afterBeginPaint = [&] { afterErase = session.Manager().Find(w.m_hWnd)->surface.At(5, 5); };
     RunUntilIdle();
@@ -88,7 +90,8 @@ TEST_F(Paint, InvalidateWithoutUpdateWaitsForTheQueue) {
     EXPECT_TRUE(log.Take().empty());
     EXPECT_EQ(At(10, 10), kRedPixel);
     RunUntilIdle();
-    EXPECT_EQ(log.Take(), (Strings{"w:WM_PAINT", "w:painted"})) << "one paint for all, no erase asked";
+    EXPECT_EQ(log.Take(), (Strings{"w:WM_PAINT", "w:painted"}))
+        << "one paint for all, no erase asked";
     EXPECT_EQ(At(10, 10), kBluePixel);
 }
 
@@ -162,7 +165,8 @@ TEST_F(Paint, AClientContextDrawsAtOnceOnTheScreen) {
 
 TEST_F(Paint, BorderedWindowsHaveASmallerClientAreaAndAFrame) {
     FillingWnd w("w", log, kRed);
-    ASSERT_TRUE(w.CreateEx(0, TestClass(), "Caption", WS_POPUP | WS_VISIBLE | WS_CAPTION, 100, 100, 200, 100, nullptr, 0));
+    ASSERT_TRUE(w.CreateEx(0, TestClass(), "Caption", WS_POPUP | WS_VISIBLE | WS_CAPTION, 100, 100,
+                           200, 100, nullptr, 0));
     CRect client, outer;
     w.GetClientRect(&client);
     w.GetWindowRect(&outer);

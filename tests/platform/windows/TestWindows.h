@@ -36,13 +36,16 @@ public:
     std::function<BOOL(MSG*)> onPreTranslate;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (m_watched.count(message)) m_log.Add(m_name + ":" + MessageName(message));
+        if (m_watched.count(message))
+            m_log.Add(m_name + ":" + MessageName(message));
         LRESULT result = 0;
-        if (onMessage && onMessage(message, wParam, lParam, result)) return result;
+        if (onMessage && onMessage(message, wParam, lParam, result))
+            return result;
         return CWnd::WindowProc(message, wParam, lParam);
     }
     BOOL PreTranslateMessage(MSG* pMsg) override {
-        if (onPreTranslate) return onPreTranslate(pMsg);
+        if (onPreTranslate)
+            return onPreTranslate(pMsg);
         return CWnd::PreTranslateMessage(pMsg);
     }
 
@@ -59,7 +62,9 @@ LPCTSTR TestClass();
 LPCTSTR TestClassWithoutDoubleClicks();
 
 // Creates a shown top-level popup (no frame) at the given screen rectangle.
-bool CreateTop(CWnd& wnd, const CRect& rc, DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr);
-bool CreateChild(CWnd& wnd, CWnd& parent, const CRect& rc, UINT id, DWORD style = WS_CHILD | WS_VISIBLE);
+bool CreateTop(CWnd& wnd, const CRect& rc, DWORD style = WS_POPUP | WS_VISIBLE,
+               HWND owner = nullptr);
+bool CreateChild(CWnd& wnd, CWnd& parent, const CRect& rc, UINT id,
+                 DWORD style = WS_CHILD | WS_VISIBLE);
 
 }  // namespace vantrell::test
