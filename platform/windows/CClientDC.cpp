@@ -3,7 +3,8 @@
 #include "platform/windows/CWnd.h"
 
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr) {
-    if (const HDC dc = ::GetDC(m_hWnd)) Attach(dc);
+    if (const HDC dc = ::GetDC(m_hWnd))
+        Attach(dc);
 }
 
 CClientDC::~CClientDC() {
@@ -14,7 +15,8 @@ CClientDC::~CClientDC() {
 }
 
 CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr) {
-    if (const HDC dc = ::GetWindowDC(m_hWnd)) Attach(dc);
+    if (const HDC dc = ::GetWindowDC(m_hWnd))
+        Attach(dc);
 }
 
 CWindowDC::~CWindowDC() {

@@ -54,7 +54,8 @@ LRESULT DefaultWindowProcImpl(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         case WM_ERASEBKGND: {
             COLORREF color = 0;
             DeviceContext* dc = LookUpDC(reinterpret_cast<HDC>(wParam));
-            if (!dc || !r->windowClass || !BrushColor(r->windowClass->background, color)) return 0;
+            if (!dc || !r->windowClass || !BrushColor(r->windowClass->background, color))
+                return 0;
             dc->FillSurface(dc->ClipSurface(), PixelFromColorRef(color));
             return 1;
         }

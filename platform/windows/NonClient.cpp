@@ -28,8 +28,10 @@ CFont& CaptionFont() {
 void PaintFrame(HWND hwnd) {
     WindowManager* wm = WindowManager::Current();
     WindowRecord* r = wm ? wm->Find(hwnd) : nullptr;
-    if (!r || r->surface.Width() == 0 || r->surface.Height() == 0) return;
-    if (r->clientInWindow == r->surface.Bounds()) return;
+    if (!r || r->surface.Width() == 0 || r->surface.Height() == 0)
+        return;
+    if (r->clientInWindow == r->surface.Bounds())
+        return;
 
     CDC dc;
     dc.AttachSurface(&r->surface, CPoint(0, 0), r->surface.Bounds());
@@ -60,7 +62,8 @@ void PaintFrame(HWND hwnd) {
         dc.SetTextColor(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
         CRect text = bar;
         text.DeflateRect(4, 0);
-        dc.DrawText(r->text, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        dc.DrawText(r->text, &text,
+                    DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         dc.SelectObject(old);
         rc.top += kCaptionHeight;
     }
@@ -70,7 +73,8 @@ void PaintFrame(HWND hwnd) {
         dc.Draw3dRect(&rc, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
         rc.DeflateRect(1, 1);
     }
-    if (ex & WS_EX_STATICEDGE) dc.Draw3dRect(&rc, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
+    if (ex & WS_EX_STATICEDGE)
+        dc.Draw3dRect(&rc, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
     wm->SurfaceChangedWindow(hwnd, r->surface.Bounds());
 }
 

@@ -40,7 +40,8 @@ HDC MakeDC(const PaintTarget& t) {
 
 HDC BeginPaint(HWND h, LPPAINTSTRUCT ps) {
     WindowManager* wm = WindowManager::Current();
-    if (!wm || !wm->Find(h) || !ps) return nullptr;
+    if (!wm || !wm->Find(h) || !ps)
+        return nullptr;
     bool erase = false;
     const CRect area = wm->BeginPaint(h, erase);
     ps->rcPaint = area;
@@ -51,16 +52,19 @@ HDC BeginPaint(HWND h, LPPAINTSTRUCT ps) {
 }
 
 BOOL EndPaint(HWND h, const PAINTSTRUCT* ps) {
-    if (!ps) return FALSE;
+    if (!ps)
+        return FALSE;
     vantrell::DestroyDC(ps->hdc);
-    if (WindowManager* wm = WindowManager::Current()) wm->EndPaint(h, CRect(ps->rcPaint));
+    if (WindowManager* wm = WindowManager::Current())
+        wm->EndPaint(h, CRect(ps->rcPaint));
     return TRUE;
 }
 
 HDC GetDC(HWND h) {
     WindowManager* wm = WindowManager::Current();
     if (!h || !wm || !wm->Find(h)) {
-        const HDC dc = MakeDC(PaintTarget{&ScreenScratch(), CPoint(0, 0), ScreenScratch().Bounds()});
+        const HDC dc =
+            MakeDC(PaintTarget{&ScreenScratch(), CPoint(0, 0), ScreenScratch().Bounds()});
         Leases()[dc] = Lease{nullptr, false};
         return dc;
     }
@@ -73,7 +77,8 @@ HDC GetDC(HWND h) {
 
 HDC GetWindowDC(HWND h) {
     WindowManager* wm = WindowManager::Current();
-    if (!h || !wm || !wm->Find(h)) return GetDC(nullptr);
+    if (!h || !wm || !wm->Find(h))
+        return GetDC(nullptr);
     const HDC dc = MakeDC(wm->WindowTargetFor(h));
     Leases()[dc] = Lease{h, true};
     return dc;
@@ -81,7 +86,8 @@ HDC GetWindowDC(HWND h) {
 
 int ReleaseDC(HWND, HDC dc) {
     const auto it = Leases().find(dc);
-    if (it == Leases().end()) return 0;
+    if (it == Leases().end())
+        return 0;
     const Lease lease = it->second;
     Leases().erase(it);
     vantrell::DestroyDC(dc);
@@ -90,7 +96,8 @@ int ReleaseDC(HWND, HDC dc) {
         if (lease.wholeWindow) {
             RECT rc{};
             ::GetWindowRect(lease.hwnd, &rc);
-            wm->SurfaceChangedWindow(lease.hwnd, CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top));
+            wm->SurfaceChangedWindow(lease.hwnd,
+                                     CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top));
         } else {
             RECT rc{};
             ::GetClientRect(lease.hwnd, &rc);

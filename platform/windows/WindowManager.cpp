@@ -140,6 +140,11 @@ HWND WindowManager::TopLevelOf(HWND hwnd) const {
     return r ? r->handle : nullptr;
 }
 
+NativeHandle WindowManager::NativeOf(HWND hwnd) const {
+    const WindowRecord* r = Find(TopLevelOf(hwnd));
+    return r ? r->native : 0;
+}
+
 bool WindowManager::IsShown(HWND hwnd) const {
     for (const WindowRecord* r = Find(hwnd); r; r = r->IsChild() ? Find(r->parent) : nullptr)
         if (!r->IsVisibleFlag())
@@ -433,7 +438,6 @@ void WindowManager::RaiseTopLevel(HWND hwnd) {
         }
     }
     m_topLevels.insert(pos, hwnd);
-    m_backend.RaiseNativeWindow(r->native);
     // Windows it owns come along above it.
     std::vector<HWND> owned;
     for (HWND t : m_topLevels) {
@@ -445,9 +449,12 @@ void WindowManager::RaiseTopLevel(HWND hwnd) {
         std::erase(m_topLevels, *it);
         const auto at = std::find(m_topLevels.begin(), m_topLevels.end(), hwnd);
         m_topLevels.insert(at, *it);
+    }
+    // The display stacks as we do: this window and everything that stays above it, bottom up.
+    const auto at = std::find(m_topLevels.begin(), m_topLevels.end(), hwnd);
+    for (auto it = std::make_reverse_iterator(at + 1); it != m_topLevels.rend(); ++it)
         if (const WindowRecord* o = Find(*it))
             m_backend.RaiseNativeWindow(o->native);
-    }
 }
 
 bool WindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,

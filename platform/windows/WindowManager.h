@@ -59,6 +59,8 @@ public:
     bool IsShown(HWND hwnd) const;
     bool IsEnabledChain(HWND hwnd) const;
     const std::vector<HWND>& TopLevels() const { return m_topLevels; }
+    // The back end's window that shows hwnd (that of its top-level window).
+    NativeHandle NativeOf(HWND hwnd) const;
 
     // ---- geometry
     CPoint ClientOriginOnScreen(HWND hwnd) const;
@@ -108,7 +110,9 @@ public:
     PaintTarget WindowTargetFor(HWND hwnd);
     // Something was drawn into the window's surface (client coordinates): show it.
     void SurfaceChanged(HWND hwnd, const CRect& clientRect);
-    void SurfaceChangedWindow(HWND hwnd, const CRect& windowRect) { MarkComposeDirty(hwnd, windowRect); }
+    void SurfaceChangedWindow(HWND hwnd, const CRect& windowRect) {
+        MarkComposeDirty(hwnd, windowRect);
+    }
     void PresentPending();
 
 private:
