@@ -9,6 +9,7 @@
 // object's state; the text operations are pure.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/base/WinTypes.h"
 #include "platform/datetime/COleDateTime.h"
@@ -212,4 +213,22 @@ private:
     // Nesting of anchor and inner time phrases in the running parse. Each level works on a
     // shorter text, but a pathological input could still nest deep enough to exhaust the stack.
     int m_nParseDepth = 0;
+
+    // ---- Phrase families: their own helpers -------------------------------------------------
+    // The public searches above read the clock; these take the parse's reference moment, so
+    // that one parse sees one moment however many families ask.
+    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now,
+                          COleDateTime& result) const;
+    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now,
+                         COleDateTime& result) const;
+    COleDateTime GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
+                                       const COleDateTime& now) const;
+    BOOL GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,
+                        const COleDateTime& now) const;
+    // Parses the anchor of an anchored phrase. Two families may each parse an anchor at every
+    // level, so the work of one parse is bounded by a budget of anchor parses, not only by the
+    // nesting depth.
+    BOOL ParseAnchor(LPCTSTR lpszText, COleDateTime& out);
+    int m_nAnchorDepth = 0;
+    int m_nAnchorParses = 0;
 };

@@ -126,7 +126,7 @@ TEST(ParsePipeline, LongTextsAreReadOrRefusedWhole) {
     const Case cases[] = {
         // Padding of any length is white space and nothing more.
         {blanks + "tomorrow" + blanks, VAR_DATEVALUEONLY, "2002-12-19 10:00:00"},
-        {"2" + blanks + "weeks" + blanks + "from now", VAR_DATEVALUEONLY, "FALSE"},
+        {"2" + blanks + "weeks" + blanks + "from now", VAR_DATEVALUEONLY, "2003-01-01 10:00:00"},
         {"7" + mixed + "p.m.", VAR_TIMEVALUEONLY, "1899-12-30 19:00:00"},
         {blanks + "3/14/2002" + mixed, 0, "2002-03-14 00:00:00"},
         {blanks + "5 minutes from now", VAR_TIMEVALUEONLY, "2002-12-18 10:05:00"},

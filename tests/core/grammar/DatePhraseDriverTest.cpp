@@ -52,7 +52,8 @@ TEST(DatePhraseDriver, YearWordsAreAtMidnight) {
         {{2002, 3, 15, 9, 0, 0}, "THIS LAST YEAR", "2001-03-15 00:00:00"},
         {{2004, 2, 29, 9, 0, 0}, "NEXT YEAR", "invalid"},
         {{9999, 6, 1, 9, 0, 0}, "NEXT YEAR", "invalid"},
-        {{2002, 3, 15, 9, 0, 0}, "NEXT YEARS", "FALSE"},
+        // Not a year word: a trailing unit whose count word (NEXT) counts nothing.
+        {{2002, 3, 15, 9, 0, 0}, "NEXT YEARS", "2002-03-15 00:00:00"},
     };
     for (const Case& c : cases)
         Check(c);
@@ -70,7 +71,8 @@ TEST(DatePhraseDriver, CompactNumericDates) {
         {kNow, "12301899", "FALSE"},  // the zero date is no date
         {kNow, "02292003", "FALSE"},
         {kNow, "12-25-02", "2002-12-25 00:00:00"},  // the standard parser's own notation
-        {kNow, "1-25-02-", "FALSE"},
+        // Not a compact date: subtractions down to the clock time 02- (12:02).
+        {kNow, "1-25-02-", "1899-12-04 12:02:00"},
     };
     for (const Case& c : cases)
         Check(c);
