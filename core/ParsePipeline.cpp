@@ -1,32 +1,89 @@
+#include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "platform/text/AsciiText.h"
+
+namespace {
+
+// Whether the text, trimmed and with runs of blanks collapsed, is longer than limit; stops as
+// soon as the answer is known.
+bool CanonicalLengthExceeds(std::string_view text, int limit) {
+    std::size_t first = vantrell::SkipWhiteSpace(text);
+    std::size_t last = text.size();
+    while (last > first && vantrell::IsAsciiWhiteSpace(text[last - 1]))
+        --last;
+    if (last - first <= static_cast<std::size_t>(limit))
+        return false;
+    std::size_t length = 0;
+    for (std::size_t i = first; i < last;) {
+        const std::size_t blank = std::min(text.find(' ', i), last);
+        length += blank - i;
+        if (blank == last)
+            break;
+        ++length;  // one blank stands for the whole run
+        i = vantrell::SkipBlanks(text, blank);
+        if (length > static_cast<std::size_t>(limit))
+            return true;
+    }
+    return length > static_cast<std::size_t>(limit);
+}
+
+}  // namespace
+
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid) {
-    CString text(lpszText);
-    COleDateTime local;  // 0.0, valid
+    const std::string_view original(lpszText ? lpszText : "");
+    // The A.M./P.M. step turns at most four visible characters into two, the standard parser
+    // reads no notation of even a hundred, and the canonical text keeps every visible character.
+    // A text with more than that can succeed nowhere: refuse it before any pass over it.
+    if (vantrell::HasMoreVisibleCharacters(original,
+                                           static_cast<std::size_t>(kLongestPhrase) + 2)) {
+        m_status = invalid;
+        return FALSE;
+    }
 
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
-    // its notation first. A date alone has no designator to rewrite.
-    if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY) text = NormalizeAmPm(text);
+    // its notation first. A date alone has no designator to rewrite. The text is copied only
+    // when it changes.
+    std::optional<CString> rewritten;
+    if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY)
+        rewritten = vantrell::RewriteFirstAmPmForm(original);
+    const std::string_view text = rewritten ? rewritten->View() : original;
+    const char* const textPointer = rewritten ? rewritten->GetString() : original.data();
 
-    local.ParseDateTime(text, dwFlags, lcid);
+    COleDateTime local;  // 0.0, valid
+    local.ParseDateTime(textPointer, dwFlags, lcid);
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (local.GetStatus() == valid && (dwFlags != VAR_DATEVALUEONLY || !IsZeroDate(local))) {
         Assign(local);
         return TRUE;
     }
 
-    text = TrimText(text, TRUE);
-    text = CollapseBlanks(text);
-    text = ExpandShortcuts(text);
+    // The canonical text only grows when shortcuts expand, so a text whose trimmed and collapsed
+    // length is already too long is refused before it is copied.
+    if (CanonicalLengthExceeds(text, kLongestPhrase)) {
+        m_status = invalid;
+        return FALSE;
+    }
+    CString canonical = TrimText(textPointer, TRUE);
+    canonical = CollapseBlanks(canonical);
+    canonical = ExpandShortcuts(canonical);
+    if (canonical.GetLength() > kLongestPhrase) {
+        m_status = invalid;
+        return FALSE;
+    }
 
     BOOL parsed = FALSE;
     if (dwFlags == VAR_DATEVALUEONLY) {
-        parsed = ParseDatePhrase(text, local);
+        parsed = ParseDatePhrase(canonical, local);
     } else if (dwFlags == VAR_TIMEVALUEONLY) {
-        parsed = ParseTimePhrase(text, local);
+        parsed = ParseTimePhrase(canonical, local);
     } else {
-        parsed = ParseDateOrTime(text, local);
+        parsed = ParseDateOrTime(canonical, local);
     }
     if (!parsed) {
         m_status = invalid;
@@ -39,8 +96,10 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
 BOOL CNaturalDateTime::ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out) {
     // Anchored phrases re-enter here for their anchor.
     const ParseDepthGuard depth(*this);
-    if (!depth.WithinLimit()) return FALSE;
-    if (ParseDatePhrase(lpszText, out)) return TRUE;
+    if (!depth.WithinLimit())
+        return FALSE;
+    if (ParseDatePhrase(lpszText, out))
+        return TRUE;
     return ParseTimePhrase(lpszText, out);
 }
 

@@ -58,12 +58,14 @@ bool IsWordChar(char ch) {
 }  // namespace
 
 void CNaturalDateTime::BuildShortcutMap() {
-    for (const Shortcut& s : kShortcuts) s_mapShortcuts.SetAt(s.code, s.phrase);
+    for (const Shortcut& s : kShortcuts)
+        s_mapShortcuts.SetAt(s.code, s.phrase);
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
     CString phrase;
-    if (s_mapShortcuts.Lookup(lpszWord, phrase)) return phrase;
+    if (s_mapShortcuts.Lookup(lpszWord, phrase))
+        return phrase;
     return CString(lpszWord);
 }
 
@@ -75,10 +77,12 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
             word += *p;
             continue;
         }
-        if (!word.IsEmpty()) out += ExpandShortcut(word);
+        if (!word.IsEmpty())
+            out += ExpandShortcut(word);
         out += *p;
         word.Empty();
     }
-    if (!word.IsEmpty()) out += ExpandShortcut(word);
+    if (!word.IsEmpty())
+        out += ExpandShortcut(word);
     return out;
 }
