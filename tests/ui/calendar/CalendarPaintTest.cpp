@@ -448,6 +448,9 @@ namespace {
 BOOL BoldFifteenth(COleDateTime& dt) {
     return dt.GetDay() == 15;
 }
+BOOL BoldFirsts(COleDateTime& dt) {
+    return dt.GetDay() == 1;
+}
 BOOL ThrowOnFifteenth(COleDateTime& dt) {
     if (dt.GetDay() == 15)
         throw std::runtime_error("no bold days today");
@@ -472,6 +475,24 @@ TEST(CalendarPaint, BoldDaysAndAFailingCallback) {
         << "a failing callback draws regular";
     // Painting went on after the failure: the last day is there.
     EXPECT_GT(InkIn(h, g.DayText(41), Window(), Grey()).exact, 0);
+}
+
+// Bold changes the font only: a bold day of the next month stays grey, a selected one takes
+// the background colour.
+TEST(CalendarPaint, BoldDaysKeepTheirColourRule) {
+    CalendarHarness h;
+    const BlockGeometry g(h.Cal(), 1, 1);
+    const int firstOfApril = 37, firstOfMarch = 6;
+    const int regular = InkIn(h, g.DayText(firstOfApril), Window(), Grey()).count;
+    h.Cal().SetBoldDayCallback(&BoldFirsts);
+    h.Cal().SetSelectedDate(Day(2003, 3, 1));
+    h.Repaint();
+    const Ink april = InkIn(h, g.DayText(firstOfApril), Window(), Grey());
+    EXPECT_GT(april.count, regular);
+    EXPECT_EQ(april.darkest, Grey());
+    const Ink march = InkIn(h, g.DayText(firstOfMarch), Face(), Window());
+    EXPECT_GT(march.exact, 0);
+    EXPECT_GE(Luma(march.darkest), Luma(Face()));
 }
 
 TEST(CalendarPaint, TimeChangeMovesTheTodayFrame) {
