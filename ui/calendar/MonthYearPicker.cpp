@@ -62,6 +62,19 @@ CFont* CMonthYearPicker::DayFont() const {
     return m_pCalendar->m_fontDay.m_pFont;
 }
 
+int CMonthYearPicker::MeasureRowHeight() {
+    if (!::IsWindow(GetSafeHwnd()))
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = nullptr;
+    if (CFont* pFont = DayFont())
+        pOld = dc.SelectObject(pFont);
+    const int h = dc.GetTextExtent(CString(kRowSample)).cy;
+    if (pOld != nullptr)
+        dc.SelectObject(pOld);
+    return h;
+}
+
 CPoint CMonthYearPicker::LastMessagePos() {
     const DWORD pos = ::GetMessagePos();
     return CPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));

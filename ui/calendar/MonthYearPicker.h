@@ -38,6 +38,8 @@ public:
     vantrell::MonthYear RowMonth(int i) const;
     // "<month name> <year>", the month name empty without a calendar.
     CString RowLabel(int i) const;
+    // The height of one row, measured in the calendar's day-number font on the picker's window.
+    int MeasureRowHeight();
 
     // Rows are as tall as this text in the calendar's day-number font.
     static constexpr const char* kRowSample =
