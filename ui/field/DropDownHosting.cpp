@@ -40,6 +40,15 @@ LRESULT CNaturalEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return result;
 }
 
+void CNaturalEdit::PreSubclassWindow() {
+    CEdit::PreSubclassWindow();
+    if (!m_bButtonPending)
+        return;
+    m_bButtonPending = m_bShowButton;
+    if (m_bButtonPending)
+        PostMessage(WM_NULL);
+}
+
 void CNaturalEdit::PositionButton() {
     if (m_pButton == nullptr || !::IsWindow(m_pButton->GetSafeHwnd()))
         return;
@@ -97,6 +106,13 @@ LRESULT CNaturalEdit::OnCloseDropDown(WPARAM, LPARAM) {
 void CNaturalEdit::OnDestroy() {
     delete m_pButton;
     m_pButton = nullptr;
+    // An open popup belongs to the dialog's window, not the field's, and would stay on the
+    // screen with nobody to close it. It is only hidden here, not deleted: this can run from
+    // inside one of its own handlers; the destructor deletes it.
+    if (m_pPopup != nullptr && ::IsWindow(m_pPopup->GetSafeHwnd())) {
+        m_pPopup->ShowWindow(SW_HIDE);
+        m_pPopup->StopWatchTimer();
+    }
     CEdit::OnDestroy();
 }
 

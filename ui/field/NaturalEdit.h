@@ -76,6 +76,9 @@ protected:
     LRESULT OnApplyText(WPARAM wParam, LPARAM lParam);
     // Makes the button during the first default processing after attachment.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // At attachment: whether a button is wanted is settled now, and a message is queued so
+    // that the first default processing comes even when nothing else reaches the field.
+    void PreSubclassWindow() override;
     // WM_CLOSEDROPDOWN, posted by the popup.
     LRESULT OnCloseDropDown(WPARAM wParam, LPARAM lParam);
     void OnDestroy() override;
