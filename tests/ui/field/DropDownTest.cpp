@@ -383,3 +383,31 @@ TEST_F(DropDownTest, OpeningAndClosingTenThousandTimesLeavesNoWindowBehind) {
     }
     EXPECT_EQ(m_session.Manager().Queue().PostedCount(), 0u);
 }
+
+TEST_F(DropDownTest, EscapeWhileTheButtonIsStillHeldClosesCleanly) {
+    for (const char* held : {"day", "title", "today"}) {
+        SCOPED_TRACE(held);
+        Field().SetWindowText("3/2/2003");
+        Idle();
+        ClickDropButton();
+        ASSERT_NE(Popup(), nullptr);
+        const std::string h = held;
+        const CPoint at = h == "day"     ? CellOnScreen(Day(2003, 3, 9))
+                          : h == "title" ? OnScreen(Calendar().GetBlock(0)->rcHeader.CenterPoint())
+                                         : OnScreen(Calendar().m_rcToday.CenterPoint());
+        AdvanceTime(1000);
+        Display().PressButtonAt(at.x, at.y);
+        Idle();
+        AdvanceTime(100);
+        ASSERT_EQ(::GetCapture(), Calendar().GetSafeHwnd());
+        Display().KeyPress(VK_ESCAPE);
+        Idle();
+        EXPECT_EQ(Popup(), nullptr);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        Display().ReleaseButtonAt(at.x, at.y);
+        Idle();
+        AdvanceTime(100);
+        EXPECT_EQ(FieldText(), "03/02/2003");
+        EXPECT_EQ(Popup(), nullptr);
+    }
+}
