@@ -23,8 +23,8 @@ enum class Kind { Number, Word, Separator };
 struct Token {
     Kind kind;
     std::string_view text;  // as typed; words compare without regard to case
-    int value = 0;          // of a number
-    bool spaceBefore = false;
+    int value;              // of a number
+    bool spaceBefore;
 };
 
 bool IsDigit(char c) {
@@ -71,12 +71,12 @@ public:
     }
 
 private:
-    std::array<Token, kMostTokens> m_items{};
+    std::array<Token, kMostTokens> m_items;  // the first m_count are set
     std::size_t m_count = 0;
 };
 
-std::optional<Tokens> Tokenize(std::string_view text) {
-    Tokens tokens;
+// False for a text that is no notation at the level of its characters.
+bool Tokenize(std::string_view text, Tokens& tokens) {
     bool space = false;
     for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
         const char c = text[i];
@@ -91,7 +91,7 @@ std::optional<Tokens> Tokenize(std::string_view text) {
             while (j < text.size() && IsDigit(text[j]) && j - i <= kLongestNumber)
                 ++j;
             if (j - i > kLongestNumber)
-                return std::nullopt;
+                return false;
             t.kind = Kind::Number;
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
@@ -100,15 +100,15 @@ std::optional<Tokens> Tokenize(std::string_view text) {
                 ++j;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
-            return std::nullopt;
+            return false;
         }
         t.text = text.substr(i, j - i);
         if (!tokens.push_back(t))
-            return std::nullopt;
+            return false;
         space = false;
         i = j;
     }
-    return tokens;
+    return true;
 }
 
 int MonthOfName(std::string_view word) {
@@ -344,11 +344,11 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
     const std::string_view text(lpszDate ? lpszDate : "");
     if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
         return FALSE;
-    const auto tokens = Tokenize(text);
-    if (!tokens || tokens->empty())
+    Tokens tokens;
+    if (!Tokenize(text, tokens) || tokens.empty())
         return FALSE;
 
-    Reader reader(*tokens);
+    Reader reader(tokens);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {
