@@ -72,8 +72,30 @@ void BM_PaintOneMonthOffscreen12pt(benchmark::State& state) {
     }
 }
 
+// What opening the drop-down costs the calendar: creation with automatic fonts inside a
+// parent of no size yet (shrinking to the smallest size), then the refit to the size chosen
+// from the screen width, and the first paint.
+void BM_CreateDropDownCalendar(benchmark::State& state) {
+    vantrell::HeadlessSession session(CSize(1024, 768), kNow);
+    vantrell::FontResolver::PinForTests();
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), "popup", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, nullptr,
+                  0);
+    for (auto _ : state) {
+        CCalendarCtrl cal;
+        cal.Create(nullptr, "",
+                   WS_CHILD | WS_VISIBLE | CALS_AUTOFONT | CALS_TODAYBUTTON | CALS_NONEBUTTON,
+                   CRect(0, 0, 0, 0), &host, IDC_CALENDAR);
+        cal.SetFitLimit(-2, -2);
+        cal.SetSelectedDate(COleDateTime(2003, 3, 20, 0, 0, 0));
+        cal.SetRowsCols(1, 1);
+        cal.Repaint();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CreateDropDownCalendar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOneMonth12pt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintPage3x4At12pt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintOneMonthOffscreen12pt)->Unit(benchmark::kMicrosecond);

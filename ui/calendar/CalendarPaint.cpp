@@ -113,6 +113,8 @@ void CCalendarCtrl::PaintCalendar(CDC* dc) {
 }
 
 int CCalendarCtrl::DrawMonthHeader(CDC* dc, int y0, int x0, int row, int col, int month, int year) {
+    if (!m_bFontsValid)
+        CreateFonts();
     const PaintColours c;
     const vantrell::CalendarLayout layout(Metrics());
     const CRect bar = layout.TitleBar(x0, y0);
@@ -143,6 +145,8 @@ int CCalendarCtrl::DrawMonthHeader(CDC* dc, int y0, int x0, int row, int col, in
 }
 
 int CCalendarCtrl::DrawWeekdayRow(CDC* dc, int y1, int x0, int, int) {
+    if (!m_bFontsValid)
+        CreateFonts();
     static constexpr char kInitials[] = "SMTWTFS";
     const PaintColours c;
     const vantrell::CalendarLayout layout(Metrics());
@@ -159,6 +163,8 @@ int CCalendarCtrl::DrawWeekdayRow(CDC* dc, int y1, int x0, int, int) {
 }
 
 int CCalendarCtrl::DrawDayGrid(CDC* dc, int y2, int x0, int row, int col, int month, int year) {
+    if (!m_bFontsValid)
+        CreateFonts();
     const PaintColours c;
     const vantrell::CalendarLayout layout(Metrics());
     const vantrell::DayGrid grid(vantrell::MonthYear{month, year});
@@ -210,6 +216,8 @@ int CCalendarCtrl::DrawDayGrid(CDC* dc, int y2, int x0, int row, int col, int mo
 }
 
 int CCalendarCtrl::DrawButtons(CDC* dc, int yb) {
+    if (!m_bFontsValid)
+        CreateFonts();
     const PaintColours c;
     const TextScope text(dc, m_fontWeekday, c.face);
     const CSize extent = dc->GetTextExtent("Today", 5);
