@@ -36,7 +36,8 @@ ResolverState& State() {
 }
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -58,13 +59,16 @@ const char* GenericFamilyOf(const std::string& lowerFace) {
 std::vector<PinnedFace> DescribeFiles(const std::vector<std::string>& files) {
     std::vector<PinnedFace> faces;
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return faces;
+    if (FT_Init_FreeType(&library) != 0)
+        return faces;
     for (const std::string& file : files) {
         FT_Face face = nullptr;
-        if (FT_New_Face(library, file.c_str(), 0, &face) != 0) continue;
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
+            continue;
         const long count = face->num_faces;
         for (long index = 0; index < count; ++index) {
-            if (index > 0 && FT_New_Face(library, file.c_str(), index, &face) != 0) break;
+            if (index > 0 && FT_New_Face(library, file.c_str(), index, &face) != 0)
+                break;
             PinnedFace p;
             p.face.file = file;
             p.face.index = static_cast<int>(index);
@@ -81,7 +85,8 @@ std::vector<PinnedFace> DescribeFiles(const std::vector<std::string>& files) {
             FT_Done_Face(face);
             face = nullptr;
         }
-        if (face != nullptr) FT_Done_Face(face);
+        if (face != nullptr)
+            FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
     return faces;
@@ -99,33 +104,40 @@ std::vector<std::string> FontFilesIn(const char* dir) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         std::string ext = Lower(entry.path().extension().string());
-        if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") files.push_back(entry.path().string());
+        if (ext == ".ttf" || ext == ".otf" || ext == ".ttc")
+            files.push_back(entry.path().string());
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
 void CheckEnvironment(ResolverState& state) {
-    if (state.envChecked) return;
+    if (state.envChecked)
+        return;
     state.envChecked = true;
     const char* dir = std::getenv("VANTRELL_FONT_DIR");
-    if (dir == nullptr || *dir == 0) return;
+    if (dir == nullptr || *dir == 0)
+        return;
     PinFiles(state, FontFilesIn(dir));
 }
 
 // The pinned face of the family asked for (or of the first pinned family) nearest in weight,
 // preferring the slant asked for.
-ResolvedFace MatchPinned(const ResolverState& state, const std::string& face, int weight, bool italic) {
-    if (state.pinnedFaces.empty()) return {};
+ResolvedFace MatchPinned(const ResolverState& state, const std::string& face, int weight,
+                         bool italic) {
+    if (state.pinnedFaces.empty())
+        return {};
     const std::string lower = Lower(face);
     std::string family = state.pinnedFaces.front().lowerFamily;
     for (const PinnedFace& p : state.pinnedFaces) {
-        if (p.lowerFamily == lower) family = lower;
+        if (p.lowerFamily == lower)
+            family = lower;
     }
     const PinnedFace* best = nullptr;
     long bestScore = 0;
     for (const PinnedFace& p : state.pinnedFaces) {
-        if (p.lowerFamily != family) continue;
+        if (p.lowerFamily != family)
+            continue;
         const long score = (p.face.italic != italic ? 10000 : 0) + std::abs(p.face.weight - weight);
         if (best == nullptr || score < bestScore) {
             best = &p;
@@ -141,7 +153,8 @@ ResolvedFace MatchSystem(const std::string& face, int weight, bool italic) {
     if (!face.empty()) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
     }
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericFamilyOf(lower)));
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(GenericFamilyOf(lower)));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -178,12 +191,18 @@ ResolvedFace MatchSystem(const std::string& face, int weight, bool italic) {
 ResolvedFace FontResolver::Resolve(const std::string& face, int weight, bool italic) {
     ResolverState& state = State();
     CheckEnvironment(state);
-    if (weight <= 0) weight = 400;
-    if (weight > 1000) weight = 1000;
+    // Light weights show the regular face: the faces these programs were drawn for have no
+    // lighter cut, so thin text would be a change of look, not a match.
+    if (weight < 400)
+        weight = 400;
+    if (weight > 1000)
+        weight = 1000;
     auto key = std::make_tuple(Lower(face), weight, italic);
     auto it = state.cache.find(key);
-    if (it != state.cache.end()) return it->second;
-    ResolvedFace found = state.pinned ? MatchPinned(state, face, weight, italic) : MatchSystem(face, weight, italic);
+    if (it != state.cache.end())
+        return it->second;
+    ResolvedFace found =
+        state.pinned ? MatchPinned(state, face, weight, italic) : MatchSystem(face, weight, italic);
     state.cache.emplace(std::move(key), found);
     return found;
 }
