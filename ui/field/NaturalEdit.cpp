@@ -54,7 +54,7 @@ void CNaturalEdit::SetCalendarStyle(DWORD dwStyle) {
     m_dwCalendarStyle = dwStyle;
 }
 
-void CNaturalEdit::SetBoldDayCallback(BOLDDAYCALLBACK pfnBoldDay) {
+void CNaturalEdit::SetBoldDayCallback(BoldDayCallback pfnBoldDay) {
     m_pfnBoldDay = pfnBoldDay;
 }
 

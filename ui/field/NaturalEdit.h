@@ -18,8 +18,9 @@
 class CDropButton;
 class CCalendarPopup;
 
-// Asked by the calendar for each day it draws: TRUE draws that day in the bold-day font.
-using BOLDDAYCALLBACK = BOOL (*)(COleDateTime& date);
+// Asked by the calendar for each day it draws: TRUE draws that day in the bold-day font. The
+// calendar declares the same alias; both name one type.
+using BoldDayCallback = BOOL (*)(COleDateTime& date);
 
 // Posted by the field to itself with a heap CString (wParam) to put into the field.
 inline constexpr UINT WM_APPLYTEXT = WM_USER + 1001;
@@ -45,7 +46,7 @@ public:
     // Takes effect only before the field is attached.
     virtual void SetShowButton(BOOL bShow);
     virtual void SetCalendarStyle(DWORD dwStyle);
-    virtual void SetBoldDayCallback(BOLDDAYCALLBACK pfnBoldDay);
+    virtual void SetBoldDayCallback(BoldDayCallback pfnBoldDay);
     // FALSE, attaching nothing, when the parent is missing or dead or has no live child with that
     // id; otherwise the child's messages reach this object first from now on.
     virtual BOOL AttachToDlgItem(CWnd* pParent, UINT nID);
@@ -70,7 +71,7 @@ protected:
     int m_nHourRule = 0;
     int m_nMorningStartHour = 7;
     DWORD m_dwCalendarStyle = 0x0300;  // CALS_TODAYBUTTON | CALS_NONEBUTTON
-    BOLDDAYCALLBACK m_pfnBoldDay = nullptr;
+    BoldDayCallback m_pfnBoldDay = nullptr;
     BOOL m_bShowButton = FALSE;
     BOOL m_bButtonPending = TRUE;  // the button can only be made at the first default processing
     CDropButton* m_pButton = nullptr;
