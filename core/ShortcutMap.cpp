@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "core/NaturalDateTime.h"
 
 namespace {
@@ -51,6 +55,18 @@ constexpr Shortcut kShortcuts[] = {
 
 static_assert(std::size(kShortcuts) == 39);
 
+constexpr std::size_t LongestCode() {
+    std::size_t longest = 0;
+    for (const Shortcut& s : kShortcuts) {
+        std::size_t n = 0;
+        while (s.code[n] != '\0') ++n;
+        if (n > longest) longest = n;
+    }
+    return longest;
+}
+// No word longer than this can be a code.
+constexpr std::size_t kLongestCode = LongestCode();
+
 bool IsWordChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
 }
@@ -70,19 +86,27 @@ CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
-    CString out;
-    CString word;
-    for (const char* p = lpszText ? lpszText : ""; *p; ++p) {
-        if (IsWordChar(*p)) {
-            word += *p;
+    // Words longer than the longest code pass through without a lookup, and runs of text are
+    // copied whole.
+    const std::string_view text(lpszText ? lpszText : "");
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsWordChar(text[i])) {
+            out += text[i++];
             continue;
         }
-        if (!word.IsEmpty())
-            out += ExpandShortcut(word);
-        out += *p;
-        word.Empty();
+        std::size_t end = i + 1;
+        while (end < text.size() && IsWordChar(text[end])) ++end;
+        const std::string_view word = text.substr(i, end - i);
+        if (word.size() <= kLongestCode) {
+            char code[kLongestCode + 1] = {};
+            word.copy(code, word.size());
+            out += ExpandShortcut(code).View();
+        } else {
+            out += word;
+        }
+        i = end;
     }
-    if (!word.IsEmpty())
-        out += ExpandShortcut(word);
-    return out;
+    return CString(std::move(out));
 }

@@ -51,7 +51,7 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         return FALSE;
 
     CString s = TrimText(lpszText, TRUE);
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = ReferenceMoment();
     out = now;
 
     if (s.CompareNoCase("now") == 0)

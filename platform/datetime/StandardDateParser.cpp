@@ -99,8 +99,7 @@ struct Time {
 
 class Reader {
 public:
-    Reader(const std::vector<Token>& tokens, int currentYear)
-        : m_tokens(tokens), m_currentYear(currentYear) {}
+    explicit Reader(const std::vector<Token>& tokens) : m_tokens(tokens) {}
 
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
@@ -256,7 +255,7 @@ private:
         }
         if (sep != '/')
             return std::nullopt;  // month and day alone only with a slash
-        return Date{m_currentYear, first->value, second->value};
+        return Date{CurrentYear(), first->value, second->value};
     }
 
     std::optional<Date> MonthFirst() {
@@ -291,11 +290,12 @@ private:
                 return Date{*year, month, day};
         }
         m_pos = beforeComma;
-        return Date{m_currentYear, month, day};
+        return Date{CurrentYear(), month, day};
     }
 
     const std::vector<Token>& m_tokens;
-    int m_currentYear;
+    // Only a date without a year needs the clock; the others never read it.
+    static int CurrentYear() { return COleDateTime::GetCurrentTime().GetYear(); }
     std::size_t m_pos = 0;
 };
 
@@ -327,7 +327,7 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
     if (!tokens || tokens->empty())
         return FALSE;
 
-    Reader reader(*tokens, GetCurrentTime().GetYear());
+    Reader reader(*tokens);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {
