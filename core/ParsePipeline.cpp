@@ -95,7 +95,8 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
 }
 
 COleDateTime CNaturalDateTime::ReferenceMoment() const {
-    if (!m_bMomentShared) return COleDateTime::GetCurrentTime();
+    if (!m_bMomentShared)
+        return COleDateTime::GetCurrentTime();
     if (!m_bMomentRead) {
         m_dtMoment = COleDateTime::GetCurrentTime();
         m_bMomentRead = true;

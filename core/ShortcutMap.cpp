@@ -59,8 +59,10 @@ constexpr std::size_t LongestCode() {
     std::size_t longest = 0;
     for (const Shortcut& s : kShortcuts) {
         std::size_t n = 0;
-        while (s.code[n] != '\0') ++n;
-        if (n > longest) longest = n;
+        while (s.code[n] != '\0')
+            ++n;
+        if (n > longest)
+            longest = n;
     }
     return longest;
 }
@@ -97,7 +99,8 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
             continue;
         }
         std::size_t end = i + 1;
-        while (end < text.size() && IsWordChar(text[end])) ++end;
+        while (end < text.size() && IsWordChar(text[end]))
+            ++end;
         const std::string_view word = text.substr(i, end - i);
         if (word.size() <= kLongestCode) {
             char code[kLongestCode + 1] = {};

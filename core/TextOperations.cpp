@@ -132,8 +132,7 @@ BOOL CNaturalDateTime::StartsWith(const CString& strText, LPCTSTR lpszPrefix) co
 }
 
 BOOL CNaturalDateTime::EndsWith(const CString& strText, LPCTSTR lpszSuffix) const {
-    return vantrell::phrase::EndsWith(strText.View(), lpszSuffix ? lpszSuffix : "") ? TRUE
-                                                                                    : FALSE;
+    return vantrell::phrase::EndsWith(strText.View(), lpszSuffix ? lpszSuffix : "") ? TRUE : FALSE;
 }
 
 CString CNaturalDateTime::IntToText(long nValue) const {

@@ -8,10 +8,11 @@
 //
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "platform/datetime/COleDateTime.h"
 #include "platform/text/AsciiText.h"
@@ -23,8 +24,8 @@ enum class Kind { Number, Word, Separator };
 struct Token {
     Kind kind;
     std::string_view text;  // the word upper-cased in the owner's buffer; the separator char
-    int value = 0;          // of a number
-    bool spaceBefore = false;
+    int value;              // of a number
+    bool spaceBefore;       // every token is built whole, so none needs a default
 };
 
 bool IsDigit(char c) {
@@ -44,8 +45,18 @@ bool IsSeparator(char c) {
 // be accumulated into an int.
 constexpr std::size_t kLongestNumber = 4;
 
-std::optional<std::vector<Token>> Tokenize(std::string_view upper) {
-    std::vector<Token> tokens;
+// Every token holds at least one visible character, and longer texts are refused before they
+// are tokenized, so a fixed number of tokens always suffices.
+constexpr std::size_t kMostTokens = 64;
+
+struct Tokens {
+    std::array<Token, kMostTokens> items;  // the first count of them
+    std::size_t count = 0;
+    std::span<const Token> View() const { return {items.data(), count}; }
+};
+
+// FALSE when the text holds something that no notation has.
+bool Tokenize(std::string_view upper, Tokens& tokens) {
     bool space = false;
     for (std::size_t i = 0; i < upper.size();) {
         const char c = upper[i];
@@ -60,7 +71,7 @@ std::optional<std::vector<Token>> Tokenize(std::string_view upper) {
             while (j < upper.size() && IsDigit(upper[j]))
                 ++j;
             if (j - i > kLongestNumber)
-                return std::nullopt;
+                return false;
             t.kind = Kind::Number;
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (upper[k] - '0');
@@ -69,14 +80,16 @@ std::optional<std::vector<Token>> Tokenize(std::string_view upper) {
                 ++j;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
-            return std::nullopt;
+            return false;
         }
         t.text = upper.substr(i, j - i);
-        tokens.push_back(t);
+        if (tokens.count == kMostTokens)
+            return false;
+        tokens.items[tokens.count++] = t;
         space = false;
         i = j;
     }
-    return tokens;
+    return true;
 }
 
 int MonthOfName(std::string_view word) {
@@ -99,7 +112,7 @@ struct Time {
 
 class Reader {
 public:
-    explicit Reader(const std::vector<Token>& tokens) : m_tokens(tokens) {}
+    explicit Reader(std::span<const Token> tokens) : m_tokens(tokens) {}
 
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
@@ -293,7 +306,7 @@ private:
         return Date{CurrentYear(), month, day};
     }
 
-    const std::vector<Token>& m_tokens;
+    std::span<const Token> m_tokens;
     // Only a date without a year needs the clock; the others never read it.
     static int CurrentYear() { return COleDateTime::GetCurrentTime().GetYear(); }
     std::size_t m_pos = 0;
@@ -312,22 +325,23 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
         return FALSE;
     // The notations care only where white space is, not how much of it there is: a compact
     // upper-case copy with one blank for each run stays short however the text is padded.
-    std::string compact;
+    // At most one blank follows each visible character, so the copy fits on the stack.
+    std::array<char, 2 * kMostVisibleCharacters> compact;
+    std::size_t length = 0;
     for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
         if (vantrell::IsAsciiWhiteSpace(text[i])) {
             i = vantrell::SkipWhiteSpace(text, i);
             if (i < text.size())
-                compact += ' ';
+                compact[length++] = ' ';
         } else {
-            compact += vantrell::AsciiToUpper(text[i++]);
+            compact[length++] = vantrell::AsciiToUpper(text[i++]);
         }
     }
-    const CString upper(std::move(compact));
-    const auto tokens = Tokenize(upper.View());
-    if (!tokens || tokens->empty())
+    Tokens tokens;
+    if (!Tokenize(std::string_view(compact.data(), length), tokens) || tokens.count == 0)
         return FALSE;
 
-    Reader reader(*tokens);
+    Reader reader(tokens.View());
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {
