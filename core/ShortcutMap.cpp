@@ -1,8 +1,7 @@
-#include <cstddef>
+#include "core/NaturalDateTime.h"
+
 #include <string>
 #include <string_view>
-
-#include "core/NaturalDateTime.h"
 
 namespace {
 
@@ -55,20 +54,6 @@ constexpr Shortcut kShortcuts[] = {
 
 static_assert(std::size(kShortcuts) == 39);
 
-constexpr std::size_t LongestCode() {
-    std::size_t longest = 0;
-    for (const Shortcut& s : kShortcuts) {
-        std::size_t n = 0;
-        while (s.code[n] != '\0')
-            ++n;
-        if (n > longest)
-            longest = n;
-    }
-    return longest;
-}
-// No word longer than this can be a code.
-constexpr std::size_t kLongestCode = LongestCode();
-
 bool IsWordChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
 }
@@ -81,34 +66,25 @@ void CNaturalDateTime::BuildShortcutMap() {
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    CString phrase;
-    if (s_mapShortcuts.Lookup(lpszWord, phrase))
-        return phrase;
-    return CString(lpszWord);
+    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
+    return phrase ? *phrase : CString(lpszWord);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
-    // Words longer than the longest code pass through without a lookup, and runs of text are
-    // copied whole.
     const std::string_view text(lpszText ? lpszText : "");
     std::string out;
     out.reserve(text.size() + 16);
     for (std::size_t i = 0; i < text.size();) {
-        if (!IsWordChar(text[i])) {
+        std::size_t end = i;
+        while (end < text.size() && IsWordChar(text[end]))
+            ++end;
+        if (end == i) {  // a separator passes through
             out += text[i++];
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < text.size() && IsWordChar(text[end]))
-            ++end;
         const std::string_view word = text.substr(i, end - i);
-        if (word.size() <= kLongestCode) {
-            char code[kLongestCode + 1] = {};
-            word.copy(code, word.size());
-            out += ExpandShortcut(code).View();
-        } else {
-            out += word;
-        }
+        const CString* phrase = s_mapShortcuts.PLookup(word);
+        out.append(phrase ? phrase->View() : word);
         i = end;
     }
     return CString(std::move(out));

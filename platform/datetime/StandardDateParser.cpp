@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "platform/datetime/COleDateTime.h"
@@ -23,9 +22,9 @@ enum class Kind { Number, Word, Separator };
 
 struct Token {
     Kind kind;
-    std::string_view text;  // the word upper-cased in the owner's buffer; the separator char
+    std::string_view text;  // as typed; words compare without regard to case
     int value;              // of a number
-    bool spaceBefore;       // every token is built whole, so none needs a default
+    bool spaceBefore;
 };
 
 bool IsDigit(char c) {
@@ -35,57 +34,77 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return vantrell::IsAsciiWhiteSpace(c);
 }
 bool IsSeparator(char c) {
     return c == '/' || c == '-' || c == '.' || c == ':' || c == ',';
 }
 
+// The word, upper-cased, equals the upper-case literal.
+bool WordIs(std::string_view word, std::string_view upper) {
+    if (word.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (vantrell::AsciiToUpper(word[i]) != upper[i])
+            return false;
+    }
+    return true;
+}
+
 // No notation has a number longer than four digits; anything longer is no date and must not
-// be accumulated into an int.
+// be accumulated into an int. Nor has any more than a dozen tokens ("September 30, 2002,
+// 12:30:45 PM" has eleven).
 constexpr std::size_t kLongestNumber = 4;
+constexpr std::size_t kMostTokens = 16;
 
-// Every token holds at least one visible character, and longer texts are refused before they
-// are tokenized, so a fixed number of tokens always suffices.
-constexpr std::size_t kMostTokens = 64;
+// The tokens of one text, held without touching the heap.
+class Tokens {
+public:
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const Token& operator[](std::size_t i) const { return m_items[i]; }
+    bool push_back(const Token& t) {
+        if (m_count == kMostTokens)
+            return false;
+        m_items[m_count++] = t;
+        return true;
+    }
 
-struct Tokens {
-    std::array<Token, kMostTokens> items;  // the first count of them
-    std::size_t count = 0;
-    std::span<const Token> View() const { return {items.data(), count}; }
+private:
+    std::array<Token, kMostTokens> m_items;  // the first m_count are set
+    std::size_t m_count = 0;
 };
 
-// FALSE when the text holds something that no notation has.
-bool Tokenize(std::string_view upper, Tokens& tokens) {
+// False for a text that is no notation at the level of its characters.
+bool Tokenize(std::string_view text, Tokens& tokens) {
     bool space = false;
-    for (std::size_t i = 0; i < upper.size();) {
-        const char c = upper[i];
+    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
+        const char c = text[i];
         if (IsSpace(c)) {
             space = true;
-            i = vantrell::SkipWhiteSpace(upper, i);
+            i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
-        Token t{Kind::Separator, upper.substr(i, 1), 0, space};
+        Token t{Kind::Separator, text.substr(i, 1), 0, space};
         std::size_t j = i + 1;
         if (IsDigit(c)) {
-            while (j < upper.size() && IsDigit(upper[j]))
+            while (j < text.size() && IsDigit(text[j]) && j - i <= kLongestNumber)
                 ++j;
             if (j - i > kLongestNumber)
                 return false;
             t.kind = Kind::Number;
             for (std::size_t k = i; k < j; ++k)
-                t.value = t.value * 10 + (upper[k] - '0');
+                t.value = t.value * 10 + (text[k] - '0');
         } else if (IsLetter(c)) {
-            while (j < upper.size() && IsLetter(upper[j]))
+            while (j < text.size() && IsLetter(text[j]))
                 ++j;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
             return false;
         }
-        t.text = upper.substr(i, j - i);
-        if (tokens.count == kMostTokens)
+        t.text = text.substr(i, j - i);
+        if (!tokens.push_back(t))
             return false;
-        tokens.items[tokens.count++] = t;
         space = false;
         i = j;
     }
@@ -97,10 +116,14 @@ int MonthOfName(std::string_view word) {
         "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
     for (int m = 0; m < 12; ++m) {
-        if (word == kNames[m] || word == kNames[m].substr(0, 3))
+        if (WordIs(word, kNames[m]) || WordIs(word, kNames[m].substr(0, 3)))
             return m + 1;
     }
     return 0;
+}
+
+int CurrentYear() {
+    return COleDateTime::GetCurrentTime().GetYear();
 }
 
 struct Date {
@@ -112,7 +135,7 @@ struct Time {
 
 class Reader {
 public:
-    explicit Reader(std::span<const Token> tokens) : m_tokens(tokens) {}
+    explicit Reader(const Tokens& tokens) : m_tokens(tokens) {}
 
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
@@ -199,13 +222,13 @@ private:
         return &t;
     }
 
-    static bool IsDesignator(std::string_view w) { return w == "AM" || w == "PM"; }
+    static bool IsDesignator(std::string_view w) { return WordIs(w, "AM") || WordIs(w, "PM"); }
 
     // 0 for AM, 1 for PM, -1 for none.
     int Designator() {
         if (!Is(Kind::Word, 0) || !IsDesignator(m_tokens[m_pos].text))
             return -1;
-        return m_tokens[m_pos++].text == "PM" ? 1 : 0;
+        return WordIs(m_tokens[m_pos++].text, "PM") ? 1 : 0;
     }
 
     std::optional<Time> WithDesignator(Time t, int pm, std::size_t start) {
@@ -306,9 +329,7 @@ private:
         return Date{CurrentYear(), month, day};
     }
 
-    std::span<const Token> m_tokens;
-    // Only a date without a year needs the clock; the others never read it.
-    static int CurrentYear() { return COleDateTime::GetCurrentTime().GetYear(); }
+    const Tokens& m_tokens;
     std::size_t m_pos = 0;
 };
 
@@ -323,25 +344,11 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
     const std::string_view text(lpszDate ? lpszDate : "");
     if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
         return FALSE;
-    // The notations care only where white space is, not how much of it there is: a compact
-    // upper-case copy with one blank for each run stays short however the text is padded.
-    // At most one blank follows each visible character, so the copy fits on the stack.
-    std::array<char, 2 * kMostVisibleCharacters> compact;
-    std::size_t length = 0;
-    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
-        if (vantrell::IsAsciiWhiteSpace(text[i])) {
-            i = vantrell::SkipWhiteSpace(text, i);
-            if (i < text.size())
-                compact[length++] = ' ';
-        } else {
-            compact[length++] = vantrell::AsciiToUpper(text[i++]);
-        }
-    }
     Tokens tokens;
-    if (!Tokenize(std::string_view(compact.data(), length), tokens) || tokens.count == 0)
+    if (!Tokenize(text, tokens) || tokens.empty())
         return FALSE;
 
-    Reader reader(tokens.View());
+    Reader reader(tokens);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {
