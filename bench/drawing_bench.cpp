@@ -47,7 +47,8 @@ void BM_DrawTextDayNumber(benchmark::State& state) {
     t.paint.SetBkMode(TRANSPARENT);
     CRect r(10, 10, 30, 25);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(t.paint.DrawText("28", 2, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE));
+        benchmark::DoNotOptimize(
+            t.paint.DrawText("28", 2, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE));
     }
     state.SetItemsProcessed(state.iterations());
     t.paint.SelectStockObject(SYSTEM_FONT);
@@ -64,7 +65,8 @@ void BM_DrawTextSentence(benchmark::State& state) {
     const char* text = "The quick brown fox jumps over the lazy dog";
     const int n = static_cast<int>(std::strlen(text));
     CRect r(0, 0, 300, 20);
-    for (auto _ : state) benchmark::DoNotOptimize(t.paint.DrawText(text, n, &r, DT_LEFT | DT_SINGLELINE));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.paint.DrawText(text, n, &r, DT_LEFT | DT_SINGLELINE));
     state.SetItemsProcessed(state.iterations() * n);
     state.SetLabel("characters");
     t.paint.SelectStockObject(SYSTEM_FONT);
@@ -77,7 +79,8 @@ void BM_GetTextExtent(benchmark::State& state) {
     LOGFONT lf = CalendarFont(FW_BOLD);
     font.CreateFontIndirect(&lf);
     t.paint.SelectObject(&font);
-    for (auto _ : state) benchmark::DoNotOptimize(t.paint.GetTextExtent("September 2026", 14));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.paint.GetTextExtent("September 2026", 14));
     state.SetItemsProcessed(state.iterations());
     t.paint.SelectStockObject(SYSTEM_FONT);
 }
@@ -136,7 +139,8 @@ void BM_CalendarSizedPaint(benchmark::State& state) {
                 ++fills;
             }
             CRect r(x, y, x + 24, y + 14);
-            mem.DrawText(n.c_str(), static_cast<int>(n.size()), &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+            mem.DrawText(n.c_str(), static_cast<int>(n.size()), &r,
+                         DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
             ++texts;
         }
         for (int i = 0; i < 2; ++i) {
@@ -150,13 +154,15 @@ void BM_CalendarSizedPaint(benchmark::State& state) {
             ++texts;
         }
         // Fill up to the typical count with the selection boxes of a week range.
-        for (int i = fills; i < 50; ++i) mem.FillSolidRect(20 + (i % 7) * 38 - 3, 48 + 26 * 3, 29, 17, face);
+        for (int i = fills; i < 50; ++i)
+            mem.FillSolidRect(20 + (i % 7) * 38 - 3, 48 + 26 * 3, 29, 17, face);
         for (int i = texts; i < 60; ++i) {
             CRect r(20, 200, 60, 210);
             mem.DrawText("9", 1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }
         mem.SelectObject(oldFont);
-        t.paint.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &mem, clip.left, clip.top, SRCCOPY);
+        t.paint.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &mem, clip.left, clip.top,
+                       SRCCOPY);
         mem.SelectObject(oldBitmap);
         benchmark::DoNotOptimize(t.window.Data());
     }

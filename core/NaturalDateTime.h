@@ -231,4 +231,25 @@ private:
     BOOL ParseAnchor(LPCTSTR lpszText, COleDateTime& out);
     int m_nAnchorDepth = 0;
     int m_nAnchorParses = 0;
+
+    // One reference moment per parse: read from the clock when a grammar first asks for it
+    // during ParseDateTime, then shared by every family, the time grammar and every anchor of
+    // that parse. Outside a parse each call reads the clock.
+    COleDateTime ReferenceMoment() const;
+    class SharedMomentScope {
+    public:
+        explicit SharedMomentScope(const CNaturalDateTime& value) : m_value(value) {
+            m_value.m_bMomentShared = true;
+            m_value.m_bMomentRead = false;
+        }
+        ~SharedMomentScope() { m_value.m_bMomentShared = false; }
+        SharedMomentScope(const SharedMomentScope&) = delete;
+        SharedMomentScope& operator=(const SharedMomentScope&) = delete;
+
+    private:
+        const CNaturalDateTime& m_value;
+    };
+    mutable bool m_bMomentShared = false;
+    mutable bool m_bMomentRead = false;
+    mutable COleDateTime m_dtMoment;
 };

@@ -28,13 +28,17 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int width, int height) {
     return Attach(::CreateCompatibleBitmap(pDC != nullptr ? pDC->m_hDC : nullptr, width, height));
 }
 
-BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-    if (!SizeIsSane(width, height) || planes != 1 || bitsPerPixel != 32) return FALSE;
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                           const void* bits) {
+    if (!SizeIsSane(width, height) || planes != 1 || bitsPerPixel != 32)
+        return FALSE;
     vantrell::PixelBuffer pixels(width, height, 0);
     if (bits != nullptr) {
-        std::memcpy(pixels.Data(), bits, sizeof(std::uint32_t) * static_cast<std::size_t>(width) * height);
+        std::memcpy(pixels.Data(), bits,
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) pixels.Row(y)[x] &= 0xFFFFFF;
+            for (int x = 0; x < width; ++x)
+                pixels.Row(y)[x] &= 0xFFFFFF;
         }
     }
     return Attach(NewBitmap(std::move(pixels)));
@@ -42,16 +46,20 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
 
 BOOL CBitmap::LoadBitmap(UINT id) {
     const vantrell::PixelBuffer* pixels = vantrell::Resources::FindBitmap(id);
-    if (pixels == nullptr) return FALSE;
+    if (pixels == nullptr)
+        return FALSE;
     return Attach(NewBitmap(*pixels));
 }
 
 BOOL CBitmap::LoadBitmap(LPCTSTR resourceName) {
-    if (resourceName == nullptr || !IS_INTRESOURCE(resourceName)) return FALSE;
+    if (resourceName == nullptr || !IS_INTRESOURCE(resourceName))
+        return FALSE;
     return LoadBitmap(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(resourceName)));
 }
 
-int CBitmap::GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
+int CBitmap::GetBitmap(BITMAP* info) const {
+    return GetObject(sizeof(BITMAP), info);
+}
 
 CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) {
     return dynamic_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
@@ -64,7 +72,8 @@ PixelBuffer* BitmapPixels(HBITMAP bitmap) {
 }
 
 HBITMAP CreateBitmapFromPixels(PixelBuffer pixels) {
-    if (!SizeIsSane(pixels.Width(), pixels.Height())) return nullptr;
+    if (!SizeIsSane(pixels.Width(), pixels.Height()))
+        return nullptr;
     return NewBitmap(std::move(pixels));
 }
 }  // namespace vantrell

@@ -9,7 +9,8 @@
 #include "platform/drawing/ScreenMetrics.h"
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* logFont) {
-    if (logFont == nullptr) return FALSE;
+    if (logFont == nullptr)
+        return FALSE;
     return Attach(::CreateFontIndirect(logFont));
 }
 
@@ -30,7 +31,8 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     lf.lfClipPrecision = clipPrecision;
     lf.lfQuality = quality;
     lf.lfPitchAndFamily = pitchAndFamily;
-    if (faceName != nullptr) std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
+    if (faceName != nullptr)
+        std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
     return CreateFontIndirect(&lf);
 }
 
@@ -38,22 +40,27 @@ BOOL CFont::CreatePointFont(int pointSize, LPCTSTR faceName, CDC* pDC) {
     LOGFONT lf;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfHeight = pointSize;
-    if (faceName != nullptr) std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
+    if (faceName != nullptr)
+        std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
     return CreatePointFontIndirect(&lf, pDC);
 }
 
 BOOL CFont::CreatePointFontIndirect(const LOGFONT* logFont, CDC* pDC) {
-    if (logFont == nullptr) return FALSE;
+    if (logFont == nullptr)
+        return FALSE;
     LOGFONT lf = *logFont;
     int dpi = vantrell::ScreenMetrics::kPixelsPerInch;
-    if (pDC != nullptr && pDC->m_hAttribDC != nullptr) dpi = pDC->GetDeviceCaps(LOGPIXELSY);
+    if (pDC != nullptr && pDC->m_hAttribDC != nullptr)
+        dpi = pDC->GetDeviceCaps(LOGPIXELSY);
     // Tenths of a point to pixels, truncated, as a negative (character) height.
     const long long pixels = static_cast<long long>(dpi) * lf.lfHeight / 720;
     lf.lfHeight = -static_cast<LONG>(std::llabs(pixels));
     return CreateFontIndirect(&lf);
 }
 
-int CFont::GetLogFont(LOGFONT* logFont) const { return GetObject(sizeof(LOGFONT), logFont); }
+int CFont::GetLogFont(LOGFONT* logFont) const {
+    return GetObject(sizeof(LOGFONT), logFont);
+}
 
 CFont* CFont::FromHandle(HFONT hFont) {
     return dynamic_cast<CFont*>(CGdiObject::FromHandle(hFont));

@@ -9,13 +9,18 @@
 #include "platform/drawing/DrawingObjects.h"
 #include "platform/drawing/Gdi.h"
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     vantrell::GdiObject* object = vantrell::LookUpObject(hObject);
-    if (object == nullptr) return FALSE;
-    if (m_hObject != nullptr) DeleteObject();
-    if (object->owner != nullptr && object->owner != this) object->owner->m_hObject = nullptr;
+    if (object == nullptr)
+        return FALSE;
+    if (m_hObject != nullptr)
+        DeleteObject();
+    if (object->owner != nullptr && object->owner != this)
+        object->owner->m_hObject = nullptr;
     object->owner = this;
     m_hObject = hObject;
     return TRUE;
@@ -23,7 +28,8 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject) {
 
 HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ h = m_hObject;
-    if (vantrell::GdiObject* object = vantrell::LookUpObject(h); object != nullptr && object->owner == this) {
+    if (vantrell::GdiObject* object = vantrell::LookUpObject(h);
+        object != nullptr && object->owner == this) {
         object->owner = nullptr;
     }
     m_hObject = nullptr;
@@ -31,34 +37,52 @@ HGDIOBJ CGdiObject::Detach() {
 }
 
 BOOL CGdiObject::DeleteObject() {
-    if (m_hObject == nullptr) return FALSE;
+    if (m_hObject == nullptr)
+        return FALSE;
     return ::DeleteObject(Detach());
 }
 
 BOOL CGdiObject::CreateStockObject(int index) {
     HGDIOBJ h = ::GetStockObject(index);
-    if (h == nullptr) return FALSE;
+    if (h == nullptr)
+        return FALSE;
     DeleteObject();
     m_hObject = h;  // stock objects have no owner: nothing is deleted with the wrapper
     return TRUE;
 }
 
-int CGdiObject::GetObject(int count, void* buffer) const { return ::GetObject(m_hObject, count, buffer); }
+int CGdiObject::GetObject(int count, void* buffer) const {
+    return ::GetObject(m_hObject, count, buffer);
+}
 
-UINT CGdiObject::GetObjectType() const { return ::GetObjectType(m_hObject); }
+UINT CGdiObject::GetObjectType() const {
+    return ::GetObjectType(m_hObject);
+}
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
     vantrell::GdiObject* object = vantrell::LookUpObject(hObject);
-    if (object == nullptr) return nullptr;
-    if (object->owner != nullptr) return object->owner;
+    if (object == nullptr)
+        return nullptr;
+    if (object->owner != nullptr)
+        return object->owner;
     if (!object->tempWrapper) {
         std::unique_ptr<CGdiObject> wrapper;
         switch (object->type) {
-            case OBJ_PEN: wrapper = std::make_unique<CPen>(); break;
-            case OBJ_BRUSH: wrapper = std::make_unique<CBrush>(); break;
-            case OBJ_FONT: wrapper = std::make_unique<CFont>(); break;
-            case OBJ_BITMAP: wrapper = std::make_unique<CBitmap>(); break;
-            default: wrapper = std::make_unique<CGdiObject>(); break;
+            case OBJ_PEN:
+                wrapper = std::make_unique<CPen>();
+                break;
+            case OBJ_BRUSH:
+                wrapper = std::make_unique<CBrush>();
+                break;
+            case OBJ_FONT:
+                wrapper = std::make_unique<CFont>();
+                break;
+            case OBJ_BITMAP:
+                wrapper = std::make_unique<CBitmap>();
+                break;
+            default:
+                wrapper = std::make_unique<CGdiObject>();
+                break;
         }
         wrapper->m_hObject = hObject;
         object->tempWrapper = std::move(wrapper);
@@ -69,7 +93,9 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
 namespace vantrell {
 GdiObject::~GdiObject() {
     // Wrappers must not delete the object a second time, nor keep its address.
-    if (tempWrapper) tempWrapper->m_hObject = nullptr;
-    if (owner != nullptr) owner->m_hObject = nullptr;
+    if (tempWrapper)
+        tempWrapper->m_hObject = nullptr;
+    if (owner != nullptr)
+        owner->m_hObject = nullptr;
 }
 }  // namespace vantrell

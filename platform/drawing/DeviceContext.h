@@ -1,6 +1,7 @@
 #pragma once
 // The state behind a device context handle and the pixel work of every drawing operation.
-// Internal to the drawing services: callers use CDC or the handle functions of Gdi.h.
+// Programs use CDC or the handle functions of Gdi.h; the window layer also uses RegisterDC,
+// LookUpDC, DestroyDC and FillSurface directly for the contexts it lends to WM_ERASEBKGND.
 // Coordinates taken by these members are logical unless a name says "surface".
 
 #include <memory>
@@ -14,6 +15,16 @@
 #include "platform/drawing/CDC.h"
 
 namespace vantrell {
+
+// Coordinates are clamped to this range on the way in, so that no sum of a few of them can
+// overflow, whatever a caller passes. Nothing drawable lies that far out anyway.
+inline constexpr int kCoordLimit = 1 << 26;
+constexpr int Coord(long long v) {
+    return static_cast<int>(v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : v));
+}
+constexpr CRect SafeRect(const RECT& r) {
+    return CRect(Coord(r.left), Coord(r.top), Coord(r.right), Coord(r.bottom));
+}
 
 class DeviceContext {
 public:
@@ -57,7 +68,9 @@ public:
 
     // ---- Pixel work --------------------------------------------------------------------------
     void FillSurface(const CRect& surfaceRect, std::uint32_t pixel);
-    void FillLogical(CRect logical, COLORREF color) { FillSurface(ToSurface(logical), PixelFromColorRef(color)); }
+    void FillLogical(CRect logical, COLORREF color) {
+        FillSurface(ToSurface(logical), PixelFromColorRef(color));
+    }
     void InvertSurface(const CRect& surfaceRect);
     void PlotSurface(int x, int y, std::uint32_t pixel);
     void Line(CPoint from, CPoint to);  // logical, end point excluded, current pen
@@ -73,7 +86,7 @@ public:
     void DrawRun(int x, int y, std::string_view text, const CRect& clipSurface,
                  const int* advances = nullptr, const std::vector<int>* underlined = nullptr);
 
-    CDC* owner = nullptr;           // the permanent wrapper, if attached to one
+    CDC* owner = nullptr;              // the permanent wrapper, if attached to one
     std::unique_ptr<CDC> tempWrapper;  // made by CDC::FromHandle for unowned contexts
 
 private:

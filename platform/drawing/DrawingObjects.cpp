@@ -30,7 +30,8 @@ HGDIOBJ HandleOf(GdiObject* o) {
 }
 
 void FreeIfDue(GdiObject* o) {
-    if (o->deleted && o->selections == 0 && !o->stock) Table().erase(HandleOf(o));
+    if (o->deleted && o->selections == 0 && !o->stock)
+        Table().erase(HandleOf(o));
 }
 
 template <class T>
@@ -54,7 +55,8 @@ std::unique_ptr<FontObject> MakeFont(LONG height, LONG weight, const char* face,
 }  // namespace
 
 GdiObject* LookUpObject(HGDIOBJ handle) {
-    if (handle == nullptr) return nullptr;
+    if (handle == nullptr)
+        return nullptr;
     auto& table = Table();
     auto it = table.find(handle);
     return it == table.end() ? nullptr : it->second.get();
@@ -68,19 +70,24 @@ HGDIOBJ Register(std::unique_ptr<GdiObject> object) {
 }
 
 void AddSelection(GdiObject* object) {
-    if (object != nullptr) ++object->selections;
+    if (object != nullptr)
+        ++object->selections;
 }
 
 void RemoveSelection(GdiObject* object) {
-    if (object == nullptr) return;
-    if (object->selections > 0) --object->selections;
+    if (object == nullptr)
+        return;
+    if (object->selections > 0)
+        --object->selections;
     FreeIfDue(object);
 }
 
 GdiObject* StockObject(int index) {
     static GdiObject* stock[DEFAULT_GUI_FONT + 1] = {};
-    if (index < 0 || index > DEFAULT_GUI_FONT) return nullptr;
-    if (stock[index] != nullptr) return stock[index];
+    if (index < 0 || index > DEFAULT_GUI_FONT)
+        return nullptr;
+    if (stock[index] != nullptr)
+        return stock[index];
     auto brush = [](UINT style, COLORREF color) {
         auto b = std::make_unique<BrushObject>();
         b->logBrush.lbStyle = style;
@@ -96,15 +103,33 @@ GdiObject* StockObject(int index) {
     };
     GdiObject* made = nullptr;
     switch (index) {
-        case WHITE_BRUSH: made = brush(BS_SOLID, RGB(255, 255, 255)); break;
-        case LTGRAY_BRUSH: made = brush(BS_SOLID, RGB(192, 192, 192)); break;
-        case GRAY_BRUSH: made = brush(BS_SOLID, RGB(128, 128, 128)); break;
-        case DKGRAY_BRUSH: made = brush(BS_SOLID, RGB(64, 64, 64)); break;
-        case BLACK_BRUSH: made = brush(BS_SOLID, RGB(0, 0, 0)); break;
-        case NULL_BRUSH: made = brush(BS_NULL, 0); break;
-        case WHITE_PEN: made = pen(PS_SOLID, RGB(255, 255, 255)); break;
-        case BLACK_PEN: made = pen(PS_SOLID, RGB(0, 0, 0)); break;
-        case NULL_PEN: made = pen(PS_NULL, 0); break;
+        case WHITE_BRUSH:
+            made = brush(BS_SOLID, RGB(255, 255, 255));
+            break;
+        case LTGRAY_BRUSH:
+            made = brush(BS_SOLID, RGB(192, 192, 192));
+            break;
+        case GRAY_BRUSH:
+            made = brush(BS_SOLID, RGB(128, 128, 128));
+            break;
+        case DKGRAY_BRUSH:
+            made = brush(BS_SOLID, RGB(64, 64, 64));
+            break;
+        case BLACK_BRUSH:
+            made = brush(BS_SOLID, RGB(0, 0, 0));
+            break;
+        case NULL_BRUSH:
+            made = brush(BS_NULL, 0);
+            break;
+        case WHITE_PEN:
+            made = pen(PS_SOLID, RGB(255, 255, 255));
+            break;
+        case BLACK_PEN:
+            made = pen(PS_SOLID, RGB(0, 0, 0));
+            break;
+        case NULL_PEN:
+            made = pen(PS_NULL, 0);
+            break;
         case OEM_FIXED_FONT:
         case ANSI_FIXED_FONT:
         case SYSTEM_FIXED_FONT:

@@ -23,9 +23,9 @@ struct GdiObject {
     GdiObject& operator=(const GdiObject&) = delete;
 
     const UINT type;
-    bool stock = false;     // never deleted
-    bool deleted = false;   // DeleteObject was called while selected somewhere
-    int selections = 0;     // device contexts holding it selected
+    bool stock = false;                       // never deleted
+    bool deleted = false;                     // DeleteObject was called while selected somewhere
+    int selections = 0;                       // device contexts holding it selected
     CGdiObject* owner = nullptr;              // the permanent wrapper, if attached to one
     std::unique_ptr<CGdiObject> tempWrapper;  // made by FromHandle for unowned handles
 };

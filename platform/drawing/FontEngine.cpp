@@ -16,23 +16,27 @@
 namespace vantrell {
 
 char32_t CodePointOf(unsigned char ch) {
-    // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+    // Code page 1252 differs from Latin-1 only in 0x80..0x9F.
     static constexpr char16_t kHigh[32] = {
         0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    if (ch >= 0x80 && ch < 0xA0) return kHigh[ch - 0x80];
+    if (ch >= 0x80 && ch < 0xA0)
+        return kHigh[ch - 0x80];
     return ch;
 }
 
 namespace {
 
-constexpr int RoundFixed(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
+constexpr int RoundFixed(FT_Pos v) {
+    return static_cast<int>((v + 32) >> 6);
+}
 
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
+        if (FT_Init_FreeType(&lib) != 0)
+            lib = nullptr;
         return lib;
     }();
     return library;
@@ -47,10 +51,12 @@ public:
             FT_New_Face(Library(), file.c_str(), index, &m_face) != 0) {
             m_face = nullptr;
         }
-        if (m_face != nullptr) FT_Select_Charmap(m_face, FT_ENCODING_UNICODE);
+        if (m_face != nullptr)
+            FT_Select_Charmap(m_face, FT_ENCODING_UNICODE);
     }
     ~FaceFile() {
-        if (m_face != nullptr) FT_Done_Face(m_face);
+        if (m_face != nullptr)
+            FT_Done_Face(m_face);
     }
     FaceFile(const FaceFile&) = delete;
     FaceFile& operator=(const FaceFile&) = delete;
@@ -70,7 +76,8 @@ struct InstanceKey {
     int weight;
     bool italic;
     auto Tie() const {
-        return std::tie(file, index, pixelHeight, emboldenSynth, obliqueSynth, mono, weight, italic);
+        return std::tie(file, index, pixelHeight, emboldenSynth, obliqueSynth, mono, weight,
+                        italic);
     }
     bool operator<(const InstanceKey& o) const { return Tie() < o.Tie(); }
 };
@@ -86,12 +93,14 @@ public:
 
 protected:
     void Render(unsigned char ch, Glyph& glyph) override {
-        if (ch < 0x20) return;  // control characters take no room and show nothing
+        if (ch < 0x20)
+            return;  // control characters take no room and show nothing
         ApplySize();
         const FT_UInt index = FT_Get_Char_Index(m_face, CodePointOf(ch));
         FT_Int32 flags = FT_LOAD_NO_BITMAP;
         flags |= m_key.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
-        if (FT_Load_Glyph(m_face, index, flags) != 0) return;
+        if (FT_Load_Glyph(m_face, index, flags) != 0)
+            return;
         FT_GlyphSlot slot = m_face->glyph;
         FT_Pos advance = slot->advance.x;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -134,7 +143,8 @@ private:
         const int units = m_face->units_per_EM > 0 ? m_face->units_per_EM : 2048;
         ReadVerticalUnits();
         int h = m_key.pixelHeight;
-        if (h == 0) h = -12;
+        if (h == 0)
+            h = -12;
         if (h < 0) {
             m_emPixels = static_cast<double>(-h);
         } else {
@@ -159,8 +169,8 @@ private:
         }
         if (hhea != nullptr) {
             const int hheaHeight = hhea->Ascender - hhea->Descender;
-            m_lineGapUnits = std::max(
-                0, hhea->Line_Gap - ((m_ascentUnits + m_descentUnits) - hheaHeight));
+            m_lineGapUnits =
+                std::max(0, hhea->Line_Gap - ((m_ascentUnits + m_descentUnits) - hheaHeight));
         }
         if (os2 != nullptr && os2->version != 0xFFFF) {
             m_avgWidthUnits = os2->xAvgCharWidth;
@@ -177,10 +187,13 @@ private:
         m.externalLeading = Px(m_lineGapUnits);
         m.weight = m_key.weight;
         m.italic = m_key.italic;
-        m_boldStrength = std::max<FT_Pos>(64, ((static_cast<FT_Pos>(m_emPixels * 64) / 24) + 32) & ~63);
+        m_boldStrength =
+            std::max<FT_Pos>(64, ((static_cast<FT_Pos>(m_emPixels * 64) / 24) + 32) & ~63);
         m.aveCharWidth = m_avgWidthUnits > 0 ? Px(m_avgWidthUnits) : 0;
-        if (m.aveCharWidth <= 0) m.aveCharWidth = std::max(1, Advance('x'));
-        if (m_key.emboldenSynth) m.aveCharWidth += static_cast<int>(m_boldStrength >> 6);
+        if (m.aveCharWidth <= 0)
+            m.aveCharWidth = std::max(1, Advance('x'));
+        if (m_key.emboldenSynth)
+            m.aveCharWidth += static_cast<int>(m_boldStrength >> 6);
         m.maxCharWidth = std::max(m.aveCharWidth, Px(m_face->max_advance_width));
         const int pos = -m_face->underline_position;
         m.underlineOffset = std::clamp(Px(pos), 1, std::max(1, m.descent));
@@ -205,7 +218,8 @@ private:
 class BoxInstance : public FontInstance {
 public:
     explicit BoxInstance(int pixelHeight) {
-        const int em = pixelHeight < 0 ? -pixelHeight : (pixelHeight > 0 ? pixelHeight * 4 / 5 : 12);
+        const int em =
+            pixelHeight < 0 ? -pixelHeight : (pixelHeight > 0 ? pixelHeight * 4 / 5 : 12);
         m_metrics.ascent = std::max(1, em * 4 / 5 + 1);
         m_metrics.descent = std::max(0, em / 5 + 1);
         m_metrics.height = m_metrics.ascent + m_metrics.descent;
@@ -216,10 +230,12 @@ public:
 
 protected:
     void Render(unsigned char ch, Glyph& glyph) override {
-        if (ch < 0x20) return;
+        if (ch < 0x20)
+            return;
         const int w = m_metrics.aveCharWidth;
         glyph.advance = w + 1;
-        if (ch == ' ') return;
+        if (ch == ' ')
+            return;
         glyph.left = 0;
         glyph.top = m_metrics.ascent;
         glyph.width = w;
@@ -249,7 +265,8 @@ EngineState& Engine() {
 
 FaceFile& FaceFor(EngineState& state, const std::string& file, int index) {
     auto& slot = state.faces[{file, index}];
-    if (!slot) slot = std::make_unique<FaceFile>(file, index);
+    if (!slot)
+        slot = std::make_unique<FaceFile>(file, index);
     return *slot;
 }
 
@@ -272,12 +289,14 @@ FontInstance* FontEngine::InstanceFor(const LOGFONT& lf) {
                     weight,
                     italic};
     auto it = state.instances.find(key);
-    if (it != state.instances.end()) return it->second.get();
+    if (it != state.instances.end())
+        return it->second.get();
 
     FaceFile& file = FaceFor(state, resolved.file, resolved.index);
     if (file.Face() == nullptr) {
         auto& box = state.boxes[height];
-        if (!box) box = std::make_unique<BoxInstance>(height);
+        if (!box)
+            box = std::make_unique<BoxInstance>(height);
         return box.get();
     }
     auto instance = std::make_unique<FreeTypeInstance>(file.Face(), key, resolved.family);
@@ -294,6 +313,8 @@ void FontEngine::Clear() {
     ++state.generation;
 }
 
-unsigned FontEngine::Generation() { return Engine().generation; }
+unsigned FontEngine::Generation() {
+    return Engine().generation;
+}
 
 }  // namespace vantrell

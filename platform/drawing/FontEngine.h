@@ -45,13 +45,15 @@ public:
     const FontMetrics& Metrics() const { return m_metrics; }
     const std::string& Family() const { return m_family; }
     const Glyph& GlyphFor(unsigned char ch) {
-        if (!m_loaded[ch]) Load(ch);
+        if (!m_loaded[ch])
+            Load(ch);
         return m_glyphs[ch];
     }
     int Advance(unsigned char ch) { return GlyphFor(ch).advance; }
     int TextWidth(std::string_view text) {
         int w = 0;
-        for (char c : text) w += Advance(static_cast<unsigned char>(c));
+        for (char c : text)
+            w += Advance(static_cast<unsigned char>(c));
         return w;
     }
 
@@ -79,7 +81,7 @@ public:
     static unsigned Generation();
 };
 
-// The Unicode code point shown for a single-byte character (Windows-1252 text).
+// The Unicode code point shown for a single-byte character (code page 1252 text).
 char32_t CodePointOf(unsigned char ch);
 
 }  // namespace vantrell

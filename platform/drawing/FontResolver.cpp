@@ -1,9 +1,14 @@
 #include "platform/drawing/FontResolver.h"
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <tuple>
 
@@ -12,9 +17,15 @@
 namespace vantrell {
 namespace {
 
+// A pinned file, described by reading it once.
+struct PinnedFace {
+    ResolvedFace face;
+    std::string lowerFamily;
+};
+
 struct ResolverState {
-    FcConfig* pinned = nullptr;  // private configuration holding only the pinned files
-    std::string pinnedFamily;    // fallback family when a name matches none of them
+    bool pinned = false;
+    std::vector<PinnedFace> pinnedFaces;  // the first one's family is the fallback
     bool envChecked = false;
     std::map<std::tuple<std::string, int, bool>, ResolvedFace> cache;
 };
@@ -25,7 +36,8 @@ ResolverState& State() {
 }
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -42,63 +54,116 @@ const char* GenericFamilyOf(const std::string& lowerFace) {
     return "sans-serif";
 }
 
-std::string FamilyOfFirstFont(FcConfig* config) {
-    FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
-    if (set == nullptr || set->nfont == 0) return {};
-    FcChar8* family = nullptr;
-    if (FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &family) != FcResultMatch) return {};
-    return reinterpret_cast<const char*>(family);
+// Reads family, weight and slant of every face in the files, without fontconfig: the pinned
+// set must not depend on the machine's font configuration.
+std::vector<PinnedFace> DescribeFiles(const std::vector<std::string>& files) {
+    std::vector<PinnedFace> faces;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return faces;
+    for (const std::string& file : files) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
+            continue;
+        const long count = face->num_faces;
+        for (long index = 0; index < count; ++index) {
+            if (index > 0 && FT_New_Face(library, file.c_str(), index, &face) != 0)
+                break;
+            PinnedFace p;
+            p.face.file = file;
+            p.face.index = static_cast<int>(index);
+            p.face.family = face->family_name != nullptr ? face->family_name : "";
+            p.face.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+            auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+            if (os2 != nullptr && os2->version != 0xFFFF && os2->usWeightClass > 0) {
+                p.face.weight = os2->usWeightClass;
+            } else {
+                p.face.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+            }
+            p.lowerFamily = Lower(p.face.family);
+            faces.push_back(std::move(p));
+            FT_Done_Face(face);
+            face = nullptr;
+        }
+        if (face != nullptr)
+            FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return faces;
 }
 
 void PinFiles(ResolverState& state, const std::vector<std::string>& files) {
-    if (state.pinned != nullptr) {
-        FcConfigDestroy(state.pinned);
-        state.pinned = nullptr;
-    }
-    state.pinnedFamily.clear();
     state.cache.clear();
-    if (!files.empty()) {
-        state.pinned = FcConfigCreate();
-        for (const std::string& f : files) {
-            FcConfigAppFontAddFile(state.pinned, reinterpret_cast<const FcChar8*>(f.c_str()));
-        }
-        state.pinnedFamily = FamilyOfFirstFont(state.pinned);
-    }
+    state.pinnedFaces = DescribeFiles(files);
+    state.pinned = !files.empty();
     FontEngine::Clear();
 }
 
-void CheckEnvironment(ResolverState& state) {
-    if (state.envChecked) return;
-    state.envChecked = true;
-    const char* dir = std::getenv("VANTRELL_FONT_DIR");
-    if (dir == nullptr || *dir == 0) return;
-    FcConfig* config = FcConfigCreate();
-    FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir));
-    state.pinned = config;
-    state.pinnedFamily = FamilyOfFirstFont(config);
+std::vector<std::string> FontFilesIn(const char* dir) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        std::string ext = Lower(entry.path().extension().string());
+        if (ext == ".ttf" || ext == ".otf" || ext == ".ttc")
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
-ResolvedFace Match(ResolverState& state, const std::string& face, int weight, bool italic) {
+void CheckEnvironment(ResolverState& state) {
+    if (state.envChecked)
+        return;
+    state.envChecked = true;
+    const char* dir = std::getenv("VANTRELL_FONT_DIR");
+    if (dir == nullptr || *dir == 0)
+        return;
+    PinFiles(state, FontFilesIn(dir));
+}
+
+// The pinned face of the family asked for (or of the first pinned family) nearest in weight,
+// preferring the slant asked for.
+ResolvedFace MatchPinned(const ResolverState& state, const std::string& face, int weight,
+                         bool italic) {
+    if (state.pinnedFaces.empty())
+        return {};
+    const std::string lower = Lower(face);
+    std::string family = state.pinnedFaces.front().lowerFamily;
+    for (const PinnedFace& p : state.pinnedFaces) {
+        if (p.lowerFamily == lower)
+            family = lower;
+    }
+    const PinnedFace* best = nullptr;
+    long bestScore = 0;
+    for (const PinnedFace& p : state.pinnedFaces) {
+        if (p.lowerFamily != family)
+            continue;
+        const long score = (p.face.italic != italic ? 10000 : 0) + std::abs(p.face.weight - weight);
+        if (best == nullptr || score < bestScore) {
+            best = &p;
+            bestScore = score;
+        }
+    }
+    return best != nullptr ? best->face : state.pinnedFaces.front().face;
+}
+
+ResolvedFace MatchSystem(const std::string& face, int weight, bool italic) {
     FcPattern* pattern = FcPatternCreate();
     const std::string lower = Lower(face);
     if (!face.empty()) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
     }
-    const std::string fallback =
-        state.pinned != nullptr ? state.pinnedFamily : std::string(GenericFamilyOf(lower));
-    if (!fallback.empty()) {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fallback.c_str()));
-    }
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(GenericFamilyOf(lower)));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfig* config = state.pinned;  // null: the current system configuration
-    if (config == nullptr) FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
 
     ResolvedFace result;
     FcResult status = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &status);
+    FcPattern* match = FcFontMatch(nullptr, pattern, &status);
     if (match != nullptr) {
         FcChar8* file = nullptr;
         FcChar8* family = nullptr;
@@ -126,12 +191,18 @@ ResolvedFace Match(ResolverState& state, const std::string& face, int weight, bo
 ResolvedFace FontResolver::Resolve(const std::string& face, int weight, bool italic) {
     ResolverState& state = State();
     CheckEnvironment(state);
-    if (weight <= 0) weight = 400;
-    if (weight > 1000) weight = 1000;
+    // Light weights show the regular face: the faces these programs were drawn for have no
+    // lighter cut, so thin text would be a change of look, not a match.
+    if (weight < 400)
+        weight = 400;
+    if (weight > 1000)
+        weight = 1000;
     auto key = std::make_tuple(Lower(face), weight, italic);
     auto it = state.cache.find(key);
-    if (it != state.cache.end()) return it->second;
-    ResolvedFace found = Match(state, face, weight, italic);
+    if (it != state.cache.end())
+        return it->second;
+    ResolvedFace found =
+        state.pinned ? MatchPinned(state, face, weight, italic) : MatchSystem(face, weight, italic);
     state.cache.emplace(std::move(key), found);
     return found;
 }
@@ -150,7 +221,7 @@ void FontResolver::PinForTests() {
 bool FontResolver::IsPinned() {
     ResolverState& state = State();
     CheckEnvironment(state);
-    return state.pinned != nullptr;
+    return state.pinned;
 }
 
 }  // namespace vantrell

@@ -12,10 +12,10 @@ namespace vantrell {
 
 struct ResolvedFace {
     std::string file;
-    int index = 0;          // face index inside the file
+    int index = 0;  // face index inside the file
     std::string family;
-    int weight = 400;       // of the face found, on the 100..900 scale
-    bool italic = false;    // the face found is italic or oblique
+    int weight = 400;     // of the face found, on the 100..900 scale
+    bool italic = false;  // the face found is italic or oblique
 };
 
 class FontResolver {

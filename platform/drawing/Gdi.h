@@ -26,6 +26,11 @@ COLORREF SetBkColor(HDC dc, COLORREF color);
 int SetBkMode(HDC dc, int mode);
 int GetDeviceCaps(HDC dc, int index);
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int count, LPSIZE size);
+// Also the cumulative width after each character (partialWidths, count entries, may be null)
+// and how many leading characters fit in maxExtent pixels (fit, may be null): what an edit
+// control needs to place a caret or hit-test a click.
+BOOL GetTextExtentExPoint(HDC dc, LPCSTR text, int count, int maxExtent, LPINT fit,
+                          LPINT partialWidths, LPSIZE size);
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 int FillRect(HDC dc, LPCRECT rect, HBRUSH brush);
 int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);

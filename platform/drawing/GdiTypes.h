@@ -29,6 +29,7 @@ using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;
 using LPSIZE = SIZE*;
+using LPINT = int*;
 
 // ---- Fonts ---------------------------------------------------------------------------------
 inline constexpr int LF_FACESIZE = 32;

@@ -28,7 +28,8 @@ IconObject* Live(HICON icon) {
 
 PixelBuffer Scaled(const PixelBuffer& from, int size) {
     PixelBuffer to(size, size, 0);
-    if (from.Width() <= 0 || from.Height() <= 0) return to;
+    if (from.Width() <= 0 || from.Height() <= 0)
+        return to;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             to.Set(x, y, from.At(x * from.Width() / size, y * from.Height() / size));
@@ -39,8 +40,10 @@ PixelBuffer Scaled(const PixelBuffer& from, int size) {
 
 IconImages Normalised(const IconImages& images) {
     IconImages out = images;
-    if (out.large.Width() == 0 && out.small.Width() > 0) out.large = Scaled(out.small, 32);
-    if (out.small.Width() == 0 && out.large.Width() > 0) out.small = Scaled(out.large, 16);
+    if (out.large.Width() == 0 && out.small.Width() > 0)
+        out.large = Scaled(out.small, 32);
+    if (out.small.Width() == 0 && out.large.Width() > 0)
+        out.small = Scaled(out.large, 16);
     return out;
 }
 
@@ -57,9 +60,11 @@ HICON CreateIconFromImages(const IconImages& images) {
 HICON LoadIconResource(UINT id) {
     IconStore& store = Store();
     auto it = store.shared.find(id);
-    if (it != store.shared.end()) return it->second;
+    if (it != store.shared.end())
+        return it->second;
     const IconImages* images = Resources::FindIcon(id);
-    if (images == nullptr) return nullptr;
+    if (images == nullptr)
+        return nullptr;
     HICON icon = CreateIconFromImages(*images);
     icon->shared = true;
     store.shared[id] = icon;
@@ -75,27 +80,35 @@ void RefreshSharedIcon(UINT id) {
     IconStore& store = Store();
     auto it = store.shared.find(id);
     const IconImages* images = Resources::FindIcon(id);
-    if (it != store.shared.end() && images != nullptr) it->second->images = Normalised(*images);
+    if (it != store.shared.end() && images != nullptr)
+        it->second->images = Normalised(*images);
 }
 
 }  // namespace vantrell
 
 BOOL DestroyIcon(HICON icon) {
     vantrell::IconObject* o = vantrell::Live(icon);
-    if (o == nullptr) return FALSE;
-    if (o->shared) return TRUE;
+    if (o == nullptr)
+        return FALSE;
+    if (o->shared)
+        return TRUE;
     vantrell::Store().live.erase(icon);
     return TRUE;
 }
 
-BOOL DrawIcon(HDC dc, int x, int y, HICON icon) { return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL); }
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+    return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL);
+}
 
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT, HBRUSH, UINT) {
     vantrell::DeviceContext* d = vantrell::LookUpDC(dc);
     vantrell::IconObject* o = vantrell::Live(icon);
-    if (d == nullptr || o == nullptr) return FALSE;
-    if (cx <= 0) cx = o->images.large.Width();
-    if (cy <= 0) cy = o->images.large.Height();
+    if (d == nullptr || o == nullptr)
+        return FALSE;
+    if (cx <= 0)
+        cx = o->images.large.Width();
+    if (cy <= 0)
+        cy = o->images.large.Height();
     const bool small = cx <= 16 && cy <= 16 && o->images.small.Width() > 0;
     d->BlendIcon(x, y, small ? o->images.small : o->images.large, cx, cy);
     return TRUE;

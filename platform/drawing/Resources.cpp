@@ -18,7 +18,9 @@ Store& TheStore() {
 
 }  // namespace
 
-void Resources::RegisterBitmap(UINT id, PixelBuffer pixels) { TheStore().bitmaps[id] = std::move(pixels); }
+void Resources::RegisterBitmap(UINT id, PixelBuffer pixels) {
+    TheStore().bitmaps[id] = std::move(pixels);
+}
 
 void Resources::RegisterIcon(UINT id, IconImages images) {
     TheStore().icons[id] = std::move(images);
@@ -40,13 +42,15 @@ const IconImages* Resources::FindIcon(UINT id) {
 PixelBuffer Resources::PixelsFromRows(std::initializer_list<const char*> rows,
                                       std::initializer_list<PaletteEntry> palette) {
     int width = 0;
-    for (const char* r : rows) width = std::max(width, static_cast<int>(std::strlen(r)));
+    for (const char* r : rows)
+        width = std::max(width, static_cast<int>(std::strlen(r)));
     PixelBuffer pixels(width, static_cast<int>(rows.size()), 0);
     int y = 0;
     for (const char* r : rows) {
         for (int x = 0; r[x] != 0; ++x) {
             for (const PaletteEntry& e : palette) {
-                if (e.key == r[x]) pixels.Set(x, y, PixelFromColorRef(e.color));
+                if (e.key == r[x])
+                    pixels.Set(x, y, PixelFromColorRef(e.color));
             }
         }
         ++y;

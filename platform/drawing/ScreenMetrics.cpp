@@ -8,10 +8,13 @@ CSize& Screen() {
 }
 }  // namespace
 
-CSize ScreenMetrics::ScreenSize() { return Screen(); }
+CSize ScreenMetrics::ScreenSize() {
+    return Screen();
+}
 
 void ScreenMetrics::SetScreenSize(CSize size) {
-    if (size.cx > 0 && size.cy > 0) Screen() = size;
+    if (size.cx > 0 && size.cy > 0)
+        Screen() = size;
 }
 
 }  // namespace vantrell

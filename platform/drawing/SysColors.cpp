@@ -51,12 +51,14 @@ Scheme& TheScheme() {
 }  // namespace
 
 COLORREF GetSysColor(int index) {
-    if (index < 0 || index >= COLOR_COUNT) return 0;
+    if (index < 0 || index >= COLOR_COUNT)
+        return 0;
     return TheScheme().colors[static_cast<std::size_t>(index)];
 }
 
 HBRUSH GetSysColorBrush(int index) {
-    if (index < 0 || index >= COLOR_COUNT) return nullptr;
+    if (index < 0 || index >= COLOR_COUNT)
+        return nullptr;
     Scheme& s = TheScheme();
     auto& brush = s.brushes[static_cast<std::size_t>(index)];
     if (brush == nullptr) {
@@ -70,13 +72,16 @@ HBRUSH GetSysColorBrush(int index) {
 }
 
 BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {
-    if (count < 0 || (count > 0 && (indexes == nullptr || colors == nullptr))) return FALSE;
+    if (count < 0 || (count > 0 && (indexes == nullptr || colors == nullptr)))
+        return FALSE;
     Scheme& s = TheScheme();
     for (int i = 0; i < count; ++i) {
         const int index = indexes[i];
-        if (index < 0 || index >= COLOR_COUNT) continue;
+        if (index < 0 || index >= COLOR_COUNT)
+            continue;
         s.colors[static_cast<std::size_t>(index)] = colors[i] & 0xFFFFFF;
-        if (auto* brush = s.brushes[static_cast<std::size_t>(index)]) brush->logBrush.lbColor = colors[i] & 0xFFFFFF;
+        if (auto* brush = s.brushes[static_cast<std::size_t>(index)])
+            brush->logBrush.lbColor = colors[i] & 0xFFFFFF;
     }
     return TRUE;
 }
@@ -86,7 +91,8 @@ void ResetSysColors() {
     Scheme& s = TheScheme();
     for (int i = 0; i < COLOR_COUNT; ++i) {
         s.colors[static_cast<std::size_t>(i)] = kClassic[static_cast<std::size_t>(i)];
-        if (auto* brush = s.brushes[static_cast<std::size_t>(i)]) brush->logBrush.lbColor = kClassic[static_cast<std::size_t>(i)];
+        if (auto* brush = s.brushes[static_cast<std::size_t>(i)])
+            brush->logBrush.lbColor = kClassic[static_cast<std::size_t>(i)];
     }
 }
 }  // namespace vantrell

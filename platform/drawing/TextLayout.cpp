@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/drawing/DeviceContext.h"
 #include "platform/drawing/GdiTypes.h"
 
 namespace vantrell {
@@ -15,9 +16,11 @@ std::vector<int> StripPrefixes(std::string_view text, std::string& shown) {
             shown.push_back(text[i]);
             continue;
         }
-        if (i + 1 >= text.size()) break;  // a trailing prefix shows nothing
+        if (i + 1 >= text.size())
+            break;  // a trailing prefix shows nothing
         ++i;
-        if (text[i] != '&') mnemonics.push_back(static_cast<int>(shown.size()));
+        if (text[i] != '&')
+            mnemonics.push_back(static_cast<int>(shown.size()));
         shown.push_back(text[i]);
     }
     return mnemonics;
@@ -42,33 +45,75 @@ void BreakWords(FontInstance& font, const RawLine& para, int maxWidth, std::vect
         while (pos < t.size()) {
             // The next word with the blanks before it.
             std::size_t wordEnd = pos;
-            while (wordEnd < t.size() && t[wordEnd] == ' ') ++wordEnd;
-            while (wordEnd < t.size() && t[wordEnd] != ' ') ++wordEnd;
+            while (wordEnd < t.size() && t[wordEnd] == ' ')
+                ++wordEnd;
+            while (wordEnd < t.size() && t[wordEnd] != ' ')
+                ++wordEnd;
             const int w = font.TextWidth(std::string_view(t).substr(pos, wordEnd - pos));
-            if (width + w > maxWidth && lastFit != std::string::npos) break;
+            if (width + w > maxWidth && lastFit != std::string::npos)
+                break;
             width += w;
             lastFit = wordEnd;
             pos = wordEnd;
-            if (width > maxWidth) break;  // a lone overlong word
+            if (width > maxWidth)
+                break;  // a lone overlong word
         }
-        if (lastFit == std::string::npos) lastFit = t.size();
+        if (lastFit == std::string::npos)
+            lastFit = t.size();
         RawLine line;
         line.text = t.substr(start, lastFit - start);
-        while (!line.text.empty() && line.text.back() == ' ') line.text.pop_back();
+        while (!line.text.empty() && line.text.back() == ' ')
+            line.text.pop_back();
         for (int m : para.mnemonics) {
             const int local = m - static_cast<int>(start);
-            if (local >= 0 && local < static_cast<int>(line.text.size())) line.mnemonics.push_back(local);
+            if (local >= 0 && local < static_cast<int>(line.text.size()))
+                line.mnemonics.push_back(local);
         }
         out.push_back(std::move(line));
         start = lastFit;
-        while (start < t.size() && t[start] == ' ') ++start;
-        if (start >= t.size()) break;
+        while (start < t.size() && t[start] == ' ')
+            ++start;
+        if (start >= t.size())
+            break;
     }
+}
+
+// Shortens a line that is too wide to the longest start that fits followed by "...".
+void FitWithEllipsis(FontInstance& font, RawLine& line, int maxWidth) {
+    if (font.TextWidth(line.text) <= maxWidth)
+        return;
+    const int dots = font.TextWidth("...");
+    std::size_t keep = line.text.size();
+    int width = font.TextWidth(line.text);
+    while (keep > 0 && width + dots > maxWidth) {
+        --keep;
+        width -= font.Advance(static_cast<unsigned char>(line.text[keep]));
+    }
+    line.text.resize(keep);
+    line.text += "...";
+    std::erase_if(line.mnemonics, [&](int m) { return m >= static_cast<int>(keep); });
+}
+
+// Advances with every tab reaching the next stop; stops are eight average characters apart,
+// counted from the start of the line.
+std::vector<int> TabbedAdvances(FontInstance& font, const std::string& text) {
+    const int stop = std::max(1, 8 * font.Metrics().aveCharWidth);
+    std::vector<int> advances;
+    advances.reserve(text.size());
+    long long pos = 0;
+    for (char c : text) {
+        const int a = c == '\t' ? static_cast<int>(stop - pos % stop)
+                                : font.Advance(static_cast<unsigned char>(c));
+        advances.push_back(a);
+        pos += a;
+    }
+    return advances;
 }
 
 }  // namespace
 
-TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect, unsigned format) {
+TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect,
+                      unsigned format) {
     const bool single = (format & DT_SINGLELINE) != 0;
     const bool prefix = (format & DT_NOPREFIX) == 0;
     std::vector<std::string_view> paragraphs;
@@ -79,12 +124,15 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
         for (std::size_t i = 0; i <= text.size(); ++i) {
             if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
                 paragraphs.push_back(text.substr(start, i - start));
-                if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                if (i < text.size() && text[i] == '\r' && i + 1 < text.size() &&
+                    text[i + 1] == '\n')
+                    ++i;
                 start = i + 1;
             }
         }
         // A final line break opens no further line.
-        if (paragraphs.size() > 1 && paragraphs.back().empty()) paragraphs.pop_back();
+        if (paragraphs.size() > 1 && paragraphs.back().empty())
+            paragraphs.pop_back();
     }
 
     std::vector<RawLine> raw;
@@ -105,17 +153,28 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
     const FontMetrics& m = font.Metrics();
     const int lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
     TextLayout layout;
-    layout.height = lineHeight * static_cast<int>(raw.size());
+    layout.height = Coord(static_cast<long long>(lineHeight) * static_cast<long long>(raw.size()));
     int y = rect.top;
     if (single && (format & DT_VCENTER)) {
         y = rect.top + (rect.Height() - lineHeight) / 2;
     } else if (single && (format & DT_BOTTOM)) {
         y = rect.bottom - lineHeight;
     }
-    layout.result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? (y - rect.top) + lineHeight : layout.height;
+    layout.result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? (y - rect.top) + lineHeight
+                                                                    : layout.height;
     for (RawLine& r : raw) {
+        if (format & DT_END_ELLIPSIS)
+            FitWithEllipsis(font, r, rect.Width());
         TextLine line;
-        line.width = font.TextWidth(r.text);
+        if ((format & DT_EXPANDTABS) && r.text.find('\t') != std::string::npos) {
+            line.advances = TabbedAdvances(font, r.text);
+            long long sum = 0;
+            for (int a : line.advances)
+                sum += a;
+            line.width = Coord(sum);
+        } else {
+            line.width = font.TextWidth(r.text);
+        }
         line.text = std::move(r.text);
         line.mnemonics = std::move(r.mnemonics);
         line.y = y;
@@ -127,7 +186,7 @@ TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& re
             line.x = rect.left;
         }
         layout.width = std::max(layout.width, line.width);
-        y += lineHeight;
+        y = Coord(0LL + y + lineHeight);
         layout.lines.push_back(std::move(line));
     }
     return layout;

@@ -12,11 +12,12 @@
 namespace vantrell {
 
 struct TextLine {
-    std::string text;   // as shown: prefix characters removed
-    int x = 0;          // top-left of the line's cell
+    std::string text;  // as shown: prefix characters removed
+    int x = 0;         // top-left of the line's cell
     int y = 0;
     int width = 0;
     std::vector<int> mnemonics;  // indexes in text of the underlined characters
+    std::vector<int> advances;   // per character when tabs were expanded, else empty
 };
 
 struct TextLayout {
@@ -26,7 +27,8 @@ struct TextLayout {
     int result = 0;  // what DrawText returns
 };
 
-TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect, unsigned format);
+TextLayout LayOutText(FontInstance& font, std::string_view text, const CRect& rect,
+                      unsigned format);
 
 // Removes prefix characters: "&x" shows x underlined, "&&" shows one "&", a final "&" shows
 // nothing. Returns the indexes in shown of the underlined characters.

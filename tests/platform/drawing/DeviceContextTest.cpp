@@ -20,7 +20,8 @@ struct Canvas {
     int CountOf(COLORREF c) const {
         int n = 0;
         for (int y = 0; y < surface.Height(); ++y) {
-            for (int x = 0; x < surface.Width(); ++x) n += At(x, y) == c ? 1 : 0;
+            for (int x = 0; x < surface.Width(); ++x)
+                n += At(x, y) == c ? 1 : 0;
         }
         return n;
     }
@@ -36,13 +37,12 @@ TEST(LineTo, DrawsUpToButNotIncludingTheEndPoint) {
         int pixels;
     };
     const Case cases[] = {
-        {{2, 5}, {12, 5}, 10},   // horizontal, rightwards
-        {{12, 7}, {2, 7}, 10},   // leftwards
-        {{3, 2}, {3, 20}, 18},   // vertical
-        {{4, 20}, {4, 2}, 18},
-        {{2, 2}, {12, 12}, 10},  // diagonal
-        {{12, 2}, {2, 9}, 10},   // shallow, the longer axis counts the pixels
-        {{6, 6}, {6, 6}, 0},     // a zero-length line draws nothing
+        {{2, 5}, {12, 5}, 10},                          // horizontal, rightwards
+        {{12, 7}, {2, 7}, 10},                          // leftwards
+        {{3, 2}, {3, 20}, 18},                          // vertical
+        {{4, 20}, {4, 2}, 18}, {{2, 2}, {12, 12}, 10},  // diagonal
+        {{12, 2}, {2, 9}, 10},  // shallow, the longer axis counts the pixels
+        {{6, 6}, {6, 6}, 0},    // a zero-length line draws nothing
     };
     for (const Case& c : cases) {
         Canvas canvas;
@@ -51,13 +51,34 @@ TEST(LineTo, DrawsUpToButNotIncludingTheEndPoint) {
         canvas.dc.MoveTo(c.from);
         canvas.dc.LineTo(c.to);
         canvas.dc.SelectObject(old);
-        EXPECT_EQ(canvas.CountOf(kRed), c.pixels) << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(canvas.CountOf(kRed), c.pixels)
+            << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
         EXPECT_EQ(canvas.At(c.to.x, c.to.y), kWhite);
         if (c.pixels > 0) {
             EXPECT_EQ(canvas.At(c.from.x, c.from.y), kRed);
         }
         EXPECT_EQ(canvas.dc.GetCurrentPosition(), c.to);
     }
+}
+
+TEST(LineTo, FansOfLinesFromATipFillATriangleWithoutHoles) {
+    // The calendar's page arrows: lines from the tip to every pixel of the base.
+    Canvas canvas;
+    const int tipX = 6, mid = 12, q = 4;
+    for (int yy = mid - q; yy <= mid + q; ++yy) {
+        canvas.dc.MoveTo(tipX, mid);
+        canvas.dc.LineTo(tipX + q, yy);
+    }
+    for (int x = tipX; x < tipX + q; ++x) {
+        const int reach = x - tipX;  // rows covered grow by one on each side per column
+        for (int y = mid - reach; y <= mid + reach; ++y) {
+            EXPECT_EQ(canvas.At(x, y), RGB(0, 0, 0)) << x << "," << y;
+        }
+        EXPECT_EQ(canvas.At(x, mid - reach - 1), kWhite) << x;
+        EXPECT_EQ(canvas.At(x, mid + reach + 1), kWhite) << x;
+    }
+    for (int y = 0; y < 30; ++y)
+        EXPECT_EQ(canvas.At(tipX + q, y), kWhite) << y;  // the base column
 }
 
 TEST(LineTo, DefaultPenIsOnePixelBlackAndNullPenDrawsNothing) {
@@ -98,12 +119,23 @@ TEST(Draw3dRect, TopLeftColourOnTopAndLeftBottomRightColourOnRightAndBottom) {
         COLORREF expected;
     };
     const Probe probes[] = {
-        {2, 3, kRed},    {10, 3, kRed},    {11, 3, kBlue},   // the top-right corner belongs to the right edge
-        {2, 9, kRed},    {2, 10, kBlue},                     // the bottom-left corner to the bottom edge
-        {11, 10, kBlue}, {6, 10, kBlue},   {11, 6, kBlue},   {2, 6, kRed},
-        {6, 6, kWhite},  {12, 6, kWhite},  {6, 11, kWhite},  {1, 6, kWhite},
+        {2, 3, kRed},
+        {10, 3, kRed},
+        {11, 3, kBlue},  // the top-right corner belongs to the
+                         // right edge
+        {2, 9, kRed},
+        {2, 10, kBlue},  // the bottom-left corner to the bottom edge
+        {11, 10, kBlue},
+        {6, 10, kBlue},
+        {11, 6, kBlue},
+        {2, 6, kRed},
+        {6, 6, kWhite},
+        {12, 6, kWhite},
+        {6, 11, kWhite},
+        {1, 6, kWhite},
     };
-    for (const Probe& p : probes) EXPECT_EQ(canvas.At(p.x, p.y), p.expected) << p.x << "," << p.y;
+    for (const Probe& p : probes)
+        EXPECT_EQ(canvas.At(p.x, p.y), p.expected) << p.x << "," << p.y;
     EXPECT_EQ(canvas.CountOf(kRed) + canvas.CountOf(kBlue), 2 * 10 + 2 * 8 - 4);
     EXPECT_EQ(canvas.dc.GetBkColor(), kBlue);
 }
@@ -187,7 +219,8 @@ TEST(BitBlt, CopiesBetweenContextsHonouringWindowOriginsAndClip) {
     EXPECT_EQ(memory.GetPixel(12, 10), kRed);
     EXPECT_EQ(memory.GetPixel(9, 10), CLR_INVALID);
 
-    ASSERT_TRUE(paint.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &memory, clip.left, clip.top, SRCCOPY));
+    ASSERT_TRUE(paint.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &memory, clip.left,
+                             clip.top, SRCCOPY));
     memory.SelectObject(oldBitmap);
 
     auto at = [&](int x, int y) { return vantrell::ColorRefFromPixel(window.At(x, y)); };
@@ -203,9 +236,11 @@ TEST(BitBlt, CopiesBetweenContextsHonouringWindowOriginsAndClip) {
 
 TEST(BitBlt, OverlappingCopyWithinOneSurfaceScrolls) {
     Canvas canvas(10, 4);
-    for (int x = 0; x < 10; ++x) canvas.surface.Set(x, 1, static_cast<std::uint32_t>(x));
+    for (int x = 0; x < 10; ++x)
+        canvas.surface.Set(x, 1, static_cast<std::uint32_t>(x));
     canvas.dc.BitBlt(2, 1, 8, 1, &canvas.dc, 0, 1, SRCCOPY);
-    for (int x = 2; x < 10; ++x) EXPECT_EQ(canvas.surface.At(x, 1), static_cast<std::uint32_t>(x - 2));
+    for (int x = 2; x < 10; ++x)
+        EXPECT_EQ(canvas.surface.At(x, 1), static_cast<std::uint32_t>(x - 2));
 }
 
 TEST(SelectObject, ReturnsThePreviousObjectOfEachKind) {
@@ -297,24 +332,34 @@ TEST(SysColors, ClassicSchemeAndSharedBrushes) {
         COLORREF color;
     };
     const Case cases[] = {
-        {COLOR_BTNFACE, RGB(192, 192, 192)},      {COLOR_3DFACE, RGB(192, 192, 192)},
-        {COLOR_BTNSHADOW, RGB(128, 128, 128)},    {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-        {COLOR_BTNTEXT, RGB(0, 0, 0)},            {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
-        {COLOR_WINDOW, RGB(255, 255, 255)},       {COLOR_GRAYTEXT, RGB(128, 128, 128)},
-        {COLOR_HIGHLIGHT, RGB(0, 0, 128)},        {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
-        {COLOR_ACTIVECAPTION, RGB(0, 0, 128)},    {COLOR_INACTIVECAPTION, RGB(128, 128, 128)},
-        {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},  {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
-        {COLOR_3DLIGHT, RGB(223, 223, 223)},      {-1, 0},
+        {COLOR_BTNFACE, RGB(192, 192, 192)},
+        {COLOR_3DFACE, RGB(192, 192, 192)},
+        {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+        {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+        {COLOR_BTNTEXT, RGB(0, 0, 0)},
+        {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+        {COLOR_WINDOW, RGB(255, 255, 255)},
+        {COLOR_GRAYTEXT, RGB(128, 128, 128)},
+        {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+        {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+        {COLOR_ACTIVECAPTION, RGB(0, 0, 128)},
+        {COLOR_INACTIVECAPTION, RGB(128, 128, 128)},
+        {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+        {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+        {COLOR_3DLIGHT, RGB(223, 223, 223)},
+        {-1, 0},
         {COLOR_COUNT, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetSysColor(c.index), c.color) << c.index;
+    for (const Case& c : cases)
+        EXPECT_EQ(GetSysColor(c.index), c.color) << c.index;
 
     Canvas canvas;
     CRect r(0, 0, 4, 4);
     ::FillRect(canvas.dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
     EXPECT_EQ(canvas.At(3, 3), RGB(0, 0, 128));
     const CRect r2(4, 0, 8, 4);
-    ::FillRect(canvas.dc, &r2, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1)));
+    ::FillRect(canvas.dc, &r2,
+               reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1)));
     EXPECT_EQ(canvas.At(5, 1), RGB(192, 192, 192));
     EXPECT_TRUE(DeleteObject(GetSysColorBrush(COLOR_HIGHLIGHT)));  // refused quietly
     EXPECT_EQ(GetObjectType(GetSysColorBrush(COLOR_HIGHLIGHT)), OBJ_BRUSH);
@@ -326,4 +371,36 @@ TEST(DeviceCaps, NinetySixPixelsPerInchAndTheScreenSize) {
     EXPECT_EQ(canvas.dc.GetDeviceCaps(LOGPIXELSX), 96);
     EXPECT_EQ(canvas.dc.GetDeviceCaps(BITSPIXEL), 32);
     EXPECT_FALSE(canvas.dc.IsPrinting());
+}
+
+TEST(Robustness, ExtremeCoordinatesNeitherOverflowNorHang) {
+    Canvas canvas;
+    CDC& dc = canvas.dc;
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -2147483647 - 1;
+    dc.FillSolidRect(kMin, kMin, kMax, kMax, kRed);
+    dc.FillSolidRect(kMax, kMax, kMax, kMax, kRed);
+    dc.Draw3dRect(kMax, kMin, kMax, kMax, kRed, kBlue);
+    CRect huge(kMin, kMin, kMax, kMax);
+    dc.Draw3dRect(&huge, kRed, kBlue);
+    dc.DrawText("far away text", -1, &huge, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.DrawText("far\naway\ntext", -1, &huge, DT_WORDBREAK | DT_CALCRECT);
+    dc.Rectangle(kMin, kMin, kMax, kMax);
+    dc.MoveTo(kMin, kMin);
+    dc.LineTo(kMax, kMax);  // crosses the surface diagonally
+    dc.LineTo(kMin, kMax);
+    dc.SetWindowOrg(kMin, kMax);
+    dc.OffsetWindowOrg(kMin, kMax);
+    dc.TextOut(kMax, kMin, "x", 1);
+    dc.BitBlt(kMin, kMin, kMax, kMax, &dc, kMax, kMax, SRCCOPY);
+    dc.IntersectClipRect(kMin, kMin, kMax, kMax);
+    EXPECT_EQ(dc.SetPixel(kMax, kMin, kRed), CLR_INVALID);
+    dc.SetWindowOrg(0, 0);
+    // The diagonal from corner to corner far outside still passes through the surface.
+    Canvas fresh;
+    fresh.dc.MoveTo(-100000000, -100000000);
+    fresh.dc.LineTo(100000000, 100000000);
+    EXPECT_EQ(fresh.At(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(fresh.At(20, 20), RGB(0, 0, 0));
+    EXPECT_EQ(fresh.At(6, 5), kWhite);
 }

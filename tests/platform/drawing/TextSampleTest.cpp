@@ -1,7 +1,8 @@
-// Renders text in several sizes, weights and styles to text_sample.png in the working folder,
+// Renders text in several sizes, weights and styles to text_sample.png,
 // for a person to look at, and checks that the picture survives a PNG round trip.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -37,9 +38,10 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
         bool italic;
         bool underline;
     };
-    const Line lines[] = {{7, FW_THIN, false, false}, {8, FW_THIN, false, false},  {8, FW_BOLD, false, false},
-                          {10, FW_NORMAL, false, false}, {10, FW_BOLD, false, false}, {12, FW_NORMAL, true, false},
-                          {12, FW_BOLD, false, true},   {16, FW_NORMAL, false, false}, {20, FW_BOLD, true, false}};
+    const Line lines[] = {
+        {7, FW_THIN, false, false},    {8, FW_THIN, false, false},    {8, FW_BOLD, false, false},
+        {10, FW_NORMAL, false, false}, {10, FW_BOLD, false, false},   {12, FW_NORMAL, true, false},
+        {12, FW_BOLD, false, true},    {16, FW_NORMAL, false, false}, {20, FW_BOLD, true, false}};
     int y = 6;
     for (const Line& l : lines) {
         CFont font;
@@ -64,12 +66,15 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
     CRect box(6, y + 4, 274, 416);
     dc.Draw3dRect(&box, RGB(128, 128, 128), RGB(255, 255, 255));
     box.DeflateRect(4, 4);
-    dc.DrawText("Word-broken text in an 8 point sans face: the quick brown fox jumps over the lazy dog, "
-                "then types \"2 weeks from now\" and \"half past 7\".",
-                -1, &box, DT_WORDBREAK | DT_CENTER);
+    dc.DrawText(
+        "Word-broken text in an 8 point sans face: the quick brown fox jumps over the lazy dog, "
+        "then types \"2 weeks from now\" and \"half past 7\".",
+        -1, &box, DT_WORDBREAK | DT_CENTER);
     dc.SelectObject(old);
 
-    const std::string path = "text_sample.png";
+    // Into VANTRELL_SAMPLE_DIR when set, else the working folder (build/tests under ctest).
+    const char* dir = std::getenv("VANTRELL_SAMPLE_DIR");
+    const std::string path = std::string(dir != nullptr && *dir != 0 ? dir : ".") + "/text_sample.png";
     ASSERT_TRUE(vantrell::WritePng(path, surface));
     vantrell::PixelBuffer back;
     ASSERT_TRUE(vantrell::ReadPng(path, back));

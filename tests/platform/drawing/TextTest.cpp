@@ -40,13 +40,16 @@ public:
         const vantrell::PixelBuffer* p = vantrell::BitmapPixels(m_bitmap);
         m_dc.FillSolidRect(0, 0, p->Width(), p->Height(), RGB(255, 255, 255));
     }
-    bool Inked(int x, int y) const { return vantrell::BitmapPixels(m_bitmap)->At(x, y) != 0xFFFFFF; }
+    bool Inked(int x, int y) const {
+        return vantrell::BitmapPixels(m_bitmap)->At(x, y) != 0xFFFFFF;
+    }
     CRect Ink() const {
         const vantrell::PixelBuffer* p = vantrell::BitmapPixels(m_bitmap);
         CRect box(p->Width(), p->Height(), 0, 0);
         for (int y = 0; y < p->Height(); ++y) {
             for (int x = 0; x < p->Width(); ++x) {
-                if (!Inked(x, y)) continue;
+                if (!Inked(x, y))
+                    continue;
                 box.left = std::min<LONG>(box.left, x);
                 box.top = std::min<LONG>(box.top, y);
                 box.right = std::max<LONG>(box.right, x + 1);
@@ -92,7 +95,8 @@ TEST(TextMetrics, StableForThePinnedFace) {
         EXPECT_EQ(tm.tmDescent, c.descent) << label;
         EXPECT_EQ(tm.tmInternalLeading, c.internalLeading) << label;
         EXPECT_EQ(tm.tmAveCharWidth, c.aveChar) << label;
-        EXPECT_EQ(canvas.dc().GetTextExtent("December 2026", 13), CSize(c.titleWidth, c.tmHeight)) << label;
+        EXPECT_EQ(canvas.dc().GetTextExtent("December 2026", 13), CSize(c.titleWidth, c.tmHeight))
+            << label;
         EXPECT_EQ(canvas.dc().GetTextExtent("31", 2).cx, c.dayWidth) << label;
         EXPECT_EQ(canvas.dc().GetTextExtent("Today", 5).cx, c.todayWidth) << label;
         char face[LF_FACESIZE];
@@ -106,13 +110,27 @@ TEST(TextExtent, WidthIsTheSumOfAdvancesAndHeightTheLineHeight) {
     CDC& dc = canvas.dc();
     const CSize whole = dc.GetTextExtent("Wednesday", 9);
     int sum = 0;
-    for (char c : std::string("Wednesday")) sum += dc.GetTextExtent(&c, 1).cx;
+    for (char c : std::string("Wednesday"))
+        sum += dc.GetTextExtent(&c, 1).cx;
     EXPECT_EQ(whole.cx, sum);
     EXPECT_EQ(dc.GetTextExtent("", 0), CSize(0, whole.cy));
     SIZE size{};
     ASSERT_TRUE(GetTextExtentPoint32(dc.m_hAttribDC, "Wednesday", 9, &size));
     EXPECT_EQ(CSize(size), whole);
     EXPECT_FALSE(GetTextExtentPoint32(dc.m_hAttribDC, nullptr, 3, &size));
+
+    // Cumulative widths and the count that fits, for caret placement.
+    int partial[9] = {};
+    int fit = -1;
+    const int upToD = dc.GetTextExtent("Wed", 3).cx;
+    ASSERT_TRUE(GetTextExtentExPoint(dc.m_hAttribDC, "Wednesday", 9, upToD, &fit, partial, &size));
+    EXPECT_EQ(CSize(size), whole);
+    EXPECT_EQ(fit, 3);
+    EXPECT_EQ(partial[2], upToD);
+    EXPECT_EQ(partial[8], whole.cx);
+    ASSERT_TRUE(
+        GetTextExtentExPoint(dc.m_hAttribDC, "Wednesday", 9, upToD - 1, &fit, nullptr, &size));
+    EXPECT_EQ(fit, 2);
 }
 
 TEST(CreatePointFont, TenthsOfAPointBecomeANegativePixelHeightTruncated) {
@@ -207,7 +225,7 @@ TEST(DrawText, WordBreakAndCalcRect) {
         {"alpha beta gamma", wordWidth, DT_WORDBREAK, 2, wordWidth},
         {"alpha beta gamma", 10, DT_WORDBREAK, 3, -1},  // overlong words keep a line each
         {"alpha beta gamma", 10, DT_WORDBREAK | DT_SINGLELINE, 1, -1},
-        {"alpha beta gamma", 10, 0, 1, -1},             // no breaking without DT_WORDBREAK
+        {"alpha beta gamma", 10, 0, 1, -1},  // no breaking without DT_WORDBREAK
         {"one\ntwo\r\nthree", 1000, 0, 3, -1},
         {"one\ntwo", 1000, DT_SINGLELINE, 1, -1},
         {"one\n", 1000, 0, 1, -1},
@@ -234,8 +252,8 @@ TEST(DrawText, PrefixCharactersUnderlineTheirLetter) {
         std::vector<int> marks;
     };
     const Case cases[] = {
-        {"&Today", "Today", {0}},   {"No&ne", "None", {2}},   {"A&&B", "A&B", {}},
-        {"&&&x", "&x", {1}},        {"end&", "end", {}},      {"&A&B", "AB", {0, 1}},
+        {"&Today", "Today", {0}}, {"No&ne", "None", {2}}, {"A&&B", "A&B", {}},
+        {"&&&x", "&x", {1}},      {"end&", "end", {}},    {"&A&B", "AB", {0, 1}},
         {"plain", "plain", {}},
     };
     for (const Case& c : cases) {
@@ -253,9 +271,11 @@ TEST(DrawText, PrefixCharactersUnderlineTheirLetter) {
     dc.DrawText("&Today", -1, &r, DT_SINGLELINE);
     // The underline runs under "T" only, on the row below the baseline.
     const int row = tm.tmAscent;
-    for (int x = 0; x < tWidth; ++x) EXPECT_TRUE(canvas.Inked(x, row)) << x;
+    for (int x = 0; x < tWidth; ++x)
+        EXPECT_TRUE(canvas.Inked(x, row)) << x;
     const int odaEnd = dc.GetTextExtent("Toda", 4).cx;  // "y" descends through the row
-    for (int x = tWidth + 1; x < odaEnd; ++x) EXPECT_FALSE(canvas.Inked(x, row)) << x;
+    for (int x = tWidth + 1; x < odaEnd; ++x)
+        EXPECT_FALSE(canvas.Inked(x, row)) << x;
     // With DT_NOPREFIX the ampersand is a letter like any other.
     canvas.Clear();
     CRect r2(0, 0, 200, 40);
@@ -288,7 +308,8 @@ TEST(Fonts, BoldAndItalicAndUnderlineChangeThePicture) {
         canvas.dc().TextOut(2, 2, "Hill", 4);
         int ink = 0;
         for (int y = 0; y < 60; ++y) {
-            for (int x = 0; x < 200; ++x) ink += canvas.Inked(x, y) ? 1 : 0;
+            for (int x = 0; x < 200; ++x)
+                ink += canvas.Inked(x, y) ? 1 : 0;
         }
         return std::make_pair(ink, canvas.Ink());
     };
@@ -302,4 +323,62 @@ TEST(Fonts, BoldAndItalicAndUnderlineChangeThePicture) {
     EXPECT_GT(render(bold).first, regularInk * 5 / 4);
     EXPECT_GT(render(italic).second.right, regularBox.right);  // slanted to the right
     EXPECT_GT(render(underline).second.bottom, regularBox.bottom);
+}
+
+TEST(DrawText, EndEllipsisShortensWhatDoesNotFit) {
+    TextCanvas canvas(Font(-11, FW_NORMAL));
+    CDC& dc = canvas.dc();
+    const int full = dc.GetTextExtent("September", 9).cx;
+    CRect fits(0, 0, full, 20);
+    EXPECT_EQ(dc.DrawText("September", -1, &fits, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT),
+              13);
+    EXPECT_EQ(fits.Width(), full);
+    CRect narrow(0, 0, full - 1, 20);
+    dc.DrawText("September", -1, &narrow, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    EXPECT_LE(narrow.Width(), full - 1);
+    EXPECT_GE(narrow.Width(), dc.GetTextExtent("...", 3).cx);
+}
+
+TEST(ExtTextOut, OpaqueRectangleAndClipping) {
+    TextCanvas canvas(Font(-11, FW_NORMAL));
+    CDC& dc = canvas.dc();
+    dc.SetBkColor(RGB(0, 0, 128));
+    dc.SetBkMode(TRANSPARENT);
+    const CRect r(10, 10, 20, 30);
+    dc.ExtTextOut(10, 10, ETO_OPAQUE | ETO_CLIPPED, &r, "Wednesday", 9);
+    EXPECT_EQ(canvas.Ink(), r);  // the opaque box, and no text outside it
+}
+
+TEST(DrawText, ExpandTabsReachesStopsOfEightAverageCharacters) {
+    TextCanvas canvas(Font(-11, FW_NORMAL));
+    CDC& dc = canvas.dc();
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int stop = 8 * tm.tmAveCharWidth;
+    const int a = dc.GetTextExtent("a", 1).cx;
+    struct Case {
+        const char* text;
+        int width;
+    };
+    const Case cases[] = {
+        {"\t", stop},
+        {"a\t", stop},
+        {"a\ta", stop + a},
+        {"\t\t", 2 * stop},
+    };
+    for (const Case& c : cases) {
+        CRect r(0, 0, 500, 20);
+        dc.DrawText(c.text, -1, &r, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+        EXPECT_EQ(r.Width(), c.width) << c.text;
+    }
+    // Without the flag a tab takes no room.
+    CRect r(0, 0, 500, 20);
+    dc.DrawText("a\ta", -1, &r, DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_EQ(r.Width(), 2 * a);
+    // The text after the tab is drawn at the stop.
+    dc.SetBkMode(TRANSPARENT);
+    CRect draw(0, 0, 500, 20);
+    dc.DrawText("\tl", -1, &draw, DT_SINGLELINE | DT_EXPANDTABS);
+    EXPECT_GE(canvas.Ink().left, stop);
+    EXPECT_LT(canvas.Ink().left, stop + dc.GetTextExtent("l", 1).cx);
 }
