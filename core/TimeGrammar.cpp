@@ -46,13 +46,13 @@ int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStar
 }  // namespace
 
 BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
+    const COleDateTime now = ReferenceMoment();
+    out = now;
     const ParseDepthGuard depth(*this);
     if (!depth.WithinLimit())
         return FALSE;
 
     CString s = TrimText(lpszText, TRUE);
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    out = now;
 
     if (s.CompareNoCase("now") == 0)
         return TRUE;

@@ -8,10 +8,10 @@
 //
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/datetime/COleDateTime.h"
 #include "platform/text/AsciiText.h"
@@ -22,9 +22,9 @@ enum class Kind { Number, Word, Separator };
 
 struct Token {
     Kind kind;
-    std::string_view text;  // the word upper-cased in the owner's buffer; the separator char
-    int value = 0;          // of a number
-    bool spaceBefore = false;
+    std::string_view text;  // as typed; words compare without regard to case
+    int value;              // of a number
+    bool spaceBefore;
 };
 
 bool IsDigit(char c) {
@@ -34,49 +34,81 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return vantrell::IsAsciiWhiteSpace(c);
 }
 bool IsSeparator(char c) {
     return c == '/' || c == '-' || c == '.' || c == ':' || c == ',';
 }
 
-// No notation has a number longer than four digits; anything longer is no date and must not
-// be accumulated into an int.
-constexpr std::size_t kLongestNumber = 4;
+// The word, upper-cased, equals the upper-case literal.
+bool WordIs(std::string_view word, std::string_view upper) {
+    if (word.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (vantrell::AsciiToUpper(word[i]) != upper[i])
+            return false;
+    }
+    return true;
+}
 
-std::optional<std::vector<Token>> Tokenize(std::string_view upper) {
-    std::vector<Token> tokens;
+// No notation has a number longer than four digits; anything longer is no date and must not
+// be accumulated into an int. Nor has any more than a dozen tokens ("September 30, 2002,
+// 12:30:45 PM" has eleven).
+constexpr std::size_t kLongestNumber = 4;
+constexpr std::size_t kMostTokens = 16;
+
+// The tokens of one text, held without touching the heap.
+class Tokens {
+public:
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const Token& operator[](std::size_t i) const { return m_items[i]; }
+    bool push_back(const Token& t) {
+        if (m_count == kMostTokens)
+            return false;
+        m_items[m_count++] = t;
+        return true;
+    }
+
+private:
+    std::array<Token, kMostTokens> m_items;  // the first m_count are set
+    std::size_t m_count = 0;
+};
+
+// False for a text that is no notation at the level of its characters.
+bool Tokenize(std::string_view text, Tokens& tokens) {
     bool space = false;
-    for (std::size_t i = 0; i < upper.size();) {
-        const char c = upper[i];
+    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
+        const char c = text[i];
         if (IsSpace(c)) {
             space = true;
-            i = vantrell::SkipWhiteSpace(upper, i);
+            i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
-        Token t{Kind::Separator, upper.substr(i, 1), 0, space};
+        Token t{Kind::Separator, text.substr(i, 1), 0, space};
         std::size_t j = i + 1;
         if (IsDigit(c)) {
-            while (j < upper.size() && IsDigit(upper[j]))
+            while (j < text.size() && IsDigit(text[j]) && j - i <= kLongestNumber)
                 ++j;
             if (j - i > kLongestNumber)
-                return std::nullopt;
+                return false;
             t.kind = Kind::Number;
             for (std::size_t k = i; k < j; ++k)
-                t.value = t.value * 10 + (upper[k] - '0');
+                t.value = t.value * 10 + (text[k] - '0');
         } else if (IsLetter(c)) {
-            while (j < upper.size() && IsLetter(upper[j]))
+            while (j < text.size() && IsLetter(text[j]))
                 ++j;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
-            return std::nullopt;
+            return false;
         }
-        t.text = upper.substr(i, j - i);
-        tokens.push_back(t);
+        t.text = text.substr(i, j - i);
+        if (!tokens.push_back(t))
+            return false;
         space = false;
         i = j;
     }
-    return tokens;
+    return true;
 }
 
 int MonthOfName(std::string_view word) {
@@ -84,10 +116,14 @@ int MonthOfName(std::string_view word) {
         "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
     for (int m = 0; m < 12; ++m) {
-        if (word == kNames[m] || word == kNames[m].substr(0, 3))
+        if (WordIs(word, kNames[m]) || WordIs(word, kNames[m].substr(0, 3)))
             return m + 1;
     }
     return 0;
+}
+
+int CurrentYear() {
+    return COleDateTime::GetCurrentTime().GetYear();
 }
 
 struct Date {
@@ -99,8 +135,7 @@ struct Time {
 
 class Reader {
 public:
-    Reader(const std::vector<Token>& tokens, int currentYear)
-        : m_tokens(tokens), m_currentYear(currentYear) {}
+    explicit Reader(const Tokens& tokens) : m_tokens(tokens) {}
 
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
@@ -187,13 +222,13 @@ private:
         return &t;
     }
 
-    static bool IsDesignator(std::string_view w) { return w == "AM" || w == "PM"; }
+    static bool IsDesignator(std::string_view w) { return WordIs(w, "AM") || WordIs(w, "PM"); }
 
     // 0 for AM, 1 for PM, -1 for none.
     int Designator() {
         if (!Is(Kind::Word, 0) || !IsDesignator(m_tokens[m_pos].text))
             return -1;
-        return m_tokens[m_pos++].text == "PM" ? 1 : 0;
+        return WordIs(m_tokens[m_pos++].text, "PM") ? 1 : 0;
     }
 
     std::optional<Time> WithDesignator(Time t, int pm, std::size_t start) {
@@ -256,7 +291,7 @@ private:
         }
         if (sep != '/')
             return std::nullopt;  // month and day alone only with a slash
-        return Date{m_currentYear, first->value, second->value};
+        return Date{CurrentYear(), first->value, second->value};
     }
 
     std::optional<Date> MonthFirst() {
@@ -291,11 +326,10 @@ private:
                 return Date{*year, month, day};
         }
         m_pos = beforeComma;
-        return Date{m_currentYear, month, day};
+        return Date{CurrentYear(), month, day};
     }
 
-    const std::vector<Token>& m_tokens;
-    int m_currentYear;
+    const Tokens& m_tokens;
     std::size_t m_pos = 0;
 };
 
@@ -310,24 +344,11 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
     const std::string_view text(lpszDate ? lpszDate : "");
     if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
         return FALSE;
-    // The notations care only where white space is, not how much of it there is: a compact
-    // upper-case copy with one blank for each run stays short however the text is padded.
-    std::string compact;
-    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
-        if (vantrell::IsAsciiWhiteSpace(text[i])) {
-            i = vantrell::SkipWhiteSpace(text, i);
-            if (i < text.size())
-                compact += ' ';
-        } else {
-            compact += vantrell::AsciiToUpper(text[i++]);
-        }
-    }
-    const CString upper(std::move(compact));
-    const auto tokens = Tokenize(upper.View());
-    if (!tokens || tokens->empty())
+    Tokens tokens;
+    if (!Tokenize(text, tokens) || tokens.empty())
         return FALSE;
 
-    Reader reader(*tokens, GetCurrentTime().GetYear());
+    Reader reader(tokens);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {

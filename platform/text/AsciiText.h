@@ -73,6 +73,8 @@ std::size_t Skip(std::string_view text, std::size_t from, [[maybe_unused]] Mask 
 // The index of the first character at or after from that is not a blank (the size of the text
 // when there is none).
 inline std::size_t SkipBlanks(std::string_view text, std::size_t from = 0) {
+    if (from < text.size() && text[from] != ' ')
+        return from;
 #if defined(__SSE2__)
     const auto mask = [](__m128i chunk) { return detail::BlankMask(chunk); };
 #else
@@ -84,6 +86,8 @@ inline std::size_t SkipBlanks(std::string_view text, std::size_t from = 0) {
 // The index of the first character at or after from that is not white space (the size of the
 // text when there is none).
 inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
+    if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
+        return from;
 #if defined(__SSE2__)
     const auto mask = [](__m128i chunk) { return detail::WhiteSpaceMask(chunk); };
 #else

@@ -59,6 +59,22 @@ TEST(DatePhraseDriver, YearWordsAreAtMidnight) {
         Check(c);
 }
 
+TEST(DatePhraseDriver, MonthWordsAreCalendarStepsAtMidnight) {
+    const Case cases[] = {
+        {kNow, "next month", "2003-01-18 00:00:00"},
+        {kNow, "LAST MONTH", "2002-11-18 00:00:00"},
+        {kNow, "nm", "2003-01-18 00:00:00"},
+        {kNow, "lm", "2002-11-18 00:00:00"},
+        {{2002, 3, 31, 9, 0, 0}, "last month", "2002-01-31 00:00:00"},
+        {{2002, 1, 31, 9, 0, 0}, "next month", "2002-03-03 00:00:00"},
+        {{9999, 12, 5, 9, 0, 0}, "next month", "invalid"},
+        {kNow, "next months", "2002-12-18 00:00:00"},  // a trailing unit counted 0
+        {kNow, "this next month", "FALSE"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 TEST(DatePhraseDriver, CompactNumericDates) {
     const Case cases[] = {
         {kNow, "122502", "2002-12-25 00:00:00"},
