@@ -14,13 +14,10 @@
 
 #include "core/NaturalDateTime.h"
 #include "platform/controls/CEdit.h"
+#include "ui/calendar/BoldDayCallback.h"
 
 class CDropButton;
 class CCalendarPopup;
-
-// Asked by the calendar for each day it draws: TRUE draws that day in the bold-day font. The
-// calendar declares the same alias; both name one type.
-using BoldDayCallback = BOOL (*)(COleDateTime& date);
 
 // Posted by the field to itself with a heap CString (wParam) to put into the field.
 inline constexpr UINT WM_APPLYTEXT = WM_USER + 1001;
