@@ -8,7 +8,9 @@
 
 CNaturalEdit::CNaturalEdit() = default;
 
-// The drop-down hosting releases an open popup and the button before the window goes.
+// Strings still queued for the field go with m_pendingTexts; the window goes with CWnd. The
+// drop-down button and popup are not created by the field yet, so m_pButton and m_pPopup are
+// still null here.
 CNaturalEdit::~CNaturalEdit() = default;
 
 CString CNaturalEdit::GetFormat() const {

@@ -6,8 +6,8 @@
 // field while it does not own the focus (by the program, or by a drop-down calendar) is
 // normalised the same way, one pass through the message queue later.
 //
-// A date field can own a drop-down button beside it and the calendar popup it opens; the
-// members for them are declared here and the hosting operations live beside the button.
+// A date field can own a drop-down button beside it and the calendar popup that the button
+// opens; the members for them are declared here, with the settings handed to the popup.
 
 #include <memory>
 #include <vector>
