@@ -8,9 +8,7 @@
 
 CNaturalEdit::CNaturalEdit() = default;
 
-// Strings still queued for the field go with m_pendingTexts; the window goes with CWnd. The
-// drop-down button and popup are not created by the field yet, so m_pButton and m_pPopup are
-// still null here.
+// The drop-down hosting releases an open popup and the button before the window goes.
 CNaturalEdit::~CNaturalEdit() = default;
 
 CString CNaturalEdit::GetFormat() const {
@@ -56,7 +54,7 @@ void CNaturalEdit::SetCalendarStyle(DWORD dwStyle) {
     m_dwCalendarStyle = dwStyle;
 }
 
-void CNaturalEdit::SetBoldDayCallback(BoldDayCallback pfnBoldDay) {
+void CNaturalEdit::SetBOLDDAYCALLBACK(BOLDDAYCALLBACK pfnBoldDay) {
     m_pfnBoldDay = pfnBoldDay;
 }
 

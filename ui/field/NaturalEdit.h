@@ -6,18 +6,20 @@
 // field while it does not own the focus (by the program, or by a drop-down calendar) is
 // normalised the same way, one pass through the message queue later.
 //
-// A date field can own a drop-down button beside it and the calendar popup that the button
-// opens; the members for them are declared here, with the settings handed to the popup.
+// A date field can own a drop-down button beside it and the calendar popup it opens; the
+// members for them are declared here and the hosting operations live beside the button.
 
 #include <memory>
 #include <vector>
 
 #include "core/NaturalDateTime.h"
 #include "platform/controls/CEdit.h"
-#include "ui/calendar/BoldDayCallback.h"
 
 class CDropButton;
 class CCalendarPopup;
+
+// Asked by the calendar for each day it draws: TRUE draws that day in the bold-day font.
+using BOLDDAYCALLBACK = BOOL (*)(COleDateTime& date);
 
 // Posted by the field to itself with a heap CString (wParam) to put into the field.
 inline constexpr UINT WM_APPLYTEXT = WM_USER + 1001;
@@ -43,7 +45,7 @@ public:
     // Takes effect only before the field is attached.
     virtual void SetShowButton(BOOL bShow);
     virtual void SetCalendarStyle(DWORD dwStyle);
-    virtual void SetBoldDayCallback(BoldDayCallback pfnBoldDay);
+    virtual void SetBOLDDAYCALLBACK(BOLDDAYCALLBACK pfnBoldDay);
     // FALSE, attaching nothing, when the parent is missing or dead or has no live child with that
     // id; otherwise the child's messages reach this object first from now on.
     virtual BOOL AttachToDlgItem(CWnd* pParent, UINT nID);
@@ -68,7 +70,7 @@ protected:
     int m_nHourRule = 0;
     int m_nMorningStartHour = 7;
     DWORD m_dwCalendarStyle = 0x0300;  // CALS_TODAYBUTTON | CALS_NONEBUTTON
-    BoldDayCallback m_pfnBoldDay = nullptr;
+    BOLDDAYCALLBACK m_pfnBoldDay = nullptr;
     BOOL m_bShowButton = FALSE;
     BOOL m_bButtonPending = TRUE;  // the button can only be made at the first default processing
     CDropButton* m_pButton = nullptr;
