@@ -54,7 +54,7 @@ void CNaturalEdit::SetCalendarStyle(DWORD dwStyle) {
     m_dwCalendarStyle = dwStyle;
 }
 
-void CNaturalEdit::SetBOLDDAYCALLBACK(BOLDDAYCALLBACK pfnBoldDay) {
+void CNaturalEdit::SetBoldDayCallback(BOLDDAYCALLBACK pfnBoldDay) {
     m_pfnBoldDay = pfnBoldDay;
 }
 

@@ -45,7 +45,7 @@ public:
     // Takes effect only before the field is attached.
     virtual void SetShowButton(BOOL bShow);
     virtual void SetCalendarStyle(DWORD dwStyle);
-    virtual void SetBOLDDAYCALLBACK(BOLDDAYCALLBACK pfnBoldDay);
+    virtual void SetBoldDayCallback(BOLDDAYCALLBACK pfnBoldDay);
     // FALSE, attaching nothing, when the parent is missing or dead or has no live child with that
     // id; otherwise the child's messages reach this object first from now on.
     virtual BOOL AttachToDlgItem(CWnd* pParent, UINT nID);
