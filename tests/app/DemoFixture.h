@@ -63,8 +63,10 @@ public:
 
 private:
     void Capture() {
-        dateAtEnd = TextOf(*GetDlgItem(static_cast<int>(IDC_DATE)));
-        timeAtEnd = TextOf(*GetDlgItem(static_cast<int>(IDC_TIME)));
+        CWnd* date = GetDlgItem(static_cast<int>(IDC_DATE));
+        CWnd* time = GetDlgItem(static_cast<int>(IDC_TIME));
+        dateAtEnd = date != nullptr ? TextOf(*date) : "";
+        timeAtEnd = time != nullptr ? TextOf(*time) : "";
     }
 };
 

@@ -5,7 +5,9 @@
 
 #include "DemoFixture.h"
 #include "app/DemoApp.h"
+#include "platform/controls/DialogResources.h"
 #include "platform/drawing/Png.h"
+#include "platform/text/StringTable.h"
 
 namespace vantrell::test {
 namespace {
@@ -244,6 +246,55 @@ TEST_F(DemoTest, TheDragIconIsTheApplicationIcon) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_NE(dragIcon, 0);
     EXPECT_EQ(reinterpret_cast<HICON>(dragIcon), LoadIconResource(IDI_MAIN));
+}
+
+}  // namespace
+}  // namespace vantrell::test
+
+namespace vantrell::test {
+namespace {
+
+// Without string 101 there is no About item; without control 1001 the time field stays
+// unattached. Either way the rest of the initialisation runs and the date field works.
+TEST_F(DemoTest, InitialisationGoesOnWithoutTheAboutTextOrWithoutAField) {
+    struct Case {
+        const char* what;
+        bool dropAboutText;
+        bool dropTimeControl;
+    };
+    const Case cases[] = {{"no About text", true, false}, {"no time control", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegisterAppResources();
+        if (c.dropAboutText)
+            StringTable::Register(IDS_ABOUTBOX, "");
+        if (c.dropTimeControl) {
+            DialogTemplate layout = MainDialogTemplate();
+            layout.items.erase(layout.items.begin() + 1);
+            DialogResources::Register(IDD_MAIN, layout);
+        }
+        ScriptedMainDialog dlg;
+        int menuItems = -1;
+        UINT lastId = 0;
+        bool timeAttached = true;
+        dlg.onInit = [&](ScriptedMainDialog& d) {
+            CMenu* menu = d.GetSystemMenu(FALSE);
+            ASSERT_NE(menu, nullptr);
+            menuItems = menu->GetMenuItemCount();
+            lastId = menuItems > 0 ? menu->GetMenuItemID(menuItems - 1) : 0;
+            timeAttached = d.TimeField().GetSafeHwnd() != nullptr;
+            EXPECT_NE(d.GetIcon(TRUE), nullptr);
+            Display().TypeText("tomorrow");
+            Tab();
+            Display().Sleep(300);
+            Display().KeyPress(VK_ESCAPE);
+        };
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.dateAtEnd, "12/23/2026");
+        EXPECT_EQ(lastId == IDM_ABOUTBOX, !c.dropAboutText);
+        EXPECT_EQ(timeAttached, !c.dropTimeControl);
+    }
+    RegisterAppResources();
 }
 
 }  // namespace
