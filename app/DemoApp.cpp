@@ -11,7 +11,8 @@ BOOL CDemoApp::InitInstance() {
     CMainDialog dlg;
     m_pMainWnd = &dlg;
     dlg.DoModal();
-    // The dialog is gone; the program ends instead of entering the application's message loop.
+    // The dialog object ends with this function; nothing may find it through the application.
     m_pMainWnd = nullptr;
+    // The program ends here instead of entering the application's own message loop.
     return FALSE;
 }

@@ -5,10 +5,7 @@
 #include "platform/controls/CMenu.h"
 #include "platform/controls/CWinApp.h"
 #include "platform/controls/ControlStyles.h"
-#if __has_include("platform/windows/CPaintDC.h")
 #include "platform/windows/CPaintDC.h"
-#define VANTRELL_HAS_PAINTDC 1
-#endif
 #include "platform/windows/WinApi.h"
 
 CMainDialog::CMainDialog(CWnd* pParent) : CDialog(IDD_MAIN, pParent) {
@@ -61,7 +58,6 @@ void CMainDialog::OnPaint() {
         CDialog::OnPaint();
         return;
     }
-#ifdef VANTRELL_HAS_PAINTDC
     CPaintDC dc(this);
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
     int cxIcon = GetSystemMetrics(SM_CXICON);
@@ -71,7 +67,6 @@ void CMainDialog::OnPaint() {
     int x = (rect.Width() - cxIcon + 1) / 2;
     int y = (rect.Height() - cyIcon + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
-#endif
 }
 
 HCURSOR CMainDialog::OnQueryDragIcon() {

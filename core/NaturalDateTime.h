@@ -217,10 +217,8 @@ private:
     // ---- Phrase families: their own helpers -------------------------------------------------
     // The public searches above read the clock; these take the parse's reference moment, so
     // that one parse sees one moment however many families ask.
-    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now,
-                          COleDateTime& result) const;
-    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now,
-                         COleDateTime& result) const;
+    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now, COleDateTime& result) const;
+    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now, COleDateTime& result) const;
     COleDateTime GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
                                        const COleDateTime& now) const;
     BOOL GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,
@@ -231,4 +229,25 @@ private:
     BOOL ParseAnchor(LPCTSTR lpszText, COleDateTime& out);
     int m_nAnchorDepth = 0;
     int m_nAnchorParses = 0;
+
+    // One reference moment per parse: read from the clock when a grammar first asks for it
+    // during ParseDateTime, then shared by every family, the time grammar and every anchor of
+    // that parse. Outside a parse each call reads the clock.
+    COleDateTime ReferenceMoment() const;
+    class SharedMomentScope {
+    public:
+        explicit SharedMomentScope(const CNaturalDateTime& value) : m_value(value) {
+            m_value.m_bMomentShared = true;
+            m_value.m_bMomentRead = false;
+        }
+        ~SharedMomentScope() { m_value.m_bMomentShared = false; }
+        SharedMomentScope(const SharedMomentScope&) = delete;
+        SharedMomentScope& operator=(const SharedMomentScope&) = delete;
+
+    private:
+        const CNaturalDateTime& m_value;
+    };
+    mutable bool m_bMomentShared = false;
+    mutable bool m_bMomentRead = false;
+    mutable COleDateTime m_dtMoment;
 };

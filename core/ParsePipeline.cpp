@@ -57,6 +57,7 @@ CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
 }  // namespace
 
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid) {
+    const SharedMomentScope moment(*this);
     const std::string_view original(lpszText ? lpszText : "");
     // The A.M./P.M. step turns at most four visible characters into two, the standard parser
     // reads no notation of even a hundred, and the canonical text keeps every visible character.
@@ -112,6 +113,16 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
     }
     Assign(local);
     return TRUE;
+}
+
+COleDateTime CNaturalDateTime::ReferenceMoment() const {
+    if (!m_bMomentShared)
+        return COleDateTime::GetCurrentTime();
+    if (!m_bMomentRead) {
+        m_dtMoment = COleDateTime::GetCurrentTime();
+        m_bMomentRead = true;
+    }
+    return m_dtMoment;
 }
 
 BOOL CNaturalDateTime::ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out) {

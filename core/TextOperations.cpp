@@ -7,6 +7,7 @@
 
 #include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
+#include "core/grammar/PhraseText.h"
 #include "platform/text/AsciiText.h"
 
 namespace {
@@ -120,22 +121,18 @@ CString CNaturalDateTime::NormalizeAmPm(const CString& strText) const {
     return rewritten ? std::move(*rewritten) : strText;
 }
 
+// The text tests run hundreds of times per parse; they compare views and copy nothing.
 BOOL CNaturalDateTime::EqualNoCase(LPCTSTR lpszA, LPCTSTR lpszB) const {
-    CString a(lpszA);
-    CString b(lpszB);
-    a.TrimRight();
-    b.TrimRight();
-    return a.CompareNoCase(b) == 0 ? TRUE : FALSE;
+    return vantrell::phrase::EqualNoCase(lpszA ? lpszA : "", lpszB ? lpszB : "") ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::StartsWith(const CString& strText, LPCTSTR lpszPrefix) const {
-    const int length = static_cast<int>(std::strlen(lpszPrefix ? lpszPrefix : ""));
-    return EqualNoCase(strText.Left(length), lpszPrefix);
+    return vantrell::phrase::StartsWith(strText.View(), lpszPrefix ? lpszPrefix : "") ? TRUE
+                                                                                      : FALSE;
 }
 
 BOOL CNaturalDateTime::EndsWith(const CString& strText, LPCTSTR lpszSuffix) const {
-    const int length = static_cast<int>(std::strlen(lpszSuffix ? lpszSuffix : ""));
-    return EqualNoCase(strText.Right(length), lpszSuffix);
+    return vantrell::phrase::EndsWith(strText.View(), lpszSuffix ? lpszSuffix : "") ? TRUE : FALSE;
 }
 
 CString CNaturalDateTime::IntToText(long nValue) const {

@@ -46,7 +46,7 @@ int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStar
 }  // namespace
 
 BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = ReferenceMoment();
     out = now;
     const ParseDepthGuard depth(*this);
     if (!depth.WithinLimit())

@@ -38,7 +38,7 @@ BOOL CNaturalDateTime::ParseDatePhrase(LPCTSTR lpszText, COleDateTime& out) {
     }
 
     // One reference moment for the whole parse.
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = ReferenceMoment();
     out = now;
     for (const Family family : kFamilies) {
         if ((this->*family)(text, now, out))

@@ -1,4 +1,5 @@
 #include "core/NaturalDateTime.h"
+#include "core/grammar/PhraseText.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr YearWord kYearWords[] = {
 BOOL CNaturalDateTime::ParseFixedDayWord(const CString& strText, const COleDateTime& now,
                                          COleDateTime& out) {
     for (const DayWord& w : kDayWords) {
-        if (strText.CompareNoCase(w.phrase) != 0)
+        if (!vantrell::phrase::SameNoCase(strText.View(), w.phrase))
             continue;
         out = now + COleDateTimeSpan(w.days, 0, 0, 0);
         return TRUE;
@@ -40,7 +41,7 @@ BOOL CNaturalDateTime::ParseFixedDayWord(const CString& strText, const COleDateT
 BOOL CNaturalDateTime::ParseYearWord(const CString& strText, const COleDateTime& now,
                                      COleDateTime& out) {
     for (const YearWord& w : kYearWords) {
-        if (strText.CompareNoCase(w.phrase) != 0)
+        if (!vantrell::phrase::SameNoCase(strText.View(), w.phrase))
             continue;
         // 29 February in a common year does not exist: TRUE with an invalid value.
         out.SetDateTime(now.GetYear() + w.years, now.GetMonth(), now.GetDay(), 0, 0, 0);
@@ -53,11 +54,11 @@ BOOL CNaturalDateTime::ParseYearWord(const CString& strText, const COleDateTime&
 // other month phrases, so the result is at midnight.
 BOOL CNaturalDateTime::ParseMonthWord(const CString& strText, const COleDateTime& now,
                                       COleDateTime& out) {
-    if (strText.CompareNoCase("NEXT MONTH") == 0) {
+    if (vantrell::phrase::SameNoCase(strText.View(), "NEXT MONTH")) {
         out = AddMonths(1, now);
         return TRUE;
     }
-    if (strText.CompareNoCase("LAST MONTH") == 0) {
+    if (vantrell::phrase::SameNoCase(strText.View(), "LAST MONTH")) {
         out = SubtractMonths(1, now);
         return TRUE;
     }

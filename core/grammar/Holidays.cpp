@@ -2,6 +2,7 @@
 // with a direction ("next easter", "this past labor day") and in a given year ("easter 2005").
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -107,10 +108,40 @@ constexpr HolidayName kHolidayNames[] = {
     {"PRESIDENT DAY", &kPresidentsDay},
 };
 
+// The names grouped by length, so that a lookup compares only names as long as the text. No
+// two names are equal, so the grouping cannot change which one matches.
+struct NamesByLength {
+    static constexpr std::size_t kLongest = 21;
+    std::array<HolidayName, std::size(kHolidayNames)> names{};
+    std::array<std::size_t, kLongest + 2> first{};  // names of length n: [first[n], first[n+1])
+};
+
+constexpr NamesByLength GroupNamesByLength() {
+    NamesByLength grouped;
+    std::size_t at = 0;
+    for (std::size_t length = 0; length <= NamesByLength::kLongest; ++length) {
+        grouped.first[length] = at;
+        for (const HolidayName& h : kHolidayNames) {
+            if (h.name.size() == length)
+                grouped.names[at++] = h;
+        }
+    }
+    grouped.first[NamesByLength::kLongest + 1] = at;
+    return grouped;
+}
+
+constexpr NamesByLength kNamesByLength = GroupNamesByLength();
+static_assert(kNamesByLength.first[NamesByLength::kLongest + 1] == std::size(kHolidayNames),
+              "every holiday name fits the grouping");
+
 const Holiday* FindHoliday(std::string_view name) {
-    for (const HolidayName& h : kHolidayNames) {
-        if (phrase::SameNoCase(name, h.name))
-            return h.holiday;
+    if (name.size() > NamesByLength::kLongest)
+        return nullptr;
+    for (std::size_t i = kNamesByLength.first[name.size()];
+         i < kNamesByLength.first[name.size() + 1]; ++i) {
+        if (phrase::SameNoCase(name, kNamesByLength.names[i].name)) {
+            return kNamesByLength.names[i].holiday;
+        }
     }
     return nullptr;
 }

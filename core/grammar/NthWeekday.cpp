@@ -97,7 +97,8 @@ BOOL CNaturalDateTime::ParseNthWeekdayInMonth(const CString& strText, const COle
                                               COleDateTime& out) {
     const std::string_view text = strText.View();
     const phrase::Split first = phrase::AtFirstBlank(text);
-    if (!first.hasBlank)
+    // No form of n is longer than six letters ("SECOND", "FOURTH").
+    if (!first.hasBlank || first.before.size() > 6)
         return FALSE;
 
     int n = 0;

@@ -38,12 +38,14 @@ public:
     BOOL OnInitDialog() override {
         BOOL result = CMainDialog::OnInitDialog();
         SetTimer(kWatchTimer, kWatchMs);
-        if (onInit) onInit(*this);
+        if (onInit)
+            onInit(*this);
         return result;
     }
     void OnTimer(UINT_PTR id) override {
         if (id == kWatchTimer) {
-            if (onWatch) onWatch(*this);
+            if (onWatch)
+                onWatch(*this);
             return;
         }
         CMainDialog::OnTimer(id);
@@ -61,8 +63,10 @@ public:
 
 private:
     void Capture() {
-        dateAtEnd = TextOf(*GetDlgItem(static_cast<int>(IDC_DATE)));
-        timeAtEnd = TextOf(*GetDlgItem(static_cast<int>(IDC_TIME)));
+        CWnd* date = GetDlgItem(static_cast<int>(IDC_DATE));
+        CWnd* time = GetDlgItem(static_cast<int>(IDC_TIME));
+        dateAtEnd = date != nullptr ? TextOf(*date) : "";
+        timeAtEnd = time != nullptr ? TextOf(*time) : "";
     }
 };
 
@@ -85,7 +89,8 @@ protected:
         wnd.GetWindowRect(&r);
         for (int y = r.top; y < r.top + 40; ++y) {
             for (int x = r.right - 1; x > r.right - 60; --x) {
-                if (::SendMessage(wnd.GetSafeHwnd(), WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y))) ==
+                if (::SendMessage(wnd.GetSafeHwnd(), WM_NCHITTEST, 0,
+                                  MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y))) ==
                     HTCLOSE)
                     return CPoint(x, y);
             }
@@ -102,7 +107,8 @@ protected:
     // The title of every visible top-level window, top first.
     std::vector<std::string> VisibleTitles() {
         std::vector<std::string> titles;
-        for (NativeHandle h : Display().VisibleWindows()) titles.push_back(Display().NativeTitle(h).Str());
+        for (NativeHandle h : Display().VisibleWindows())
+            titles.push_back(Display().NativeTitle(h).Str());
         return titles;
     }
 

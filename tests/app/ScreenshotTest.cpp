@@ -25,7 +25,8 @@ PixelBuffer Crop(const PixelBuffer& screen, CRect r) {
     r.bottom = std::min(screen.Height(), r.bottom);
     PixelBuffer out(r.Width(), r.Height());
     for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) out.Set(x, y, screen.At(r.left + x, r.top + y));
+        for (int x = 0; x < out.Width(); ++x)
+            out.Set(x, y, screen.At(r.left + x, r.top + y));
     return out;
 }
 
@@ -40,7 +41,8 @@ CRect Around(const CWnd& wnd, int margin) {
 int CountColour(const PixelBuffer& pixels, std::uint32_t rgb) {
     int n = 0;
     for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x) n += (pixels.At(x, y) & 0xFFFFFF) == rgb;
+        for (int x = 0; x < pixels.Width(); ++x)
+            n += (pixels.At(x, y) & 0xFFFFFF) == rgb;
     return n;
 }
 
@@ -63,10 +65,12 @@ TEST_F(DemoTest, ScreenshotsOfTheFilledDialogAndTheAboutBox) {
     };
     dlg.onWatch = [&](ScriptedMainDialog& d) {
         std::vector<std::string> titles = VisibleTitles();
-        const bool aboutShown = std::find(titles.begin(), titles.end(), "About Vantrell") != titles.end();
+        const bool aboutShown =
+            std::find(titles.begin(), titles.end(), "About Vantrell") != titles.end();
         if (filled.Width() == 0 && !aboutShown && TextOf(d.TimeField()) == "07:30 AM")
             filled = Crop(Display().Screenshot(), Around(d, 8));
-        if (about.Width() == 0 && aboutShown) about = Crop(Display().Screenshot(), Around(d, 8));
+        if (about.Width() == 0 && aboutShown)
+            about = Crop(Display().Screenshot(), Around(d, 8));
     };
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.dateAtEnd, "12/25/2026");

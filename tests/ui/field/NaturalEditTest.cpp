@@ -261,3 +261,46 @@ TEST_F(FieldTest, ApplyTextTakesOnlyStringsTheFieldItselfPosted) {
 
 }  // namespace
 }  // namespace vantrell::test
+
+namespace vantrell::test {
+namespace {
+
+PixelBuffer Pixels(HeadlessDisplay& display, const CWnd& wnd) {
+    CRect r;
+    wnd.GetWindowRect(&r);
+    PixelBuffer screen = display.Screenshot();
+    PixelBuffer out(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y)
+        for (int x = 0; x < r.Width(); ++x)
+            out.Set(x, y, screen.At(r.left + x, r.top + y));
+    return out;
+}
+
+// What the screen shows after the rewrite is what a field holding that text from the start shows.
+TEST_F(FieldTest, TheRewrittenTextIsWhatTheScreenShows) {
+    TypeInto(*m_date, "tomorrow");
+    PixelBuffer typed = Pixels(Display(), *m_date);
+    ClickOn(*m_host->GetDlgItem(kButtonId));
+    m_time->SetParseMode(2);
+    m_time->SetFormat("%m/%d/%Y");
+    m_time->SetWindowText("12/23/2026");
+    Idle();
+    ASSERT_EQ(TextOf(*m_date), "12/23/2026");
+    ASSERT_EQ(TextOf(*m_time), "12/23/2026");
+    PixelBuffer rewritten = Pixels(Display(), *m_date);
+    PixelBuffer reference = Pixels(Display(), *m_time);
+    ASSERT_EQ(rewritten.Width(), reference.Width());
+    ASSERT_EQ(rewritten.Height(), reference.Height());
+    int differing = 0, differingFromTyped = 0;
+    for (int y = 0; y < rewritten.Height(); ++y) {
+        for (int x = 0; x < rewritten.Width(); ++x) {
+            differing += rewritten.At(x, y) != reference.At(x, y);
+            differingFromTyped += rewritten.At(x, y) != typed.At(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(differingFromTyped, 20);
+}
+
+}  // namespace
+}  // namespace vantrell::test
