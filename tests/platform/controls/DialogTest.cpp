@@ -6,8 +6,11 @@
 #include "ControlsFixture.h"
 #include "platform/controls/CWinApp.h"
 #include "platform/controls/DialogManager.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/controls/WindowChrome.h"
+#include "platform/drawing/Icon.h"
 #include "platform/drawing/Png.h"
+#include "platform/drawing/Resources.h"
 #include "platform/text/StringTable.h"
 
 namespace vantrell::testing {
@@ -377,6 +380,93 @@ TEST_F(DialogTest, ScreenshotOfASampleDialog) {
             for (int x = 0; x < shot.Width(); ++x)
                 shot.Set(x, y, screen.At(window.left - 10 + x, window.top - 10 + y));
         EXPECT_TRUE(WritePng(std::string(out) + "/sample-dialog.png", shot));
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+// A dialog laid out like the program's own, photographed with its system menu open and with
+// a second dialog over it (the owner's caption then turns grey).
+struct Photographed : MainWithAbout {
+    using MainWithAbout::MainWithAbout;
+    HeadlessDisplay* display = nullptr;
+    PixelBuffer withMenu;
+    PixelBuffer withAbout;
+    std::uint32_t ownerCaptionDuringAbout = 0;
+    BOOL OnInitDialog() override {
+        MainWithAbout::OnInitDialog();
+        IconImages images;
+        images.large = PixelBuffer(32, 32, 0xFF0000C0);
+        images.small = Resources::PixelsFromRows(
+            {"................", ".##############.", ".#............#.", ".#.####..####.#.", ".#............#.",
+             ".#.##.##.##.#.#.", ".#............#.", ".#.##.##.##.#.#.", ".#............#.", ".#.##.##.##.#.#.",
+             ".#............#.", ".##############.", "................", "................", "................",
+             "................"},
+            {{'.', RGB(192, 192, 192)}, {'#', RGB(0, 0, 160)}});
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) images.small.Set(x, y, images.small.At(x, y) | 0xFF000000U);
+        icon = CreateIconFromImages(images);
+        SetIcon(icon, TRUE);
+        SetIcon(icon, FALSE);
+        SetTimer(1, 50);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) override {
+        if (CurrentPopupMenuWindow() && withMenu.Width() == 0) withMenu = display->Screenshot();
+        const HWND active = ::GetActiveWindow();
+        if (active && active != m_hWnd && !CurrentPopupMenuWindow() && withAbout.Width() == 0) {
+            withAbout = display->Screenshot();
+            CRect window;
+            GetWindowRect(&window);
+            const ChromeLayout l = ChromeLayoutOf(m_hWnd);
+            ownerCaptionDuringAbout = withAbout.At(window.left + l.caption.right - 40, window.top + l.caption.top + 2);
+        }
+    }
+    ~Photographed() override {
+        if (icon) DestroyIcon(icon);
+    }
+    HICON icon = nullptr;
+};
+
+TEST_F(DialogTest, ScreenshotsOfTheSystemMenuAndANestedDialog) {
+    DialogTemplate layout = FormTemplate("Vantrell: Sample");
+    layout.cx = 268;
+    layout.cy = 100;
+    const DWORD label = WS_CHILD | WS_VISIBLE | WS_GROUP;
+    layout.items.push_back({"Static", "Enter a date in the field below and tab out or click out.", -1, label, 0, 7,
+                            45, 183, 8});
+    layout.items.push_back({"Static",
+                            "\"Christmas\", \"easter\", \"presidents day\", \"new years\", \"thanksgiving\", \"2 weeks "
+                            "from now\", \"2 days ago\", \"last sunday\", \"2 tuesdays from now\", \"tomorrow\", "
+                            "\"yesterday\" and much more.",
+                            -1, label, 0, 7, 58, 254, 27});
+    for (auto& item : layout.items) {
+        if (item.id == IDOK || item.id == IDCANCEL) item.x = 211;
+    }
+    Photographed dlg(layout);
+    dlg.display = &display;
+    dlg.aboutLayout = FormTemplate("About Sample");
+    display.TypeText("christmas");
+    display.KeyPress(VK_SPACE, ' ', kAlt);
+    display.Sleep(200);
+    display.KeyPress(VK_END);
+    display.KeyPress(VK_RETURN, '\r');
+    display.Sleep(100);
+    display.KeyPress(VK_ESCAPE, 0x1B);
+    display.KeyPress(VK_ESCAPE, 0x1B);
+
+    EXPECT_EQ(RunModal(dlg), IDCANCEL);
+    ASSERT_GT(dlg.withMenu.Width(), 0);
+    ASSERT_GT(dlg.withAbout.Width(), 0);
+    EXPECT_EQ(dlg.ownerCaptionDuringAbout, 0x808080U);  // the inactive caption
+    if (const char* out = std::getenv("VANTRELL_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(WritePng(std::string(out) + "/system-menu.png", dlg.withMenu));
+        EXPECT_TRUE(WritePng(std::string(out) + "/nested-dialog.png", dlg.withAbout));
     }
 }
 
