@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "platform/controls/CMenu.h"
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/EditModel.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/Gdi.h"
 #include "platform/drawing/SysColors.h"
@@ -274,6 +276,56 @@ void OnChar(HWND hWnd, EditState& s, UINT ch) {
     ReplaceSelection(hWnd, s, std::string_view(typed, 1));
 }
 
+// The edit's own menu under a right click: Undo, Cut, Copy, Paste, Delete, Select All.
+void ShowContextMenu(HWND hWnd, CPoint screen) {
+    EditState* s = StateOf(hWnd);
+    if (!s)
+        return;
+    const bool readOnly = (StyleOf(hWnd) & ES_READONLY) != 0;
+    const bool selection = s->model.HasSelection();
+    CString clip;
+    const bool canPaste = Clipboard::GetText(clip) && !clip.IsEmpty();
+    auto state = [](bool enabled) { return enabled ? MF_STRING : MF_STRING | MF_GRAYED; };
+    enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(state(s->canUndo && !readOnly), kUndo, "&Undo");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(state(selection && !readOnly), kCut, "Cu&t");
+    menu.AppendMenu(state(selection), kCopy, "&Copy");
+    menu.AppendMenu(state(canPaste && !readOnly), kPaste, "&Paste");
+    menu.AppendMenu(state(selection && !readOnly), kDelete, "&Delete");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(state(s->model.Length() > 0 &&
+                          !(s->model.SelStart() == 0 && s->model.SelEnd() == s->model.Length())),
+                    kSelectAll, "Select &All");
+    const UINT command = TrackPopup(menu.GetSafeHmenu(), screen.x, screen.y, hWnd, false);
+    if (!StateOf(hWnd))
+        return;
+    switch (command) {
+        case kUndo:
+            SendMessage(hWnd, WM_UNDO, 0, 0);
+            break;
+        case kCut:
+            SendMessage(hWnd, WM_CUT, 0, 0);
+            break;
+        case kCopy:
+            SendMessage(hWnd, WM_COPY, 0, 0);
+            break;
+        case kPaste:
+            SendMessage(hWnd, WM_PASTE, 0, 0);
+            break;
+        case kDelete:
+            SendMessage(hWnd, WM_CLEAR, 0, 0);
+            break;
+        case kSelectAll:
+            SendMessage(hWnd, EM_SETSEL, 0, -1);
+            break;
+        default:
+            break;
+    }
+}
+
 int HitTest(HWND hWnd, EditState& s, CPoint client) {
     const CRect text = TextRect(hWnd);
     return s.model.XToPos(client.x - text.left + s.model.ScrollX(), MeasureOf(s));
@@ -471,6 +523,16 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             s->tracking = false;
             return 0;
+        case WM_RBUTTONUP: {
+            if (GetFocus() != hWnd)
+                SetFocus(hWnd);
+            if (GetFocus() != hWnd)
+                return 0;
+            CPoint screen = CPoint::FromLParam(lParam);
+            ClientToScreen(hWnd, &screen);
+            ShowContextMenu(hWnd, screen);
+            return 0;
+        }
         case WM_LBUTTONDBLCLK: {
             s->model.SelectWordAt(HitTest(hWnd, *s, CPoint::FromLParam(lParam)));
             SelectionMoved(hWnd, *s);

@@ -373,7 +373,8 @@ UINT TrackPopup(HMENU menu, int x, int y, HWND owner, bool highlightFirst) {
         ~SessionGuard() {
             g_session = nullptr;
             if (IsWindow(window)) {
-                if (GetCapture() == window) ReleaseCapture();
+                if (GetCapture() == window)
+                    ReleaseCapture();
                 DestroyWindow(window);
             }
         }

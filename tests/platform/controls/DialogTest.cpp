@@ -402,13 +402,14 @@ struct Photographed : MainWithAbout {
         IconImages images;
         images.large = PixelBuffer(32, 32, 0xFF0000C0);
         images.small = Resources::PixelsFromRows(
-            {"................", ".##############.", ".#............#.", ".#.####..####.#.", ".#............#.",
-             ".#.##.##.##.#.#.", ".#............#.", ".#.##.##.##.#.#.", ".#............#.", ".#.##.##.##.#.#.",
-             ".#............#.", ".##############.", "................", "................", "................",
-             "................"},
+            {"................", ".##############.", ".#............#.", ".#.####..####.#.",
+             ".#............#.", ".#.##.##.##.#.#.", ".#............#.", ".#.##.##.##.#.#.",
+             ".#............#.", ".#.##.##.##.#.#.", ".#............#.", ".##############.",
+             "................", "................", "................", "................"},
             {{'.', RGB(192, 192, 192)}, {'#', RGB(0, 0, 160)}});
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) images.small.Set(x, y, images.small.At(x, y) | 0xFF000000U);
+            for (int x = 0; x < 16; ++x)
+                images.small.Set(x, y, images.small.At(x, y) | 0xFF000000U);
         icon = CreateIconFromImages(images);
         SetIcon(icon, TRUE);
         SetIcon(icon, FALSE);
@@ -416,18 +417,21 @@ struct Photographed : MainWithAbout {
         return TRUE;
     }
     void OnTimer(UINT_PTR) override {
-        if (CurrentPopupMenuWindow() && withMenu.Width() == 0) withMenu = display->Screenshot();
+        if (CurrentPopupMenuWindow() && withMenu.Width() == 0)
+            withMenu = display->Screenshot();
         const HWND active = ::GetActiveWindow();
         if (active && active != m_hWnd && !CurrentPopupMenuWindow() && withAbout.Width() == 0) {
             withAbout = display->Screenshot();
             CRect window;
             GetWindowRect(&window);
             const ChromeLayout l = ChromeLayoutOf(m_hWnd);
-            ownerCaptionDuringAbout = withAbout.At(window.left + l.caption.right - 40, window.top + l.caption.top + 2);
+            ownerCaptionDuringAbout =
+                withAbout.At(window.left + l.caption.right - 40, window.top + l.caption.top + 2);
         }
     }
     ~Photographed() override {
-        if (icon) DestroyIcon(icon);
+        if (icon)
+            DestroyIcon(icon);
     }
     HICON icon = nullptr;
 };
@@ -437,15 +441,18 @@ TEST_F(DialogTest, ScreenshotsOfTheSystemMenuAndANestedDialog) {
     layout.cx = 268;
     layout.cy = 100;
     const DWORD label = WS_CHILD | WS_VISIBLE | WS_GROUP;
-    layout.items.push_back({"Static", "Enter a date in the field below and tab out or click out.", -1, label, 0, 7,
-                            45, 183, 8});
-    layout.items.push_back({"Static",
-                            "\"Christmas\", \"easter\", \"presidents day\", \"new years\", \"thanksgiving\", \"2 weeks "
-                            "from now\", \"2 days ago\", \"last sunday\", \"2 tuesdays from now\", \"tomorrow\", "
-                            "\"yesterday\" and much more.",
-                            -1, label, 0, 7, 58, 254, 27});
+    layout.items.push_back({"Static", "Enter a date in the field below and tab out or click out.",
+                            -1, label, 0, 7, 45, 183, 8});
+    layout.items.push_back(
+        {"Static",
+         "\"Christmas\", \"easter\", \"presidents day\", \"new years\", \"thanksgiving\", \"2 "
+         "weeks "
+         "from now\", \"2 days ago\", \"last sunday\", \"2 tuesdays from now\", \"tomorrow\", "
+         "\"yesterday\" and much more.",
+         -1, label, 0, 7, 58, 254, 27});
     for (auto& item : layout.items) {
-        if (item.id == IDOK || item.id == IDCANCEL) item.x = 211;
+        if (item.id == IDOK || item.id == IDCANCEL)
+            item.x = 211;
     }
     Photographed dlg(layout);
     dlg.display = &display;

@@ -290,3 +290,33 @@ TEST_F(EditControlTest, CaretBlinksOnItsTimerWhileFocused) {
 
 }  // namespace
 }  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(EditControlTest, RightClickMenuOffersTheClipboardCommands) {
+    SetWindowText(edit, "menu text");
+    const CPoint c = CentreOf(edit);
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('A', 'a');  // Select All
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('C', 'c');  // Copy
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('D', 'd');  // Delete
+    Run();
+    EXPECT_EQ(TextOf(edit), "");
+    CString clip;
+    ASSERT_TRUE(display.GetClipboardText(clip));
+    EXPECT_EQ(clip, "menu text");
+    AdvanceTime(1000);
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('P', 'p');  // Paste
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('U', 'u');  // Undo takes the paste back
+    Run();
+    EXPECT_EQ(TextOf(edit), "");
+    EXPECT_FALSE(display.HasPendingInput());
+}
+
+}  // namespace
+}  // namespace vantrell::testing
