@@ -479,3 +479,53 @@ TEST_F(DialogTest, ScreenshotsOfTheSystemMenuAndANestedDialog) {
 
 }  // namespace
 }  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(DialogTest, MoveFromTheSystemMenuTakesArrowKeys) {
+    struct Case {
+        const char* what;
+        unsigned finish;
+        CPoint moved;
+    };
+    const std::vector<Case> cases = {
+        {"Enter keeps the new place", VK_RETURN, CPoint(16, 8)},
+        {"Escape goes back", VK_ESCAPE, CPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate layout = FormTemplate();
+        struct Watch : RecordingDialog {
+            using RecordingDialog::RecordingDialog;
+            CRect start, end;
+            BOOL OnInitDialog() override {
+                RecordingDialog::OnInitDialog();
+                return TRUE;
+            }
+            void OnCancel() override {
+                GetWindowRect(&end);
+                RecordingDialog::OnCancel();
+            }
+        } dlg(layout);
+        display.KeyPress(VK_SPACE, ' ', kAlt);
+        display.KeyPress('M', 'm');
+        display.KeyPress(VK_RIGHT);
+        display.KeyPress(VK_RIGHT);
+        display.KeyPress(VK_DOWN);
+        display.KeyPress(c.finish, c.finish == VK_RETURN ? '\r' : 0x1B);
+        display.KeyPress(VK_ESCAPE, 0x1B);  // then the dialog is cancelled
+        // Where it starts: centred on the screen.
+        {
+            RecordingDialog probe(layout);
+            ASSERT_TRUE(probe.CreateIndirect(layout));
+            probe.GetWindowRect(&dlg.start);
+            probe.DestroyWindow();
+        }
+        EXPECT_EQ(RunModal(dlg), IDCANCEL) << c.what;
+        EXPECT_EQ(dlg.end.TopLeft(), dlg.start.TopLeft() + c.moved) << c.what;
+        EXPECT_FALSE(display.HasPendingInput()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
