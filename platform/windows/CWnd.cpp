@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/drawing/CDC.h"
 #include "platform/windows/EventLoop.h"
 #include "platform/windows/WinApi.h"
 #include "platform/windows/WindowManager.h"
@@ -46,7 +47,7 @@ const CWnd CWnd::wndBottom(HWND_BOTTOM);
 const CWnd CWnd::wndTopMost(HWND_TOPMOST);
 const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
-LPCTSTR AfxRegisterWndClass(UINT style, HCURSOR cursor, const void* background, const void* icon) {
+LPCTSTR AfxRegisterWndClass(UINT style, HCURSOR cursor, HBRUSH background, HICON icon) {
     char name[96];
     std::snprintf(name, sizeof name, "Afx:%x:%zx:%zx:%zx", style,
                   reinterpret_cast<std::size_t>(cursor), reinterpret_cast<std::size_t>(background),
@@ -57,8 +58,7 @@ LPCTSTR AfxRegisterWndClass(UINT style, HCURSOR cursor, const void* background, 
     wc.style = style;
     wc.lpfnWndProc = &::DefWindowProc;
     wc.hCursor = cursor;
-    const auto bg = reinterpret_cast<UINT_PTR>(background);
-    wc.hbrBackground = bg > 0 && bg <= 32 ? bg : 0;
+    wc.hbrBackground = reinterpret_cast<UINT_PTR>(background);
     wc.lpszClassName = name;
     RegisterClass(&wc);
     const vantrell::WindowClass* c = WindowManager::FindClass(name);
@@ -371,11 +371,13 @@ int CWnd::GetDlgItemText(int nID, CString& text) const {
 }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont), bRedraw);
+    const HFONT font = pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), bRedraw);
 }
 
 CFont* CWnd::GetFont() const {
-    return reinterpret_cast<CFont*>(SendMessage(WM_GETFONT));
+    const auto font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+    return font ? CFont::FromHandle(font) : nullptr;
 }
 
 void CWnd::GetWindowRect(LPRECT rc) const {
@@ -598,7 +600,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             OnPaint();
             break;
         case WM_ERASEBKGND:
-            r = OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
+            r = OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
             break;
         case WM_SETFOCUS:
             OnSetFocus(WndFromParam(wParam));

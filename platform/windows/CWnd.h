@@ -13,6 +13,7 @@
 // OnNotifyReflect); when it takes them, the parent's handler never sees them.
 
 #include "platform/drawing/CRect.h"
+#include "platform/drawing/GdiTypes.h"
 #include "platform/text/CString.h"
 #include "platform/windows/CCmdTarget.h"
 #include "platform/windows/WinStyles.h"
@@ -230,9 +231,9 @@ private:
 };
 
 // Registers (or finds) a class with these properties and returns its generated name. The
-// background may be a system colour index + 1 in pointer form, as the platform allows.
+// background may be a system colour index + 1 in brush form, as the platform allows.
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
-                            const void* hbrBackground = nullptr, const void* hIcon = nullptr);
+                            HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
 
 // Sends a message to an object with the bookkeeping that Default relies on.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

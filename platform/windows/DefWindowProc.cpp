@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/drawing/DeviceContext.h"
+#include "platform/windows/NonClient.h"
 #include "platform/windows/WinApi.h"
 #include "platform/windows/WindowManager.h"
 
@@ -41,18 +43,25 @@ LRESULT DefaultWindowProcImpl(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         case WM_GETTEXTLENGTH:
             return r->text.GetLength();
         case WM_PAINT: {
-            bool erase = false;
-            const CRect area = wm->BeginPaint(hWnd, erase);
-            wm->EndPaint(hWnd, area);
+            PAINTSTRUCT ps;
+            BeginPaint(hWnd, &ps);
+            EndPaint(hWnd, &ps);
             return 0;
         }
         case WM_NCPAINT:
             if (wm->framePainter)
                 wm->framePainter(hWnd);
+            else
+                PaintPlainFrame(hWnd);
             return 0;
-        case WM_ERASEBKGND:
-            // Filled by the device-context layer, which owns the brushes.
-            return 0;
+        case WM_ERASEBKGND: {
+            COLORREF color = 0;
+            DeviceContext* dc = LookUpDC(reinterpret_cast<HDC>(wParam));
+            if (!dc || !r->windowClass || !BrushColor(r->windowClass->background, color))
+                return 0;
+            dc->FillSurface(dc->ClipSurface(), PixelFromColorRef(color));
+            return 1;
+        }
         case WM_CLOSE:
             DestroyWindow(hWnd);
             return 0;

@@ -3,6 +3,7 @@
 // Everything runs on the one user-interface thread.
 
 #include "platform/drawing/CRect.h"
+#include "platform/drawing/GdiTypes.h"
 #include "platform/text/CString.h"
 #include "platform/windows/WinStyles.h"
 
@@ -14,8 +15,8 @@ struct WNDCLASS {
     int cbWndExtra = 0;  // bytes of per-window extra slots (LONG_PTR each)
     void* hInstance = nullptr;
     HCURSOR hCursor = nullptr;
-    // A system colour index + 1 (the platform's COLOR_WINDOW + 1 convention), or 0 for none:
-    // the default erase fills the invalid area with that colour.
+    // A brush handle's value or a system colour index + 1 (COLOR_WINDOW + 1), or 0 for none:
+    // the default erase fills the invalid area with it.
     UINT_PTR hbrBackground = 0;
     LPCTSTR lpszMenuName = nullptr;
     LPCTSTR lpszClassName = nullptr;
@@ -107,6 +108,21 @@ BOOL ValidateRect(HWND hWnd, const RECT* lpRect);
 BOOL UpdateWindow(HWND hWnd);
 BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, void* hrgnUpdate, UINT flags);
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
+
+// ---- device contexts of windows
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    BOOL fErase = FALSE;  // the background was not erased: the painter must do it
+    RECT rcPaint{};       // client coordinates
+};
+using LPPAINTSTRUCT = PAINTSTRUCT*;
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+// A context on the client area (the screen for a null window); release it with ReleaseDC.
+HDC GetDC(HWND hWnd);
+// A context on the whole window, frame included.
+HDC GetWindowDC(HWND hWnd);
+int ReleaseDC(HWND hWnd, HDC hDC);
 
 // ---- metrics
 int GetSystemMetrics(int nIndex);

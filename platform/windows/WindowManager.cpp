@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/datetime/Clock.h"
+#include "platform/drawing/ScreenMetrics.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/WinApi.h"
 
@@ -48,20 +49,25 @@ std::map<std::string, std::unique_ptr<WindowClass>>& Classes() {
 
 }  // namespace
 
-WindowManager::WindowManager(DisplayBackend& backend) : m_backend(backend) {}
+WindowManager::WindowManager(DisplayBackend& backend) : m_backend(backend) {
+    ScreenMetrics::SetScreenSize(backend.ScreenSize());
+}
 
 WindowManager::~WindowManager() {
-    if (g_current == this)
-        g_current = nullptr;
     // Owners go after what they own; Destroy takes owned windows and children along.
     while (!m_topLevels.empty()) {
         const HWND h = m_topLevels.back();
         if (!Destroy(h)) {
             // A window refusing to die must not keep the manager alive; drop its record.
+            if (WindowRecord* r = Find(h); r && r->object)
+                CWnd::DetachDestroyed(r->object);
             Unlink(h);
             m_windows.erase(reinterpret_cast<std::uintptr_t>(h));
         }
     }
+    // Handlers of the last messages still reach the window layer through Current().
+    if (g_current == this)
+        g_current = nullptr;
 }
 
 WindowManager* WindowManager::Current() {
@@ -95,7 +101,7 @@ bool WindowManager::RegisterClass(const WNDCLASS& wc) {
     cls->proc = wc.lpfnWndProc;
     cls->wndExtraBytes = std::max(0, wc.cbWndExtra);
     cls->cursor = wc.hCursor;
-    cls->background = wc.hbrBackground;
+    cls->background = reinterpret_cast<HBRUSH>(wc.hbrBackground);
     Classes().emplace(key, std::move(cls));
     return true;
 }
@@ -135,6 +141,11 @@ HWND WindowManager::TopLevelOf(HWND hwnd) const {
         r = p;
     }
     return r ? r->handle : nullptr;
+}
+
+NativeHandle WindowManager::NativeOf(HWND hwnd) const {
+    const WindowRecord* r = Find(TopLevelOf(hwnd));
+    return r ? r->native : 0;
 }
 
 bool WindowManager::IsShown(HWND hwnd) const {
@@ -430,7 +441,6 @@ void WindowManager::RaiseTopLevel(HWND hwnd) {
         }
     }
     m_topLevels.insert(pos, hwnd);
-    m_backend.RaiseNativeWindow(r->native);
     // Windows it owns come along above it.
     std::vector<HWND> owned;
     for (HWND t : m_topLevels) {
@@ -442,9 +452,12 @@ void WindowManager::RaiseTopLevel(HWND hwnd) {
         std::erase(m_topLevels, *it);
         const auto at = std::find(m_topLevels.begin(), m_topLevels.end(), hwnd);
         m_topLevels.insert(at, *it);
+    }
+    // The display stacks as we do: this window and everything that stays above it, bottom up.
+    const auto at = std::find(m_topLevels.begin(), m_topLevels.end(), hwnd);
+    for (auto it = std::make_reverse_iterator(at + 1); it != m_topLevels.rend(); ++it)
         if (const WindowRecord* o = Find(*it))
             m_backend.RaiseNativeWindow(o->native);
-    }
 }
 
 bool WindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,

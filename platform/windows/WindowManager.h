@@ -59,6 +59,8 @@ public:
     bool IsShown(HWND hwnd) const;
     bool IsEnabledChain(HWND hwnd) const;
     const std::vector<HWND>& TopLevels() const { return m_topLevels; }
+    // The back end's window that shows hwnd (that of its top-level window).
+    NativeHandle NativeOf(HWND hwnd) const;
 
     // ---- geometry
     CPoint ClientOriginOnScreen(HWND hwnd) const;
@@ -108,12 +110,13 @@ public:
     PaintTarget WindowTargetFor(HWND hwnd);
     // Something was drawn into the window's surface (client coordinates): show it.
     void SurfaceChanged(HWND hwnd, const CRect& clientRect);
+    void SurfaceChangedWindow(HWND hwnd, const CRect& windowRect) {
+        MarkComposeDirty(hwnd, windowRect);
+    }
     void PresentPending();
 
-    // Runs WM_ERASEBKGND for a paint: set by the device-context code, which knows how to make
-    // a context for the message's wParam. Returns the handler's result.
-    std::function<LRESULT(HWND, const PaintTarget&)> eraseHook;
-    // Draws the frame and caption of a window into its surface (the WM_NCPAINT default).
+    // Draws the frame of a window into its surface for the WM_NCPAINT default; the built-in
+    // plain frame is drawn when it is empty.
     std::function<void(HWND)> framePainter;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/drawing/DeviceContext.h"
 #include "platform/windows/WinApi.h"
 #include "platform/windows/WindowManager.h"
 
@@ -134,7 +135,10 @@ CRect WindowManager::BeginPaint(HWND hwnd, bool& erase) {
             return CRect();
     }
     if (wantErase && !area.IsRectEmpty()) {
-        const LRESULT erased = eraseHook ? eraseHook(hwnd, PaintTargetFor(hwnd, area)) : 0;
+        const PaintTarget t = PaintTargetFor(hwnd, area);
+        const HDC dc = RegisterDC(std::make_unique<DeviceContext>(t.surface, t.origin, t.clip));
+        const LRESULT erased = Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        DestroyDC(dc);
         // Not erased by anyone: the paint handler is told to erase itself.
         erase = erased == 0;
     }

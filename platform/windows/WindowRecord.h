@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/drawing/GdiTypes.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/text/CString.h"
 #include "platform/windows/WinStyles.h"
@@ -23,7 +24,7 @@ struct WindowClass {
     WNDPROC proc = nullptr;
     int wndExtraBytes = 0;
     HCURSOR cursor = nullptr;
-    UINT_PTR background = 0;  // system colour index + 1, or 0
+    HBRUSH background = nullptr;  // a brush or a system colour index + 1
 };
 
 struct WindowRecord {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/datetime/Clock.h"
+#include "platform/drawing/Png.h"
 
 namespace vantrell {
 
@@ -415,6 +416,15 @@ PixelBuffer HeadlessDisplay::Screenshot() const {
                 screen.Row(y)[x] = it->pixels.At(x - it->rect.left, y - it->rect.top);
     }
     return screen;
+}
+
+bool HeadlessDisplay::SaveScreenshot(const std::string& path) const {
+    return WritePng(path, Screenshot());
+}
+
+bool HeadlessDisplay::SaveWindowShot(NativeHandle window, const std::string& path) const {
+    const PixelBuffer* pixels = WindowPixels(window);
+    return pixels && WritePng(path, *pixels);
 }
 
 std::uint32_t HeadlessDisplay::ScreenPixel(int x, int y) const {

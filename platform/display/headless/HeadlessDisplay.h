@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
 
     // ---- what is on the screen
     PixelBuffer Screenshot() const;
+    // PNG files of the screen or of one window; false when the file cannot be written.
+    bool SaveScreenshot(const std::string& path) const;
+    bool SaveWindowShot(NativeHandle window, const std::string& path) const;
     // The pixels last presented into one native window.
     const PixelBuffer* WindowPixels(NativeHandle window) const;
     std::uint32_t ScreenPixel(int x, int y) const;
