@@ -105,17 +105,6 @@ TEST_F(DialogTest, EnterEscapeAndTheCloseBoxEndTheDialog) {
 
 TEST_F(DialogTest, MouseOnButtonsCloseBoxAndCaption) {
     const DialogTemplate layout = FormTemplate();
-    struct Mover : RecordingDialog {
-        using RecordingDialog::RecordingDialog;
-        DialogTest* test = nullptr;
-        HeadlessDisplay* display = nullptr;
-        CRect before, after;
-        BOOL OnInitDialog() override {
-            const BOOL r = RecordingDialog::OnInitDialog();
-            return r;
-        }
-    };
-
     // A press on OK dragged off it and released outside does nothing; the next click counts.
     {
         RecordingDialog dlg(layout);
@@ -306,12 +295,6 @@ TEST_F(DialogTest, SystemMenuByMouseAndItsAccessKeys) {
     for (const Case& c : cases) {
         const DialogTemplate layout = FormTemplate("Main");
         MainWithAbout dlg(layout);
-        // The dialog is centred on the screen, so its caption is known before it exists.
-        const DialogBaseUnits units{6, 13};
-        (void)units;
-        struct Probe : MainWithAbout {
-            using MainWithAbout::MainWithAbout;
-        };
         // Make it once to learn where the caption and the icon are.
         CPoint caption, icon;
         {
@@ -498,10 +481,6 @@ TEST_F(DialogTest, MoveFromTheSystemMenuTakesArrowKeys) {
         struct Watch : RecordingDialog {
             using RecordingDialog::RecordingDialog;
             CRect start, end;
-            BOOL OnInitDialog() override {
-                RecordingDialog::OnInitDialog();
-                return TRUE;
-            }
             void OnCancel() override {
                 GetWindowRect(&end);
                 RecordingDialog::OnCancel();
