@@ -458,6 +458,20 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
                 case VK_ESCAPE:
                     Cancel(hDlg);
                     return TRUE;
+                case VK_LEFT:
+                case VK_UP:
+                case VK_RIGHT:
+                case VK_DOWN: {
+                    if (code & DLGC_WANTARROWS)
+                        return FALSE;
+                    const std::vector<HWND> children = Children(hDlg);
+                    const int from = IndexOf(children, DirectChild(hDlg, focus));
+                    const bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+                    const int next = NextInGroup(Describe(children), from, back);
+                    if (next >= 0)
+                        DialogSetFocus(hDlg, children[static_cast<std::size_t>(next)]);
+                    return TRUE;
+                }
                 default:
                     return FALSE;
             }

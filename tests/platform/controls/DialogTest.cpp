@@ -91,6 +91,14 @@ TEST_F(DialogTest, EnterEscapeAndTheCloseBoxEndTheDialog) {
              d.KeyPress(VK_SPACE, ' ');
          },
          IDOK},
+        {"an arrow moves from OK to Cancel within their group",
+         [](DialogTest&, HeadlessDisplay& d) {
+             d.KeyPress(VK_TAB, '\t');
+             d.KeyPress(VK_TAB, '\t');
+             d.KeyPress(VK_DOWN);
+             d.KeyPress(VK_RETURN, '\r');
+         },
+         IDCANCEL},
         {"Alt+F4 closes like the close box",
          [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_F4, 0, kAlt); }, IDCANCEL},
     };
