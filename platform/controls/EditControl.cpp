@@ -21,6 +21,10 @@ struct EditState {
     EditModel model;
     EditModel undo;  // the state before the last change, for one level of undo
     bool canUndo = false;
+    // Typing is undone as one step: the run continues while characters are typed one after
+    // another at the caret.
+    bool typing = false;
+    int typingEnd = -1;
     HFONT font = nullptr;
     bool focused = false;
     bool caretOn = false;
@@ -118,6 +122,7 @@ void TextChanged(HWND hWnd) {
 }
 
 void SelectionMoved(HWND hWnd, EditState& s) {
+    s.typingEnd = -1;
     KeepCaretVisible(hWnd, s);
     RestartBlink(hWnd, s);
     Redraw(hWnd);
@@ -143,8 +148,12 @@ bool Edit(HWND hWnd, EditState& s, Step step) {
         s.model = before;
         return false;
     }
-    s.undo = std::move(before);
+    const bool continuesRun =
+        s.typing && s.canUndo && s.typingEnd == before.Caret() && !before.HasSelection();
+    if (!continuesRun)
+        s.undo = std::move(before);
     s.canUndo = true;
+    s.typingEnd = s.typing ? s.model.Caret() : -1;
     return true;
 }
 
@@ -197,6 +206,7 @@ void Undo(HWND hWnd, EditState& s) {
     if (!s.canUndo || (StyleOf(hWnd) & ES_READONLY))
         return;
     std::swap(s.model, s.undo);
+    s.typingEnd = -1;
     TextChanged(hWnd);
 }
 
@@ -273,7 +283,10 @@ void OnChar(HWND hWnd, EditState& s, UINT ch) {
     if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU))
         return;
     const char typed[1] = {static_cast<char>(ch)};
+    s.typing = true;
     ReplaceSelection(hWnd, s, std::string_view(typed, 1));
+    if (EditState* again = StateOf(hWnd))
+        again->typing = false;
 }
 
 // The edit's own menu under a right click: Undo, Cut, Copy, Paste, Delete, Select All.

@@ -171,6 +171,26 @@ TEST_F(EditControlTest, ClipboardRoundTrip) {
     EXPECT_EQ(TextOf(edit), "onetwo");
 }
 
+TEST_F(EditControlTest, UndoTakesBackAWholeRunOfTyping) {
+    display.TypeText("one");
+    Key(VK_LEFT);
+    Key(VK_RIGHT);
+    display.TypeText(" two");
+    Ctrl('Z');
+    Run();
+    EXPECT_EQ(TextOf(edit), "one");
+    Ctrl('Z');  // undoing the undo brings the run back
+    Run();
+    EXPECT_EQ(TextOf(edit), "one two");
+    Key(VK_BACK);
+    Ctrl('Z');
+    Run();
+    EXPECT_EQ(TextOf(edit), "one two");
+    EXPECT_TRUE(SendMessage(edit, EM_CANUNDO, 0, 0));
+    SetWindowText(edit, "fresh");
+    EXPECT_FALSE(SendMessage(edit, EM_CANUNDO, 0, 0));
+}
+
 TEST_F(EditControlTest, LimitRefusesInputAndReportsIt) {
     SendMessage(edit, EM_LIMITTEXT, 4, 0);
     EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT, 0, 0), 4);
