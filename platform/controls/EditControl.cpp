@@ -210,85 +210,6 @@ void Undo(HWND hWnd, EditState& s) {
     TextChanged(hWnd);
 }
 
-void OnKeyDown(HWND hWnd, EditState& s, UINT vk) {
-    const bool shift = KeyDown(VK_SHIFT);
-    const bool ctrl = KeyDown(VK_CONTROL);
-    using Move = EditModel::Move;
-    auto move = [&](Move m) {
-        s.model.MoveCaret(m, shift);
-        SelectionMoved(hWnd, s);
-    };
-    switch (vk) {
-        case VK_LEFT:
-            move(ctrl ? Move::WordLeft : Move::Left);
-            break;
-        case VK_RIGHT:
-            move(ctrl ? Move::WordRight : Move::Right);
-            break;
-        case VK_HOME:
-            move(Move::Home);
-            break;
-        case VK_END:
-            move(Move::End);
-            break;
-        case VK_BACK:
-            if (Edit(hWnd, s, [](EditModel& m) { return m.Backspace(); }))
-                TextChanged(hWnd);
-            break;
-        case VK_DELETE:
-            if (shift) {
-                Cut(hWnd, s);
-            } else if (Edit(hWnd, s, [](EditModel& m) { return m.Delete(); })) {
-                TextChanged(hWnd);
-            }
-            break;
-        case VK_INSERT:
-            if (shift) {
-                Paste(hWnd, s);
-            } else if (ctrl) {
-                Copy(s);
-            }
-            break;
-        default:
-            if (!ctrl || shift || KeyDown(VK_MENU))
-                break;
-            switch (vk) {
-                case 'A':
-                    s.model.SelectAll();
-                    SelectionMoved(hWnd, s);
-                    break;
-                case 'C':
-                    Copy(s);
-                    break;
-                case 'X':
-                    Cut(hWnd, s);
-                    break;
-                case 'V':
-                    Paste(hWnd, s);
-                    break;
-                case 'Z':
-                    Undo(hWnd, s);
-                    break;
-                default:
-                    break;
-            }
-            break;
-    }
-}
-
-void OnChar(HWND hWnd, EditState& s, UINT ch) {
-    // Control characters (Backspace, Ctrl+letters) were handled as keys.
-    if (ch > 0xFF || !EditModel::IsAcceptedChar(static_cast<unsigned char>(ch)))
-        return;
-    if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU))
-        return;
-    const char typed[1] = {static_cast<char>(ch)};
-    s.typing = true;
-    ReplaceSelection(hWnd, s, std::string_view(typed, 1));
-    if (EditState* again = StateOf(hWnd))
-        again->typing = false;
-}
-
 // The edit's own menu under a right click: Undo, Cut, Copy, Paste, Delete, Select All.
 void ShowContextMenu(HWND hWnd, CPoint screen) {
     EditState* s = StateOf(hWnd);
@@ -337,6 +258,96 @@ void ShowContextMenu(HWND hWnd, CPoint screen) {
         default:
             break;
     }
+}
+
+void OnKeyDown(HWND hWnd, EditState& s, UINT vk) {
+    const bool shift = KeyDown(VK_SHIFT);
+    const bool ctrl = KeyDown(VK_CONTROL);
+    using Move = EditModel::Move;
+    auto move = [&](Move m) {
+        s.model.MoveCaret(m, shift);
+        SelectionMoved(hWnd, s);
+    };
+    switch (vk) {
+        case VK_LEFT:
+            move(ctrl ? Move::WordLeft : Move::Left);
+            break;
+        case VK_RIGHT:
+            move(ctrl ? Move::WordRight : Move::Right);
+            break;
+        case VK_HOME:
+            move(Move::Home);
+            break;
+        case VK_END:
+            move(Move::End);
+            break;
+        case VK_BACK:
+            if (Edit(hWnd, s, [](EditModel& m) { return m.Backspace(); }))
+                TextChanged(hWnd);
+            break;
+        case VK_DELETE:
+            if (shift) {
+                Cut(hWnd, s);
+            } else if (Edit(hWnd, s, [](EditModel& m) { return m.Delete(); })) {
+                TextChanged(hWnd);
+            }
+            break;
+        case VK_APPS: {
+            // The menu key opens the edit's menu at the caret.
+            CRect client;
+            GetClientRect(hWnd, &client);
+            const CRect text = TextRect(hWnd);
+            CPoint at(text.left - s.model.ScrollX() + s.model.PosToX(s.model.Caret(), MeasureOf(s)),
+                      client.Height());
+            ClientToScreen(hWnd, &at);
+            ShowContextMenu(hWnd, at);
+            break;
+        }
+        case VK_INSERT:
+            if (shift) {
+                Paste(hWnd, s);
+            } else if (ctrl) {
+                Copy(s);
+            }
+            break;
+        default:
+            if (!ctrl || shift || KeyDown(VK_MENU))
+                break;
+            switch (vk) {
+                case 'A':
+                    s.model.SelectAll();
+                    SelectionMoved(hWnd, s);
+                    break;
+                case 'C':
+                    Copy(s);
+                    break;
+                case 'X':
+                    Cut(hWnd, s);
+                    break;
+                case 'V':
+                    Paste(hWnd, s);
+                    break;
+                case 'Z':
+                    Undo(hWnd, s);
+                    break;
+                default:
+                    break;
+            }
+            break;
+    }
+}
+
+void OnChar(HWND hWnd, EditState& s, UINT ch) {
+    // Control characters (Backspace, Ctrl+letters) were handled as keys.
+    if (ch > 0xFF || !EditModel::IsAcceptedChar(static_cast<unsigned char>(ch)))
+        return;
+    if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU))
+        return;
+    const char typed[1] = {static_cast<char>(ch)};
+    s.typing = true;
+    ReplaceSelection(hWnd, s, std::string_view(typed, 1));
+    if (EditState* again = StateOf(hWnd))
+        again->typing = false;
 }
 
 int HitTest(HWND hWnd, EditState& s, CPoint client) {

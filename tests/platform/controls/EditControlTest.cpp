@@ -336,6 +336,13 @@ TEST_F(EditControlTest, RightClickMenuOffersTheClipboardCommands) {
     Run();
     EXPECT_EQ(TextOf(edit), "");
     EXPECT_FALSE(display.HasPendingInput());
+
+    // The menu key opens the same menu from the keyboard.
+    SetWindowText(edit, "keys");
+    Key(VK_APPS);
+    display.KeyPress('A', 'a');
+    Run();
+    EXPECT_EQ(Shown(), "[keys|");
 }
 
 }  // namespace
