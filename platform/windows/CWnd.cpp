@@ -398,7 +398,6 @@ void CWnd::ClientToScreen(LPRECT rc) const {
         return;
     POINT o{};
     ::ClientToScreen(m_hWnd, &o);
-    CRect(*rc).OffsetRect(0, 0);
     rc->left += o.x;
     rc->right += o.x;
     rc->top += o.y;

@@ -238,6 +238,8 @@ HWND WindowManager::Create(const CREATESTRUCT& csIn, const std::function<void(HW
     }
     if (!Find(h))
         return nullptr;
+    // The frame is measured after WM_NCCREATE, which may have changed the styles.
+    ComputeClientArea(*Find(h));
     if (Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         Destroy(h);
         return nullptr;
@@ -472,7 +474,11 @@ bool WindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int 
     if (!(flags & SWP_NOSIZE))
         rc = CRect(rc.TopLeft(), CSize(std::max(0, cx), std::max(0, cy)));
     const bool moved = rc.TopLeft() != oldRect.TopLeft();
-    const bool sized = rc.Size() != oldRect.Size();
+    const CSize oldClient = r->clientInWindow.Size();
+    if (flags & SWP_FRAMECHANGED)
+        ComputeClientArea(*r);
+    // A frame change that moves the client edges counts as a new client size.
+    const bool sized = rc.Size() != oldRect.Size() || r->clientInWindow.Size() != oldClient;
     r->rect = rc;
 
     if (!(flags & SWP_NOZORDER)) {
@@ -618,7 +624,7 @@ void WindowManager::SetStyle(HWND hwnd, DWORD style) {
     // Visibility and the child bit change only through their own operations.
     const DWORD keep = WS_VISIBLE | WS_CHILD;
     r->style = (style & ~keep) | (r->style & keep);
-    ComputeClientArea(*r);
+    // As on the platform, the frame is measured again only with SWP_FRAMECHANGED.
     r->frameDirty = true;
 }
 
@@ -627,7 +633,6 @@ void WindowManager::SetExStyle(HWND hwnd, DWORD exStyle) {
     if (!r)
         return;
     r->exStyle = exStyle;
-    ComputeClientArea(*r);
     r->frameDirty = true;
 }
 
