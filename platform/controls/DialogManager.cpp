@@ -185,10 +185,15 @@ LRESULT OnNcCreate(HWND hWnd, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hWnd, WM_NCCREATE, wParam, lParam);
 }
 
+// DS_CENTER centres the dialog over its owner (or the screen). So does a dialog that starts
+// hidden and runs modally (no owner, or an owner it disabled), like a message box; any other
+// dialog stands where its template puts it, relative to its owner's client area.
 CRect PlaceDialog(const DialogTemplate& layout, HWND owner, CSize size,
                   const DialogBaseUnits& units) {
     CRect anchor;
-    const bool centre = (layout.style & DS_CENTER) || (layout.x == 0 && layout.y == 0);
+    const bool startsHidden = (layout.style & WS_VISIBLE) == 0;
+    const bool modal = !owner || !IsWindowEnabled(owner);
+    const bool centre = (layout.style & DS_CENTER) || (startsHidden && modal);
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     CPoint topLeft;
     if (centre) {

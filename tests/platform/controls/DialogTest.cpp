@@ -162,13 +162,13 @@ TEST_F(DialogTest, MouseOnButtonsCloseBoxAndCaption) {
         GetWindowRect(h, &before);
         const CPoint grip = CaptionPoint(h);
         display.PressButtonAt(grip.x, grip.y);
-        display.MoveMouse(grip.x - 50, grip.y + 20);
-        display.MoveMouse(grip.x - 100, grip.y + 30);
-        display.ReleaseButtonAt(grip.x - 100, grip.y + 30);
+        display.MoveMouse(grip.x + 50, grip.y + 20);
+        display.MoveMouse(grip.x + 100, grip.y + 30);
+        display.ReleaseButtonAt(grip.x + 100, grip.y + 30);
         RunUntilIdle();
         CRect after;
         GetWindowRect(h, &after);
-        EXPECT_EQ(after.TopLeft(), before.TopLeft() + CPoint(-100, 30));
+        EXPECT_EQ(after.TopLeft(), before.TopLeft() + CPoint(100, 30));
         EXPECT_EQ(after.Size(), before.Size());
         EXPECT_EQ(GetCapture(), nullptr);
         dlg.DestroyWindow();
@@ -347,6 +347,7 @@ TEST_F(DialogTest, DialogUnitsBecomePixelsWithTheFontsBaseUnits) {
 
 TEST_F(DialogTest, ScreenshotOfASampleDialog) {
     DialogTemplate layout = FormTemplate("Sample: Form");
+    layout.style |= DS_CENTER;
     layout.items[1].text = "christmas";
     layout.items[3].text = "half past 7";
     RecordingDialog dlg(layout);
@@ -445,9 +446,11 @@ TEST_F(DialogTest, ScreenshotsOfTheSystemMenuAndANestedDialog) {
         if (item.id == IDOK || item.id == IDCANCEL)
             item.x = 211;
     }
+    layout.style |= DS_CENTER;
     Photographed dlg(layout);
     dlg.display = &display;
     dlg.aboutLayout = FormTemplate("About Sample");
+    dlg.aboutLayout.style &= ~WS_VISIBLE;  // shown by DoModal and centred over its owner
     display.TypeText("christmas");
     display.KeyPress(VK_SPACE, ' ', kAlt);
     display.Sleep(200);
@@ -501,7 +504,7 @@ TEST_F(DialogTest, MoveFromTheSystemMenuTakesArrowKeys) {
         display.KeyPress(VK_DOWN);
         display.KeyPress(c.finish, c.finish == VK_RETURN ? '\r' : 0x1B);
         display.KeyPress(VK_ESCAPE, 0x1B);  // then the dialog is cancelled
-        // Where it starts: centred on the screen.
+        // Where it starts.
         {
             RecordingDialog probe(layout);
             ASSERT_TRUE(probe.CreateIndirect(layout));
@@ -511,6 +514,54 @@ TEST_F(DialogTest, MoveFromTheSystemMenuTakesArrowKeys) {
         EXPECT_EQ(RunModal(dlg), IDCANCEL) << c.what;
         EXPECT_EQ(dlg.end.TopLeft(), dlg.start.TopLeft() + c.moved) << c.what;
         EXPECT_FALSE(display.HasPendingInput()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(DialogTest, PlacementFollowsTheTemplate) {
+    struct Case {
+        const char* what;
+        DWORD addStyle, removeStyle;
+        int x, y;
+        bool centred;
+    };
+    const std::vector<Case> cases = {
+        {"a visible dialog stands where its template says", 0, 0, 0, 0, false},
+        {"so does one placed away from the corner", 0, 0, 20, 10, false},
+        {"DS_CENTER centres it", DS_CENTER, 0, 20, 10, true},
+        {"a hidden modal dialog is centred", 0, WS_VISIBLE, 20, 10, true},
+    };
+    for (const Case& c : cases) {
+        DialogTemplate layout = FormTemplate();
+        layout.style = (layout.style | c.addStyle) & ~c.removeStyle;
+        layout.x = c.x;
+        layout.y = c.y;
+        struct Where : RecordingDialog {
+            using RecordingDialog::RecordingDialog;
+            CRect rect;
+            BOOL OnInitDialog() override {
+                GetWindowRect(&rect);
+                return RecordingDialog::OnInitDialog();
+            }
+        } dlg(layout);
+        display.KeyPress(VK_ESCAPE, 0x1B);
+        dlg.DoModal();
+        const CSize screen = display.ScreenSize();
+        if (c.centred) {
+            EXPECT_EQ(dlg.rect.left, (screen.cx - dlg.rect.Width()) / 2) << c.what;
+            EXPECT_EQ(dlg.rect.top, (screen.cy - dlg.rect.Height()) / 2) << c.what;
+        } else {
+            RecordingDialog probe(layout);
+            ASSERT_TRUE(probe.CreateIndirect(layout));
+            const DialogBaseUnits u = DialogBaseUnitsOf(probe.GetSafeHwnd());
+            probe.DestroyWindow();
+            EXPECT_EQ(dlg.rect.TopLeft(), CPoint(u.ToPixelsX(c.x), u.ToPixelsY(c.y))) << c.what;
+        }
     }
 }
 
