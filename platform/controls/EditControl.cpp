@@ -598,9 +598,11 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s->canUndo = false;
             return 0;
         case EM_UNDO:
-        case WM_UNDO:
-            Undo(hWnd, *s);
-            return s->canUndo ? TRUE : FALSE;
+        case WM_UNDO: {
+            const bool could = s->canUndo;
+            Undo(hWnd, *s);  // the parent's notification handlers may destroy the edit
+            return could ? TRUE : FALSE;
+        }
         case EM_SETREADONLY: {
             const DWORD style = StyleOf(hWnd);
             SetWindowLongPtr(

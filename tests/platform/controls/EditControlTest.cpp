@@ -347,3 +347,52 @@ TEST_F(EditControlTest, RightClickMenuOffersTheClipboardCommands) {
 
 }  // namespace
 }  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+// A parent that destroys the edit from inside its change notification: the edit must not touch
+// itself afterwards (the sanitizers watch this).
+TEST_F(EditControlTest, ParentMayDestroyTheEditFromItsNotification) {
+    struct Destroyer : RecordingDialog {
+        using RecordingDialog::RecordingDialog;
+        UINT destroyOn = EN_CHANGE;
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (HIWORD(wParam) == destroyOn && lParam)
+                ::DestroyWindow(reinterpret_cast<HWND>(lParam));
+            return RecordingDialog::OnCommand(wParam, lParam);
+        }
+    };
+    for (UINT code : {EN_UPDATE, EN_CHANGE}) {
+        for (int how = 0; how < 4; ++how) {
+            dialog.reset();
+            Destroyer d(layout);
+            d.destroyOn = code;
+            ASSERT_TRUE(d.CreateIndirect(layout));
+            RunUntilIdle();
+            HWND e = GetDlgItem(d.GetSafeHwnd(), kFirstEdit);
+            switch (how) {
+                case 0:
+                    display.TypeText("x");
+                    break;
+                case 1:
+                    SetWindowText(e, "x");
+                    break;
+                case 2:
+                    SendMessage(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("y"));
+                    break;
+                default:
+                    d.notifications.clear();
+                    display.SetClipboardText("z");
+                    display.KeyPress('V', 0, kCtrl);
+                    break;
+            }
+            RunUntilIdle();
+            EXPECT_FALSE(IsWindow(e)) << code << " " << how;
+            d.DestroyWindow();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
