@@ -185,10 +185,15 @@ LRESULT OnNcCreate(HWND hWnd, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hWnd, WM_NCCREATE, wParam, lParam);
 }
 
+// DS_CENTER centres the dialog over its owner (or the screen). So does a dialog that starts
+// hidden and runs modally (no owner, or an owner it disabled), like a message box; any other
+// dialog stands where its template puts it, relative to its owner's client area.
 CRect PlaceDialog(const DialogTemplate& layout, HWND owner, CSize size,
                   const DialogBaseUnits& units) {
     CRect anchor;
-    const bool centre = (layout.style & DS_CENTER) || (layout.x == 0 && layout.y == 0);
+    const bool startsHidden = (layout.style & WS_VISIBLE) == 0;
+    const bool modal = !owner || !IsWindowEnabled(owner);
+    const bool centre = (layout.style & DS_CENTER) || (startsHidden && modal);
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     CPoint topLeft;
     if (centre) {
@@ -458,6 +463,20 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
                 case VK_ESCAPE:
                     Cancel(hDlg);
                     return TRUE;
+                case VK_LEFT:
+                case VK_UP:
+                case VK_RIGHT:
+                case VK_DOWN: {
+                    if (code & DLGC_WANTARROWS)
+                        return FALSE;
+                    const std::vector<HWND> children = Children(hDlg);
+                    const int from = IndexOf(children, DirectChild(hDlg, focus));
+                    const bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+                    const int next = NextInGroup(Describe(children), from, back);
+                    if (next >= 0)
+                        DialogSetFocus(hDlg, children[static_cast<std::size_t>(next)]);
+                    return TRUE;
+                }
                 default:
                     return FALSE;
             }

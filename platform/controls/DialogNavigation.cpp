@@ -27,6 +27,28 @@ int NextTabStop(const std::vector<DialogControlInfo>& controls, int from, bool b
     return -1;
 }
 
+int NextInGroup(const std::vector<DialogControlInfo>& controls, int from, bool backward) {
+    const int n = static_cast<int>(controls.size());
+    if (from < 0 || from >= n)
+        return -1;
+    int first = from;
+    while (first > 0 && !controls[static_cast<std::size_t>(first)].group)
+        --first;
+    int end = from + 1;
+    while (end < n && !controls[static_cast<std::size_t>(end)].group)
+        ++end;
+    const int size = end - first;
+    for (int step = 1; step < size; ++step) {
+        const int offset = from - first;
+        const int i =
+            first + (backward ? ((offset - step) % size + size) % size : (offset + step) % size);
+        const DialogControlInfo& c = controls[static_cast<std::size_t>(i)];
+        if (c.usable && !c.isStatic)
+            return i;
+    }
+    return from;
+}
+
 int ControlForMnemonic(const std::vector<DialogControlInfo>& controls, int from, char key) {
     const int n = static_cast<int>(controls.size());
     if (n == 0 || key == 0)

@@ -23,6 +23,12 @@ struct DialogControlInfo {
 // itself when it is the only one, and -1 when there is none. `from` -1 starts before the first.
 int NextTabStop(const std::vector<DialogControlInfo>& controls, int from, bool backward);
 
+// The next (or previous) control of the group that `from` belongs to, wrapping within the
+// group, as the arrow keys move: usable controls that can take the focus (not labels), tab
+// stop or not. A group runs from a control with the group flag up to the next one; the first
+// control always starts one. `from` itself when it is alone, -1 for an unknown `from`.
+int NextInGroup(const std::vector<DialogControlInfo>& controls, int from, bool backward);
+
 // The control that an access key (Alt+key, or the key alone where the focus takes no
 // characters) acts on: a usable button whose text has that key, or the first usable tab stop
 // after a label that has it. Other controls' texts are data and carry no key. The search starts

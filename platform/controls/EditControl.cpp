@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "platform/controls/CMenu.h"
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/EditModel.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/Gdi.h"
 #include "platform/drawing/SysColors.h"
@@ -19,6 +21,10 @@ struct EditState {
     EditModel model;
     EditModel undo;  // the state before the last change, for one level of undo
     bool canUndo = false;
+    // Typing is undone as one step: the run continues while characters are typed one after
+    // another at the caret.
+    bool typing = false;
+    int typingEnd = -1;
     HFONT font = nullptr;
     bool focused = false;
     bool caretOn = false;
@@ -116,6 +122,7 @@ void TextChanged(HWND hWnd) {
 }
 
 void SelectionMoved(HWND hWnd, EditState& s) {
+    s.typingEnd = -1;
     KeepCaretVisible(hWnd, s);
     RestartBlink(hWnd, s);
     Redraw(hWnd);
@@ -141,8 +148,12 @@ bool Edit(HWND hWnd, EditState& s, Step step) {
         s.model = before;
         return false;
     }
-    s.undo = std::move(before);
+    const bool continuesRun =
+        s.typing && s.canUndo && s.typingEnd == before.Caret() && !before.HasSelection();
+    if (!continuesRun)
+        s.undo = std::move(before);
     s.canUndo = true;
+    s.typingEnd = s.typing ? s.model.Caret() : -1;
     return true;
 }
 
@@ -195,7 +206,58 @@ void Undo(HWND hWnd, EditState& s) {
     if (!s.canUndo || (StyleOf(hWnd) & ES_READONLY))
         return;
     std::swap(s.model, s.undo);
+    s.typingEnd = -1;
     TextChanged(hWnd);
+}
+
+// The edit's own menu under a right click: Undo, Cut, Copy, Paste, Delete, Select All.
+void ShowContextMenu(HWND hWnd, CPoint screen) {
+    EditState* s = StateOf(hWnd);
+    if (!s)
+        return;
+    const bool readOnly = (StyleOf(hWnd) & ES_READONLY) != 0;
+    const bool selection = s->model.HasSelection();
+    CString clip;
+    const bool canPaste = Clipboard::GetText(clip) && !clip.IsEmpty();
+    auto state = [](bool enabled) { return enabled ? MF_STRING : MF_STRING | MF_GRAYED; };
+    enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(state(s->canUndo && !readOnly), kUndo, "&Undo");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(state(selection && !readOnly), kCut, "Cu&t");
+    menu.AppendMenu(state(selection), kCopy, "&Copy");
+    menu.AppendMenu(state(canPaste && !readOnly), kPaste, "&Paste");
+    menu.AppendMenu(state(selection && !readOnly), kDelete, "&Delete");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(state(s->model.Length() > 0 &&
+                          !(s->model.SelStart() == 0 && s->model.SelEnd() == s->model.Length())),
+                    kSelectAll, "Select &All");
+    const UINT command = TrackPopup(menu.GetSafeHmenu(), screen.x, screen.y, hWnd, false);
+    if (!StateOf(hWnd))
+        return;
+    switch (command) {
+        case kUndo:
+            SendMessage(hWnd, WM_UNDO, 0, 0);
+            break;
+        case kCut:
+            SendMessage(hWnd, WM_CUT, 0, 0);
+            break;
+        case kCopy:
+            SendMessage(hWnd, WM_COPY, 0, 0);
+            break;
+        case kPaste:
+            SendMessage(hWnd, WM_PASTE, 0, 0);
+            break;
+        case kDelete:
+            SendMessage(hWnd, WM_CLEAR, 0, 0);
+            break;
+        case kSelectAll:
+            SendMessage(hWnd, EM_SETSEL, 0, -1);
+            break;
+        default:
+            break;
+    }
 }
 
 void OnKeyDown(HWND hWnd, EditState& s, UINT vk) {
@@ -230,6 +292,17 @@ void OnKeyDown(HWND hWnd, EditState& s, UINT vk) {
                 TextChanged(hWnd);
             }
             break;
+        case VK_APPS: {
+            // The menu key opens the edit's menu at the caret.
+            CRect client;
+            GetClientRect(hWnd, &client);
+            const CRect text = TextRect(hWnd);
+            CPoint at(text.left - s.model.ScrollX() + s.model.PosToX(s.model.Caret(), MeasureOf(s)),
+                      client.Height());
+            ClientToScreen(hWnd, &at);
+            ShowContextMenu(hWnd, at);
+            break;
+        }
         case VK_INSERT:
             if (shift) {
                 Paste(hWnd, s);
@@ -271,7 +344,10 @@ void OnChar(HWND hWnd, EditState& s, UINT ch) {
     if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU))
         return;
     const char typed[1] = {static_cast<char>(ch)};
+    s.typing = true;
     ReplaceSelection(hWnd, s, std::string_view(typed, 1));
+    if (EditState* again = StateOf(hWnd))
+        again->typing = false;
 }
 
 int HitTest(HWND hWnd, EditState& s, CPoint client) {
@@ -471,6 +547,16 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             s->tracking = false;
             return 0;
+        case WM_RBUTTONUP: {
+            if (GetFocus() != hWnd)
+                SetFocus(hWnd);
+            if (GetFocus() != hWnd)
+                return 0;
+            CPoint screen = CPoint::FromLParam(lParam);
+            ClientToScreen(hWnd, &screen);
+            ShowContextMenu(hWnd, screen);
+            return 0;
+        }
         case WM_LBUTTONDBLCLK: {
             s->model.SelectWordAt(HitTest(hWnd, *s, CPoint::FromLParam(lParam)));
             SelectionMoved(hWnd, *s);
@@ -512,9 +598,11 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s->canUndo = false;
             return 0;
         case EM_UNDO:
-        case WM_UNDO:
-            Undo(hWnd, *s);
-            return s->canUndo ? TRUE : FALSE;
+        case WM_UNDO: {
+            const bool could = s->canUndo;
+            Undo(hWnd, *s);  // the parent's notification handlers may destroy the edit
+            return could ? TRUE : FALSE;
+        }
         case EM_SETREADONLY: {
             const DWORD style = StyleOf(hWnd);
             SetWindowLongPtr(

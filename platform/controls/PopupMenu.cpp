@@ -367,6 +367,18 @@ UINT TrackPopup(HMENU menu, int x, int y, HWND owner, bool highlightFirst) {
         return 0;
     session.window = window;
     g_session = &session;
+    // The session ends with this call even when something below throws (a stalled test).
+    struct SessionGuard {
+        HWND window;
+        ~SessionGuard() {
+            g_session = nullptr;
+            if (IsWindow(window)) {
+                if (GetCapture() == window)
+                    ReleaseCapture();
+                DestroyWindow(window);
+            }
+        }
+    } guard{window};
     if (highlightFirst)
         session.highlight = menu->NextSelectable(-1, +1);
     SetWindowPos(window, nullptr, 0, 0, 0, 0,

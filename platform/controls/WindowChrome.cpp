@@ -193,6 +193,93 @@ CPoint SystemMenuAnchor(HWND hWnd) {
     return CPoint(window.left + from.left, window.top + from.bottom);
 }
 
+// Moving from the keyboard (the system menu's Move): the arrow keys move the window by eight
+// pixels, the mouse drags it, Enter or a click keeps the place, Escape goes back.
+void TrackKeyboardMove(HWND hWnd) {
+    CRect start;
+    GetWindowRect(hWnd, &start);
+    CPoint cursorStart;
+    GetCursorPos(&cursorStart);
+    CPoint offset(0, 0);
+    bool mouseMoved = false;
+    auto place = [&](CPoint delta) {
+        SetWindowPos(hWnd, nullptr, start.left + delta.x, start.top + delta.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    SetCapture(hWnd);
+    for (bool done = false; !done && IsWindow(hWnd);) {
+        MSG msg;
+        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            WaitMessage();
+            continue;
+        }
+        switch (msg.message) {
+            case WM_QUIT:
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                done = true;
+                break;
+            case WM_KEYDOWN:
+            case WM_SYSKEYDOWN:
+                switch (msg.wParam) {
+                    case VK_LEFT:
+                        offset.x -= 8;
+                        place(offset);
+                        break;
+                    case VK_RIGHT:
+                        offset.x += 8;
+                        place(offset);
+                        break;
+                    case VK_UP:
+                        offset.y -= 8;
+                        place(offset);
+                        break;
+                    case VK_DOWN:
+                        offset.y += 8;
+                        place(offset);
+                        break;
+                    case VK_RETURN:
+                        done = true;
+                        break;
+                    case VK_ESCAPE:
+                        place(CPoint(0, 0));
+                        done = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case WM_KEYUP:
+            case WM_SYSKEYUP:
+            case WM_CHAR:
+            case WM_SYSCHAR:
+                break;
+            case WM_MOUSEMOVE: {
+                CPoint now;
+                GetCursorPos(&now);
+                if (!mouseMoved && now == cursorStart)
+                    break;
+                mouseMoved = true;
+                offset = now - cursorStart;
+                place(offset);
+                break;
+            }
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONUP:
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONUP:
+                done = true;
+                break;
+            default:
+                DispatchMessage(&msg);
+                break;
+        }
+        if (GetCapture() != hWnd)
+            done = true;
+    }
+    if (IsWindow(hWnd) && GetCapture() == hWnd)
+        ReleaseCapture();
+}
+
 }  // namespace
 
 ChromeLayout ChromeLayoutOf(HWND hWnd) {
@@ -390,8 +477,11 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
                 case SC_MOUSEMENU:
                     ShowSystemMenu(hWnd, SystemMenuAnchor(hWnd), false);
                     return true;
+                case SC_MOVE:
+                    TrackKeyboardMove(hWnd);
+                    return true;
                 default:
-                    return true;  // moving from the keyboard and the rest are not offered
+                    return true;  // sizing and the rest are not offered
             }
         case WM_SETICON:
         case WM_SETTEXT: {

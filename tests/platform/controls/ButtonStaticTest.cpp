@@ -374,3 +374,61 @@ TEST(Application, DialogByTemplateNumber) {
 
 }  // namespace
 }  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+// Every look at once, for a person to check: pressed, disabled, focused and picture buttons,
+// disabled and read-only edits, a selection, wrapped and greyed labels.
+TEST_F(ButtonStaticTest, GalleryOfLooks) {
+    CWnd* d = Dlg();
+    HFONT font = reinterpret_cast<HFONT>(d->SendMessage(WM_GETFONT));
+    auto withFont = [&](CWnd& w) {
+        w.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    };
+    CButton pressed, disabled;
+    CEdit greyed, readOnly;
+    CStatic greyLabel;
+    ASSERT_TRUE(pressed.Create("&Pressed", WS_CHILD | WS_VISIBLE, CRect(10, 80, 80, 103), d, 50));
+    ASSERT_TRUE(disabled.Create("&Disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED,
+                                CRect(90, 80, 160, 103), d, 51));
+    ASSERT_TRUE(greyed.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_DISABLED,
+                              CRect(170, 80, 240, 100), d, 52));
+    ASSERT_TRUE(readOnly.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY,
+                                CRect(250, 80, 320, 100), d, 53));
+    ASSERT_TRUE(greyLabel.Create("&Greyed label", WS_CHILD | WS_VISIBLE | WS_DISABLED,
+                                 CRect(10, 108, 120, 124), d));
+    for (CWnd* w :
+         std::initializer_list<CWnd*>{&pressed, &disabled, &greyed, &readOnly, &greyLabel})
+        withFont(*w);
+    greyed.SetWindowText("disabled");
+    readOnly.SetWindowText("read only");
+    // Grow the dialog so that the gallery fits.
+    CRect window;
+    d->GetWindowRect(&window);
+    d->SetWindowPos(nullptr, window.left, window.top, window.Width(), window.Height() + 40,
+                    SWP_NOZORDER);
+    HWND first = GetDlgItem(d->GetSafeHwnd(), kFirstEdit);
+    SetWindowText(first, "selected text");
+    SendMessage(first, EM_SETSEL, 0, 8);
+    pressed.SetState(TRUE);
+    RunUntilIdle();
+    // The pushed button is drawn sunken: its top-left pixel is no longer the white highlight.
+    const CPoint corner = ScreenOf(pressed, CPoint(0, 0));
+    EXPECT_NE(display.ScreenPixel(corner.x, corner.y), 0xFFFFFFU);
+    // A disabled edit shows the face colour, not the window colour.
+    const CPoint inside = ScreenOf(greyed, CPoint(60, 3));
+    EXPECT_EQ(display.ScreenPixel(inside.x, inside.y), 0xC0C0C0U);
+    if (const char* out = std::getenv("VANTRELL_SCREENSHOT_DIR")) {
+        d->GetWindowRect(&window);
+        const PixelBuffer screen = display.Screenshot();
+        PixelBuffer shot(window.Width(), window.Height());
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                shot.Set(x, y, screen.At(window.left + x, window.top + y));
+        EXPECT_TRUE(WritePng(std::string(out) + "/gallery.png", shot));
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing

@@ -6,8 +6,11 @@
 #include "ControlsFixture.h"
 #include "platform/controls/CWinApp.h"
 #include "platform/controls/DialogManager.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/controls/WindowChrome.h"
+#include "platform/drawing/Icon.h"
 #include "platform/drawing/Png.h"
+#include "platform/drawing/Resources.h"
 #include "platform/text/StringTable.h"
 
 namespace vantrell::testing {
@@ -88,6 +91,14 @@ TEST_F(DialogTest, EnterEscapeAndTheCloseBoxEndTheDialog) {
              d.KeyPress(VK_SPACE, ' ');
          },
          IDOK},
+        {"an arrow moves from OK to Cancel within their group",
+         [](DialogTest&, HeadlessDisplay& d) {
+             d.KeyPress(VK_TAB, '\t');
+             d.KeyPress(VK_TAB, '\t');
+             d.KeyPress(VK_DOWN);
+             d.KeyPress(VK_RETURN, '\r');
+         },
+         IDCANCEL},
         {"Alt+F4 closes like the close box",
          [](DialogTest&, HeadlessDisplay& d) { d.KeyPress(VK_F4, 0, kAlt); }, IDCANCEL},
     };
@@ -102,17 +113,6 @@ TEST_F(DialogTest, EnterEscapeAndTheCloseBoxEndTheDialog) {
 
 TEST_F(DialogTest, MouseOnButtonsCloseBoxAndCaption) {
     const DialogTemplate layout = FormTemplate();
-    struct Mover : RecordingDialog {
-        using RecordingDialog::RecordingDialog;
-        DialogTest* test = nullptr;
-        HeadlessDisplay* display = nullptr;
-        CRect before, after;
-        BOOL OnInitDialog() override {
-            const BOOL r = RecordingDialog::OnInitDialog();
-            return r;
-        }
-    };
-
     // A press on OK dragged off it and released outside does nothing; the next click counts.
     {
         RecordingDialog dlg(layout);
@@ -162,13 +162,13 @@ TEST_F(DialogTest, MouseOnButtonsCloseBoxAndCaption) {
         GetWindowRect(h, &before);
         const CPoint grip = CaptionPoint(h);
         display.PressButtonAt(grip.x, grip.y);
-        display.MoveMouse(grip.x - 50, grip.y + 20);
-        display.MoveMouse(grip.x - 100, grip.y + 30);
-        display.ReleaseButtonAt(grip.x - 100, grip.y + 30);
+        display.MoveMouse(grip.x + 50, grip.y + 20);
+        display.MoveMouse(grip.x + 100, grip.y + 30);
+        display.ReleaseButtonAt(grip.x + 100, grip.y + 30);
         RunUntilIdle();
         CRect after;
         GetWindowRect(h, &after);
-        EXPECT_EQ(after.TopLeft(), before.TopLeft() + CPoint(-100, 30));
+        EXPECT_EQ(after.TopLeft(), before.TopLeft() + CPoint(100, 30));
         EXPECT_EQ(after.Size(), before.Size());
         EXPECT_EQ(GetCapture(), nullptr);
         dlg.DestroyWindow();
@@ -303,12 +303,6 @@ TEST_F(DialogTest, SystemMenuByMouseAndItsAccessKeys) {
     for (const Case& c : cases) {
         const DialogTemplate layout = FormTemplate("Main");
         MainWithAbout dlg(layout);
-        // The dialog is centred on the screen, so its caption is known before it exists.
-        const DialogBaseUnits units{6, 13};
-        (void)units;
-        struct Probe : MainWithAbout {
-            using MainWithAbout::MainWithAbout;
-        };
         // Make it once to learn where the caption and the icon are.
         CPoint caption, icon;
         {
@@ -353,6 +347,7 @@ TEST_F(DialogTest, DialogUnitsBecomePixelsWithTheFontsBaseUnits) {
 
 TEST_F(DialogTest, ScreenshotOfASampleDialog) {
     DialogTemplate layout = FormTemplate("Sample: Form");
+    layout.style |= DS_CENTER;
     layout.items[1].text = "christmas";
     layout.items[3].text = "half past 7";
     RecordingDialog dlg(layout);
@@ -377,6 +372,196 @@ TEST_F(DialogTest, ScreenshotOfASampleDialog) {
             for (int x = 0; x < shot.Width(); ++x)
                 shot.Set(x, y, screen.At(window.left - 10 + x, window.top - 10 + y));
         EXPECT_TRUE(WritePng(std::string(out) + "/sample-dialog.png", shot));
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+// A dialog laid out like the program's own, photographed with its system menu open and with
+// a second dialog over it (the owner's caption then turns grey).
+struct Photographed : MainWithAbout {
+    using MainWithAbout::MainWithAbout;
+    HeadlessDisplay* display = nullptr;
+    PixelBuffer withMenu;
+    PixelBuffer withAbout;
+    std::uint32_t ownerCaptionDuringAbout = 0;
+    BOOL OnInitDialog() override {
+        MainWithAbout::OnInitDialog();
+        IconImages images;
+        images.large = PixelBuffer(32, 32, 0xFF0000C0);
+        images.small = Resources::PixelsFromRows(
+            {"................", ".##############.", ".#............#.", ".#.####..####.#.",
+             ".#............#.", ".#.##.##.##.#.#.", ".#............#.", ".#.##.##.##.#.#.",
+             ".#............#.", ".#.##.##.##.#.#.", ".#............#.", ".##############.",
+             "................", "................", "................", "................"},
+            {{'.', RGB(192, 192, 192)}, {'#', RGB(0, 0, 160)}});
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                images.small.Set(x, y, images.small.At(x, y) | 0xFF000000U);
+        icon = CreateIconFromImages(images);
+        SetIcon(icon, TRUE);
+        SetIcon(icon, FALSE);
+        SetTimer(1, 50);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) override {
+        if (CurrentPopupMenuWindow() && withMenu.Width() == 0)
+            withMenu = display->Screenshot();
+        const HWND active = ::GetActiveWindow();
+        if (active && active != m_hWnd && !CurrentPopupMenuWindow() && withAbout.Width() == 0) {
+            withAbout = display->Screenshot();
+            CRect window;
+            GetWindowRect(&window);
+            const ChromeLayout l = ChromeLayoutOf(m_hWnd);
+            ownerCaptionDuringAbout =
+                withAbout.At(window.left + l.caption.right - 40, window.top + l.caption.top + 2);
+        }
+    }
+    ~Photographed() override {
+        if (icon)
+            DestroyIcon(icon);
+    }
+    HICON icon = nullptr;
+};
+
+TEST_F(DialogTest, ScreenshotsOfTheSystemMenuAndANestedDialog) {
+    DialogTemplate layout = FormTemplate("Vantrell: Sample");
+    layout.cx = 268;
+    layout.cy = 100;
+    const DWORD label = WS_CHILD | WS_VISIBLE | WS_GROUP;
+    layout.items.push_back({"Static", "Enter a date in the field below and tab out or click out.",
+                            -1, label, 0, 7, 45, 183, 8});
+    layout.items.push_back(
+        {"Static",
+         "\"Christmas\", \"easter\", \"presidents day\", \"new years\", \"thanksgiving\", \"2 "
+         "weeks "
+         "from now\", \"2 days ago\", \"last sunday\", \"2 tuesdays from now\", \"tomorrow\", "
+         "\"yesterday\" and much more.",
+         -1, label, 0, 7, 58, 254, 27});
+    for (auto& item : layout.items) {
+        if (item.id == IDOK || item.id == IDCANCEL)
+            item.x = 211;
+    }
+    layout.style |= DS_CENTER;
+    Photographed dlg(layout);
+    dlg.display = &display;
+    dlg.aboutLayout = FormTemplate("About Sample");
+    dlg.aboutLayout.style &= ~WS_VISIBLE;  // shown by DoModal and centred over its owner
+    display.TypeText("christmas");
+    display.KeyPress(VK_SPACE, ' ', kAlt);
+    display.Sleep(200);
+    display.KeyPress(VK_END);
+    display.KeyPress(VK_RETURN, '\r');
+    display.Sleep(100);
+    display.KeyPress(VK_ESCAPE, 0x1B);
+    display.KeyPress(VK_ESCAPE, 0x1B);
+
+    EXPECT_EQ(RunModal(dlg), IDCANCEL);
+    ASSERT_GT(dlg.withMenu.Width(), 0);
+    ASSERT_GT(dlg.withAbout.Width(), 0);
+    EXPECT_EQ(dlg.ownerCaptionDuringAbout, 0x808080U);  // the inactive caption
+    if (const char* out = std::getenv("VANTRELL_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(WritePng(std::string(out) + "/system-menu.png", dlg.withMenu));
+        EXPECT_TRUE(WritePng(std::string(out) + "/nested-dialog.png", dlg.withAbout));
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(DialogTest, MoveFromTheSystemMenuTakesArrowKeys) {
+    struct Case {
+        const char* what;
+        unsigned finish;
+        CPoint moved;
+    };
+    const std::vector<Case> cases = {
+        {"Enter keeps the new place", VK_RETURN, CPoint(16, 8)},
+        {"Escape goes back", VK_ESCAPE, CPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate layout = FormTemplate();
+        struct Watch : RecordingDialog {
+            using RecordingDialog::RecordingDialog;
+            CRect start, end;
+            void OnCancel() override {
+                GetWindowRect(&end);
+                RecordingDialog::OnCancel();
+            }
+        } dlg(layout);
+        display.KeyPress(VK_SPACE, ' ', kAlt);
+        display.KeyPress('M', 'm');
+        display.KeyPress(VK_RIGHT);
+        display.KeyPress(VK_RIGHT);
+        display.KeyPress(VK_DOWN);
+        display.KeyPress(c.finish, c.finish == VK_RETURN ? '\r' : 0x1B);
+        display.KeyPress(VK_ESCAPE, 0x1B);  // then the dialog is cancelled
+        // Where it starts.
+        {
+            RecordingDialog probe(layout);
+            ASSERT_TRUE(probe.CreateIndirect(layout));
+            probe.GetWindowRect(&dlg.start);
+            probe.DestroyWindow();
+        }
+        EXPECT_EQ(RunModal(dlg), IDCANCEL) << c.what;
+        EXPECT_EQ(dlg.end.TopLeft(), dlg.start.TopLeft() + c.moved) << c.what;
+        EXPECT_FALSE(display.HasPendingInput()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(DialogTest, PlacementFollowsTheTemplate) {
+    struct Case {
+        const char* what;
+        DWORD addStyle, removeStyle;
+        int x, y;
+        bool centred;
+    };
+    const std::vector<Case> cases = {
+        {"a visible dialog stands where its template says", 0, 0, 0, 0, false},
+        {"so does one placed away from the corner", 0, 0, 20, 10, false},
+        {"DS_CENTER centres it", DS_CENTER, 0, 20, 10, true},
+        {"a hidden modal dialog is centred", 0, WS_VISIBLE, 20, 10, true},
+    };
+    for (const Case& c : cases) {
+        DialogTemplate layout = FormTemplate();
+        layout.style = (layout.style | c.addStyle) & ~c.removeStyle;
+        layout.x = c.x;
+        layout.y = c.y;
+        struct Where : RecordingDialog {
+            using RecordingDialog::RecordingDialog;
+            CRect rect;
+            BOOL OnInitDialog() override {
+                GetWindowRect(&rect);
+                return RecordingDialog::OnInitDialog();
+            }
+        } dlg(layout);
+        display.KeyPress(VK_ESCAPE, 0x1B);
+        dlg.DoModal();
+        const CSize screen = display.ScreenSize();
+        if (c.centred) {
+            EXPECT_EQ(dlg.rect.left, (screen.cx - dlg.rect.Width()) / 2) << c.what;
+            EXPECT_EQ(dlg.rect.top, (screen.cy - dlg.rect.Height()) / 2) << c.what;
+        } else {
+            RecordingDialog probe(layout);
+            ASSERT_TRUE(probe.CreateIndirect(layout));
+            const DialogBaseUnits u = DialogBaseUnitsOf(probe.GetSafeHwnd());
+            probe.DestroyWindow();
+            EXPECT_EQ(dlg.rect.TopLeft(), CPoint(u.ToPixelsX(c.x), u.ToPixelsY(c.y))) << c.what;
+        }
     }
 }
 

@@ -171,6 +171,26 @@ TEST_F(EditControlTest, ClipboardRoundTrip) {
     EXPECT_EQ(TextOf(edit), "onetwo");
 }
 
+TEST_F(EditControlTest, UndoTakesBackAWholeRunOfTyping) {
+    display.TypeText("one");
+    Key(VK_LEFT);
+    Key(VK_RIGHT);
+    display.TypeText(" two");
+    Ctrl('Z');
+    Run();
+    EXPECT_EQ(TextOf(edit), "one");
+    Ctrl('Z');  // undoing the undo brings the run back
+    Run();
+    EXPECT_EQ(TextOf(edit), "one two");
+    Key(VK_BACK);
+    Ctrl('Z');
+    Run();
+    EXPECT_EQ(TextOf(edit), "one two");
+    EXPECT_TRUE(SendMessage(edit, EM_CANUNDO, 0, 0));
+    SetWindowText(edit, "fresh");
+    EXPECT_FALSE(SendMessage(edit, EM_CANUNDO, 0, 0));
+}
+
 TEST_F(EditControlTest, LimitRefusesInputAndReportsIt) {
     SendMessage(edit, EM_LIMITTEXT, 4, 0);
     EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT, 0, 0), 4);
@@ -286,6 +306,92 @@ TEST_F(EditControlTest, CaretBlinksOnItsTimerWhileFocused) {
     EXPECT_EQ(on, 0x000000U);
     EXPECT_EQ(off, 0xFFFFFFU);
     EXPECT_EQ(caretColumn(), on);
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(EditControlTest, RightClickMenuOffersTheClipboardCommands) {
+    SetWindowText(edit, "menu text");
+    const CPoint c = CentreOf(edit);
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('A', 'a');  // Select All
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('C', 'c');  // Copy
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('D', 'd');  // Delete
+    Run();
+    EXPECT_EQ(TextOf(edit), "");
+    CString clip;
+    ASSERT_TRUE(display.GetClipboardText(clip));
+    EXPECT_EQ(clip, "menu text");
+    AdvanceTime(1000);
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('P', 'p');  // Paste
+    display.Click(c.x, c.y, 3);
+    display.KeyPress('U', 'u');  // Undo takes the paste back
+    Run();
+    EXPECT_EQ(TextOf(edit), "");
+    EXPECT_FALSE(display.HasPendingInput());
+
+    // The menu key opens the same menu from the keyboard.
+    SetWindowText(edit, "keys");
+    Key(VK_APPS);
+    display.KeyPress('A', 'a');
+    Run();
+    EXPECT_EQ(Shown(), "[keys|");
+}
+
+}  // namespace
+}  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+// A parent that destroys the edit from inside its change notification: the edit must not touch
+// itself afterwards (the sanitizers watch this).
+TEST_F(EditControlTest, ParentMayDestroyTheEditFromItsNotification) {
+    struct Destroyer : RecordingDialog {
+        using RecordingDialog::RecordingDialog;
+        UINT destroyOn = EN_CHANGE;
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (HIWORD(wParam) == destroyOn && lParam)
+                ::DestroyWindow(reinterpret_cast<HWND>(lParam));
+            return RecordingDialog::OnCommand(wParam, lParam);
+        }
+    };
+    for (UINT code : {EN_UPDATE, EN_CHANGE}) {
+        for (int how = 0; how < 4; ++how) {
+            dialog.reset();
+            Destroyer d(layout);
+            d.destroyOn = code;
+            ASSERT_TRUE(d.CreateIndirect(layout));
+            RunUntilIdle();
+            HWND e = GetDlgItem(d.GetSafeHwnd(), kFirstEdit);
+            switch (how) {
+                case 0:
+                    display.TypeText("x");
+                    break;
+                case 1:
+                    SetWindowText(e, "x");
+                    break;
+                case 2:
+                    SendMessage(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("y"));
+                    break;
+                default:
+                    d.notifications.clear();
+                    display.SetClipboardText("z");
+                    display.KeyPress('V', 0, kCtrl);
+                    break;
+            }
+            RunUntilIdle();
+            EXPECT_FALSE(IsWindow(e)) << code << " " << how;
+            d.DestroyWindow();
+        }
+    }
 }
 
 }  // namespace

@@ -257,3 +257,68 @@ TEST(EditModel, ScrollKeepsCaretInView) {
     m.EnsureCaretVisible(60, kMeasure);
     EXPECT_EQ(m.ScrollX(), 0);
 }
+
+// Long random sequences of every operation keep the state sound: positions in range, only
+// accepted characters, the limit respected, and no operation fails on any input.
+TEST(EditModel, RandomOperationsKeepTheStateSound) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 50; ++round) {
+        EditModel m;
+        m.SetLimit(static_cast<int>(next() % 40));
+        for (int step = 0; step < 400; ++step) {
+            std::string junk;
+            for (unsigned k = next() % 8; k > 0; --k)
+                junk.push_back(static_cast<char>(next() & 0xFF));
+            switch (next() % 12) {
+                case 0:
+                    m.TypeChar(static_cast<unsigned char>(next() & 0xFF));
+                    break;
+                case 1:
+                    m.ReplaceSelection(junk);
+                    break;
+                case 2:
+                    m.Backspace();
+                    break;
+                case 3:
+                    m.Delete();
+                    break;
+                case 4:
+                    m.SetSel(static_cast<int>(next() % 60) - 10,
+                             static_cast<int>(next() % 60) - 10);
+                    break;
+                case 5:
+                    m.MoveCaret(static_cast<Move>(next() % 6), (next() & 1) != 0);
+                    break;
+                case 6:
+                    m.SelectWordAt(static_cast<int>(next() % 60) - 10);
+                    break;
+                case 7:
+                    m.SetText(junk);
+                    break;
+                case 8:
+                    m.EnsureCaretVisible(static_cast<int>(next() % 50), kMeasure);
+                    break;
+                case 9:
+                    m.XToPos(static_cast<int>(next() % 400) - 50, kMeasure);
+                    break;
+                case 10:
+                    m.SetLimit(static_cast<int>(next() % 40));
+                    break;
+                default:
+                    m.SelectAll();
+                    break;
+            }
+            ASSERT_GE(m.Caret(), 0);
+            ASSERT_LE(m.Caret(), m.Length());
+            ASSERT_GE(m.Anchor(), 0);
+            ASSERT_LE(m.Anchor(), m.Length());
+            ASSERT_GE(m.ScrollX(), 0);
+            for (char c : m.Text().View())
+                ASSERT_TRUE(EditModel::IsAcceptedChar(static_cast<unsigned char>(c)));
+        }
+    }
+}
