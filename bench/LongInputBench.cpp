@@ -33,7 +33,10 @@ void BM_Letters(benchmark::State& s) {
     Parse(s, Repeat("A"));
 }
 void BM_Blanks(benchmark::State& s) {
-    Parse(s, Repeat(" ") + "tomorrow");
+    Parse(s, Repeat(" ") + "tomorrow" + Repeat(" "));
+}
+void BM_Tabs(benchmark::State& s) {
+    Parse(s, "tomorrow" + Repeat("\t"));
 }
 void BM_MixedWhiteSpace(benchmark::State& s) {
     Parse(s, "7" + Repeat(" \t\r\n") + "p.m.");
@@ -56,6 +59,7 @@ void BM_Operators(benchmark::State& s) {
 
 BENCHMARK(BM_Letters)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blanks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tabs)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MixedWhiteSpace)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Words)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmPmForms)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

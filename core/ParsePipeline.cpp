@@ -10,27 +10,48 @@
 
 namespace {
 
-// Whether the text, trimmed and with runs of blanks collapsed, is longer than limit; stops as
-// soon as the answer is known.
-bool CanonicalLengthExceeds(std::string_view text, int limit) {
-    std::size_t first = vantrell::SkipWhiteSpace(text);
-    std::size_t last = text.size();
-    while (last > first && vantrell::IsAsciiWhiteSpace(text[last - 1]))
-        --last;
-    if (last - first <= static_cast<std::size_t>(limit))
-        return false;
+// Where the text lies without white space at its ends, and whether, trimmed and with runs of
+// blanks collapsed, it is longer than limit. One forward pass that stops as soon as the answer
+// is known: visible characters and other white space each count, so at most limit of them
+// are looked at one by one, and runs of blanks are passed in bulk.
+struct CanonicalExtent {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool tooLong = false;
+};
+
+CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
+    CanonicalExtent extent;
+    extent.first = vantrell::SkipWhiteSpace(text);
+    extent.last = extent.first;
     std::size_t length = 0;
-    for (std::size_t i = first; i < last;) {
-        const std::size_t blank = std::min(text.find(' ', i), last);
-        length += blank - i;
-        if (blank == last)
-            break;
-        ++length;  // one blank stands for the whole run
-        i = vantrell::SkipBlanks(text, blank);
-        if (length > static_cast<std::size_t>(limit))
-            return true;
+    std::size_t pending = 0;  // what the white space since the last visible character counts
+    for (std::size_t i = extent.first; i < text.size();) {
+        const char c = text[i];
+        if (c == ' ') {
+            ++pending;
+            i = vantrell::SkipBlanks(text, i);
+            continue;
+        }
+        if (vantrell::IsAsciiWhiteSpace(c)) {
+            ++pending;
+        } else {
+            length += pending + 1;
+            pending = 0;
+            extent.last = i + 1;
+            if (length > limit) {
+                extent.tooLong = true;
+                return extent;
+            }
+        }
+        ++i;
+        if (pending > limit) {
+            // Any further visible character would make the text too long; find out in bulk.
+            extent.tooLong = vantrell::SkipWhiteSpace(text, i) < text.size();
+            return extent;
+        }
     }
-    return length > static_cast<std::size_t>(limit);
+    return extent;
 }
 
 }  // namespace
@@ -54,10 +75,8 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
     if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY)
         rewritten = vantrell::RewriteFirstAmPmForm(original);
     const std::string_view text = rewritten ? rewritten->View() : original;
-    const char* const textPointer = rewritten ? rewritten->GetString() : original.data();
-
     COleDateTime local;  // 0.0, valid
-    local.ParseDateTime(textPointer, dwFlags, lcid);
+    local.ParseDateTime(rewritten ? rewritten->GetString() : lpszText, dwFlags, lcid);
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (local.GetStatus() == valid && (dwFlags != VAR_DATEVALUEONLY || !IsZeroDate(local))) {
         Assign(local);
@@ -66,11 +85,13 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
 
     // The canonical text only grows when shortcuts expand, so a text whose trimmed and collapsed
     // length is already too long is refused before it is copied.
-    if (CanonicalLengthExceeds(text, kLongestPhrase)) {
+    const CanonicalExtent extent = MeasureCanonical(text, static_cast<std::size_t>(kLongestPhrase));
+    if (extent.tooLong) {
         m_status = invalid;
         return FALSE;
     }
-    CString canonical = TrimText(textPointer, TRUE);
+    CString canonical(text.substr(extent.first, extent.last - extent.first));
+    canonical.MakeUpper();  // trimmed already
     canonical = CollapseBlanks(canonical);
     canonical = ExpandShortcuts(canonical);
     if (canonical.GetLength() > kLongestPhrase) {

@@ -7,13 +7,20 @@ using Family = BOOL (CNaturalDateTime::*)(const CString&, const COleDateTime&, C
 // The order decides between phrases that more than one family could read: the first family
 // that produces a date ends the parse.
 constexpr Family kFamilies[] = {
-    &CNaturalDateTime::ParseFixedDayWord,      &CNaturalDateTime::ParseMonthWord,
-    &CNaturalDateTime::ParseHolidayName,       &CNaturalDateTime::ParseYearWord,
-    &CNaturalDateTime::ParseFixedWeekday,      &CNaturalDateTime::ParseOffsetFromToday,
-    &CNaturalDateTime::ParseNthWeekdayInMonth, &CNaturalDateTime::ParseCountedAnchorOffset,
-    &CNaturalDateTime::ParseAnchorArithmetic,  &CNaturalDateTime::ParseWeekdaysAgo,
-    &CNaturalDateTime::ParseWeekdaysAhead,     &CNaturalDateTime::ParseHolidayWithDirection,
-    &CNaturalDateTime::ParseHolidayInYear,     &CNaturalDateTime::ParseTrailingUnit,
+    &CNaturalDateTime::ParseFixedDayWord,          // today, tomorrow, next week
+    &CNaturalDateTime::ParseMonthWord,             // next month, last month
+    &CNaturalDateTime::ParseHolidayName,           // christmas, thanksgiving
+    &CNaturalDateTime::ParseYearWord,              // next year, this past year
+    &CNaturalDateTime::ParseFixedWeekday,          // last friday, next monday, sunday
+    &CNaturalDateTime::ParseOffsetFromToday,       // a day ago, 2 weeks from now, 6 months ago
+    &CNaturalDateTime::ParseNthWeekdayInMonth,     // 3rd thursday in november
+    &CNaturalDateTime::ParseCountedAnchorOffset,   // 3 days after christmas
+    &CNaturalDateTime::ParseAnchorArithmetic,      // christmas + 3, today - 2 weeks
+    &CNaturalDateTime::ParseWeekdaysAgo,           // 2 tuesdays ago
+    &CNaturalDateTime::ParseWeekdaysAhead,         // 2 tuesdays from now
+    &CNaturalDateTime::ParseHolidayWithDirection,  // next easter, this past labor day
+    &CNaturalDateTime::ParseHolidayInYear,         // easter 2005
+    &CNaturalDateTime::ParseTrailingUnit,          // in 3 days, 6 weeks
 };
 
 }  // namespace

@@ -136,6 +136,12 @@ TEST(ParsePipeline, LongTextsAreReadOrRefusedWhole) {
         {"5 " + std::string(237, 'X') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY, "FALSE"},
         {"5 " + std::string(236, 'X') + "   MINUTES FROM NOW", VAR_TIMEVALUEONLY,
          "2002-12-18 10:05:00"},
+        // Tabs are not blanks: each counts.
+        {"5" + std::string(200, '\t') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY,
+         "2002-12-18 10:05:00"},
+        {"5" + std::string(240, '\t') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY, "FALSE"},
+        {"tomorrow" + std::string(kMiB, '\t'), VAR_DATEVALUEONLY, "2002-12-19 10:00:00"},
+        {"tomorrow" + std::string(kMiB, '\t') + "x", VAR_DATEVALUEONLY, "FALSE"},
         // Shortcut codes count as the phrases they expand to.
         {"5 " + Repeat("T ", 60) + "MINUTES FROM NOW", VAR_TIMEVALUEONLY, "FALSE"},
         {"5 " + Repeat("Q ", 60) + "MINUTES FROM NOW", VAR_TIMEVALUEONLY, "2002-12-18 10:05:00"},

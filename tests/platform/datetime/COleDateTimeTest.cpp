@@ -175,6 +175,14 @@ TEST(COleDateTime, FormatCodes) {
         EXPECT_EQ(c.value.Format(c.format), c.expected) << c.format;
 }
 
+TEST(COleDateTime, DefaultFormatLeavesOutWhatIsNotThere) {
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 0, 0, 0).Format(), "1/5/2003");
+    EXPECT_EQ(COleDateTime(1899, 12, 30, 19, 5, 0).Format(), "7:05:00 PM");
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 19, 5, 9).Format(), "1/5/2003 7:05:09 PM");
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 19, 5, 9).Format(VAR_DATEVALUEONLY), "1/5/2003");
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 19, 5, 9).Format(VAR_TIMEVALUEONLY), "7:05:09 PM");
+}
+
 TEST(COleDateTime, CurrentTimeComesFromTheClockToTheSecond) {
     vantrell::ScopedClock clock({2002, 12, 18, 10, 15, 30, 999});
     const COleDateTime now = COleDateTime::GetCurrentTime();
