@@ -13,6 +13,8 @@
 
 namespace vantrell {
 
+// The pixels presented into a native window cover its whole rectangle: the window layer
+// draws frames and captions itself, so a back end should ask its desktop for no decoration.
 struct NativeWindowSpec {
     CRect screenRect;          // outer rectangle in screen coordinates
     bool popup = false;        // no caption: placed exactly, above its owner, never managed
