@@ -76,8 +76,7 @@ COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nM
     if (!day)
         return InvalidDate();
     COleDateTime found = MidnightOf(year, nMonth, *day);
-    // Passed once its midnight lies before the reference moment: the day itself counts.
-    if (now > found) {
+    if (grammar::HasPassed(found, now)) {
         day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, year + 1);
         if (!day)
             return InvalidDate();
