@@ -86,6 +86,19 @@ BOOL CCalendarPopup::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return TRUE;
 }
 
+void CCalendarPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    CWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE || !IsWindowVisible())
+        return;  // hidden: the field is closing it already
+    const HWND other = pWndOther != nullptr ? pWndOther->GetSafeHwnd() : nullptr;
+    if (other != nullptr && ::GetParent(other) == m_hWnd)
+        return;  // a window of the popup's own, the month list
+    const HWND capture = ::GetCapture();
+    if (capture != nullptr && (capture == m_hWnd || capture == m_calendar.GetSafeHwnd()))
+        return;
+    RequestClose();
+}
+
 void CCalendarPopup::RequestClose() {
     if (m_pOwner == nullptr || !::IsWindow(m_pOwner->GetSafeHwnd()))
         return;

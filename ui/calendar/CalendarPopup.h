@@ -4,6 +4,11 @@
 // picked date back to the field. It never hides or destroys itself: Escape, a picked date and
 // a left press anywhere outside it each post WM_CLOSEDROPDOWN to the owning field, which
 // destroys the popup from that message's handler once the popup's own handler has returned.
+//
+// A press outside is seen by a 10 ms watch of the pointer and the button, which catches a
+// press on any window, the program's own or another's, as long as the button is held across
+// a tick. A press shorter than that is still seen when it lands on one of the program's own
+// windows, because it activates that window.
 
 #include "platform/datetime/COleDateTime.h"
 #include "platform/windows/CWnd.h"
@@ -51,6 +56,9 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
     // NM_CLICK from the calendar: the selected date goes to the field.
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Another of the program's windows becoming active (a press on the dialog, however short)
+    // closes the popup too; the month list that the calendar opens does not.
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) override;
 
 private:
     void RequestClose();

@@ -171,6 +171,8 @@ TEST_F(DropDownTest, ClickingTheButtonAgainOpensAFreshPopupForTheCurrentText) {
     const HWND second = Popup()->GetSafeHwnd();
     Field().ShowDropDown();
     EXPECT_FALSE(::IsWindow(second));
+    Idle();  // no close request of the old popup is left to close the new one
+    ASSERT_NE(Popup(), nullptr);
     EXPECT_TRUE(Popup()->IsWindowVisible());
 }
 
@@ -237,7 +239,9 @@ TEST_F(DropDownTest, ALeftPressOutsideClosesWithinOneWatchPeriod) {
         AdvanceTime(1000);
         Display().PressButtonAt(at.x, at.y);
         Idle();
-        EXPECT_NE(Popup(), nullptr);  // the watch closes it, at its next tick
+        // A press on the desktop reaches no window of ours: only the watch, at its next tick,
+        // sees it. The others activate the dialog, which closes the popup at once.
+        EXPECT_EQ(Popup() != nullptr, w == "desktop");
         AdvanceTime(CCalendarPopup::kWatchTimerMs);
         EXPECT_EQ(Popup(), nullptr);
         Display().ReleaseButtonAt(at.x, at.y);
@@ -408,6 +412,26 @@ TEST_F(DropDownTest, EscapeWhileTheButtonIsStillHeldClosesCleanly) {
         Idle();
         AdvanceTime(100);
         EXPECT_EQ(FieldText(), "03/02/2003");
+        EXPECT_EQ(Popup(), nullptr);
+    }
+}
+
+TEST_F(DropDownTest, APressTooShortForTheWatchStillClosesWhenItActivatesTheDialog) {
+    for (const char* where : {"other button", "field", "dialog"}) {
+        SCOPED_TRACE(where);
+        ClickDropButton();
+        ASSERT_NE(Popup(), nullptr);
+        const std::string w = where;
+        CRect dialog;
+        m_host->GetWindowRect(&dialog);
+        const CPoint at = w == "other button" ? CentreOf(*Other())
+                          : w == "field"      ? CentreOf(Field())
+                                              : CPoint(dialog.right - 10, dialog.bottom - 10);
+        AdvanceTime(1000);
+        Display().Click(at.x, at.y);  // press and release at one instant
+        Idle();
+        EXPECT_EQ(Popup(), nullptr);
+        AdvanceTime(100);
         EXPECT_EQ(Popup(), nullptr);
     }
 }
