@@ -77,6 +77,15 @@ TEST_F(DropDownTest, TheButtonIsAChildOfTheDialogBesideTheFieldShowingTheArrow) 
     EXPECT_TRUE(arrowFound) << "arrow not centred on the face";
 }
 
+TEST_F(DropDownTest, AButtonWithoutOwnerIgnoresClicks) {
+    Field().GetDropButton()->m_pOwner = nullptr;
+    ClickDropButton();
+    EXPECT_EQ(Popup(), nullptr);
+    Field().GetDropButton()->m_pOwner = &Field();
+    ClickDropButton();
+    EXPECT_NE(Popup(), nullptr);
+}
+
 TEST_F(DropDownTest, AButtonAskedForAfterAttachmentIsNeverMade) {
     auto late = std::make_unique<CNaturalEdit>();
     ASSERT_TRUE(late->AttachToDlgItem(m_host.get(), vantrell::test::kTimeId));
