@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/display/headless/HeadlessSession.h"
@@ -146,6 +147,21 @@ public:
         AdvanceTime(1000);
         Press(client);
         Release(client);
+    }
+
+    // A pixel of the calendar's client area as it is on the screen now, as 0x00RRGGBB.
+    std::uint32_t PixelAt(CPoint client) {
+        m_session.Manager().PresentPending();
+        const CPoint s = Screen(client);
+        return Display().ScreenPixel(s.x, s.y);
+    }
+    // The pixels of a client rectangle, row by row.
+    std::vector<std::uint32_t> PixelsOf(const CRect& r) {
+        std::vector<std::uint32_t> out;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                out.push_back(PixelAt(CPoint(x, y)));
+        return out;
     }
 
     vantrell::MonthYear FirstMonth() const { return {m_cal.m_nMonth, m_cal.m_nYear}; }

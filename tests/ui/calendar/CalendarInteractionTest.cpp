@@ -13,6 +13,10 @@ using vantrell::test::InteractionOptions;
 
 namespace {
 
+std::uint32_t SysPixel(int index) {
+    return vantrell::PixelFromColorRef(GetSysColor(index));
+}
+
 bool Selected(CCalendarCtrl& cal, const COleDateTime& from, const COleDateTime& to) {
     return cal.m_dtSelStart.GetStatus() == COleDateTime::valid && cal.m_dtSelStart == from &&
            cal.m_dtSelEnd.GetStatus() == COleDateTime::valid && cal.m_dtSelEnd == to;
@@ -22,8 +26,16 @@ bool Selected(CCalendarCtrl& cal, const COleDateTime& from, const COleDateTime& 
 
 TEST(CalendarInteraction, PressSelectsAtOnceAndTheParentHearsOfItOnlyAtTheRelease) {
     CalendarInteraction t;
-    t.Press(t.CellOf(Day(2003, 3, 20)));
+    const CPoint box = t.CellOf(Day(2003, 3, 20));
+    CRect cell;
+    for (const CDayCell& c : t.Cal().GetBlock(0)->pCells)
+        if (c.date == Day(2003, 3, 20))
+            cell = c.rc;
+    const CPoint corner(cell.left + 1, cell.top + 1);  // inside the selection box, off the digits
+    EXPECT_EQ(t.PixelAt(corner), SysPixel(COLOR_WINDOW));
+    t.Press(box);
     EXPECT_TRUE(Selected(t.Cal(), Day(2003, 3, 20), Day(2003, 3, 20)));
+    EXPECT_EQ(t.PixelAt(corner), SysPixel(COLOR_BTNFACE));  // painted selected at the press
     EXPECT_EQ(::GetCapture(), t.Cal().GetSafeHwnd());
     EXPECT_TRUE(t.Host().m_log.empty());
 
@@ -126,12 +138,17 @@ TEST(CalendarInteraction, TodayButtonPopsUpOffItsFaceAndActsOnlyWhenReleasedOnIt
     const CPoint on = CalendarInteraction::Centre(t.Cal().m_rcToday);
     const CPoint off = t.CellOf(Day(1998, 7, 15));
 
+    const std::vector<std::uint32_t> up = t.PixelsOf(t.Cal().m_rcToday);
     t.Press(on);
     EXPECT_TRUE(t.Cal().m_bTodayTracking && t.Cal().m_bTodayPressed);
+    const std::vector<std::uint32_t> down = t.PixelsOf(t.Cal().m_rcToday);
+    EXPECT_NE(down, up);
     t.Move(off);
     EXPECT_FALSE(t.Cal().m_bTodayPressed);
+    EXPECT_EQ(t.PixelsOf(t.Cal().m_rcToday), up);  // popped up off its face
     t.Move(on);
     EXPECT_TRUE(t.Cal().m_bTodayPressed);
+    EXPECT_EQ(t.PixelsOf(t.Cal().m_rcToday), down);
     t.Release(on);
     EXPECT_FALSE(t.Cal().m_bTodayTracking || t.Cal().m_bTodayPressed);
     EXPECT_TRUE(Selected(t.Cal(), Day(2003, 3, 14), Day(2003, 3, 14)));
