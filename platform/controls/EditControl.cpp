@@ -29,6 +29,7 @@ struct EditState {
     bool focused = false;
     bool caretOn = false;
     bool tracking = false;  // the left button is down and drags the selection
+    int dragSide = 0;       // -1 or 1 while such a drag is held beyond the left or right edge
     bool modified = false;
     CDC measureDC;  // a memory context with the font selected, for text widths
 };
@@ -75,6 +76,15 @@ int LineHeight(EditState& s) {
     TEXTMETRIC tm;
     s.measureDC.GetTextMetrics(&tm);
     return tm.tmHeight;
+}
+
+constexpr UINT_PTR kDragScrollTimerId = 0xD7A6;
+constexpr UINT kDragScrollMs = 100;
+
+void StopDragScroll(HWND hWnd, EditState& s) {
+    if (s.dragSide != 0)
+        KillTimer(hWnd, kDragScrollTimerId);
+    s.dragSide = 0;
 }
 
 void Redraw(HWND hWnd) {
@@ -488,6 +498,16 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             Notify(hWnd, EN_KILLFOCUS);
             return 0;
         case WM_TIMER:
+            if (wParam == kDragScrollTimerId) {
+                // A drag held beyond an edge keeps selecting, one character per tick.
+                if (!s->tracking || s->dragSide == 0) {
+                    KillTimer(hWnd, kDragScrollTimerId);
+                    return 0;
+                }
+                s->model.SetSel(s->model.Anchor(), s->model.Caret() + s->dragSide);
+                SelectionMoved(hWnd, *s);
+                return 0;
+            }
             if (wParam != kCaretTimerId)
                 break;
             s->caretOn = s->focused && !s->caretOn;
@@ -530,10 +550,21 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE: {
             if (!s->tracking)
                 return 0;
-            const int pos = HitTest(hWnd, *s, CPoint::FromLParam(lParam));
+            const CPoint p = CPoint::FromLParam(lParam);
+            const int pos = HitTest(hWnd, *s, p);
             if (pos != s->model.Caret()) {
                 s->model.SetSel(s->model.Anchor(), pos);
                 SelectionMoved(hWnd, *s);
+            }
+            const CRect text = TextRect(hWnd);
+            const int side = p.x < text.left ? -1 : p.x >= text.right ? 1 : 0;
+            if (side != s->dragSide) {
+                s->dragSide = side;
+                if (side != 0) {
+                    SetTimer(hWnd, kDragScrollTimerId, kDragScrollMs, nullptr);
+                } else {
+                    KillTimer(hWnd, kDragScrollTimerId);
+                }
             }
             return 0;
         }
@@ -543,9 +574,12 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 if (GetCapture() == hWnd)
                     ReleaseCapture();
             }
+            if (EditState* again = StateOf(hWnd))
+                StopDragScroll(hWnd, *again);
             return 0;
         case WM_CAPTURECHANGED:
             s->tracking = false;
+            StopDragScroll(hWnd, *s);
             return 0;
         case WM_RBUTTONUP: {
             if (GetFocus() != hWnd)

@@ -396,3 +396,37 @@ TEST_F(EditControlTest, ParentMayDestroyTheEditFromItsNotification) {
 
 }  // namespace
 }  // namespace vantrell::testing
+
+namespace vantrell::testing {
+namespace {
+
+TEST_F(EditControlTest, DragHeldBeyondTheEdgeKeepsSelecting) {
+    SetWindowText(edit, std::string(100, 'm').c_str());
+    Run();
+    CRect client;
+    GetClientRect(edit, &client);
+    const CPoint start = ScreenOf(edit, CPoint(3, client.Height() / 2));
+    const CPoint beyond = ScreenOf(edit, CPoint(client.right + 20, client.Height() / 2));
+    display.PressButtonAt(start.x, start.y);
+    display.MoveMouse(beyond.x, beyond.y);
+    Run();
+    const int reached = EditModelOf(edit)->Caret();
+    AdvanceTime(1000);  // ten ticks with the button held still
+    Run();
+    const int later = EditModelOf(edit)->Caret();
+    EXPECT_GE(later, reached + 9);
+    display.ReleaseButtonAt(beyond.x, beyond.y);
+    Run();
+    const int released = EditModelOf(edit)->Caret();  // the release's own move may add a little
+    EXPECT_GE(released, later);
+    AdvanceTime(1000);
+    EXPECT_EQ(EditModelOf(edit)->Caret(), released);  // released: no more scrolling
+    EXPECT_EQ(EditModelOf(edit)->Anchor(), 0);
+    // The caret stays in view while the text scrolls under it.
+    const auto packed = static_cast<std::uintptr_t>(
+        SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(later), 0));
+    EXPECT_LT(static_cast<std::int16_t>(LOWORD(packed)), client.Width());
+}
+
+}  // namespace
+}  // namespace vantrell::testing
