@@ -28,7 +28,9 @@ LRESULT CNaturalEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (m_bButtonPending && ::IsWindow(m_hWnd)) {
         // Cleared first: whatever the creation sends us must not make a second button.
         m_bButtonPending = FALSE;
-        if (m_bShowButton && m_pButton == nullptr) {
+        // A field that goes before it ever got a message needs no button any more.
+        const bool ending = message == WM_DESTROY || message == WM_NCDESTROY;
+        if (m_bShowButton && m_pButton == nullptr && !ending) {
             CWnd* pParent = GetParent();
             m_pButton = new CDropButton;
             m_pButton->m_pOwner = this;

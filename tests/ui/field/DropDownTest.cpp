@@ -99,6 +99,19 @@ TEST_F(DropDownTest, AButtonAskedForAfterAttachmentIsNeverMade) {
     EXPECT_EQ(buttons, 1);
 }
 
+TEST_F(DropDownTest, AFieldDestroyedBeforeItsFirstMessageMakesNoButton) {
+    auto early = std::make_unique<CNaturalEdit>();
+    early->SetShowButton(TRUE);
+    ASSERT_TRUE(early->AttachToDlgItem(m_host.get(), vantrell::test::kTimeId));
+    early->DestroyWindow();
+    Idle();
+    EXPECT_EQ(early->GetDropButton(), nullptr);
+    int buttons = 0;
+    for (CWnd* w = m_host->GetWindow(GW_CHILD); w != nullptr; w = w->GetWindow(GW_HWNDNEXT))
+        buttons += w->GetDlgCtrlID() == 9191 ? 1 : 0;
+    EXPECT_EQ(buttons, 1);  // the date field's own
+}
+
 TEST_F(DropDownTest, TheButtonFollowsTheFieldWhenItMovesOrChangesSize) {
     struct Case {
         int x, y, cx, cy;
