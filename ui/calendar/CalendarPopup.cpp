@@ -63,10 +63,7 @@ void CCalendarPopup::OnTimer(UINT_PTR) {
         ClientToScreen(&client);
         const bool outside = !client.PtInRect(cursor);
         const bool pressed = (::GetAsyncKeyState(static_cast<int>(VK_LBUTTON)) & 0x8000) != 0;
-        const HWND capture = ::GetCapture();
-        const bool calendarBusy =
-            capture != nullptr && (capture == m_hWnd || capture == m_calendar.m_hWnd);
-        if (outside && pressed && m_pOwner != nullptr && !calendarBusy)
+        if (outside && pressed && m_pOwner != nullptr && !HoldsCapture())
             RequestClose();
     }
     Default();
@@ -93,10 +90,13 @@ void CCalendarPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     const HWND other = pWndOther != nullptr ? pWndOther->GetSafeHwnd() : nullptr;
     if (other != nullptr && ::GetParent(other) == m_hWnd)
         return;  // a window of the popup's own, the month list
+    if (!HoldsCapture())
+        RequestClose();
+}
+
+bool CCalendarPopup::HoldsCapture() const {
     const HWND capture = ::GetCapture();
-    if (capture != nullptr && (capture == m_hWnd || capture == m_calendar.GetSafeHwnd()))
-        return;
-    RequestClose();
+    return capture != nullptr && (capture == m_hWnd || capture == m_calendar.GetSafeHwnd());
 }
 
 void CCalendarPopup::RequestClose() {

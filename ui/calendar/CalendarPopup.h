@@ -62,4 +62,7 @@ protected:
 
 private:
     void RequestClose();
+    // The popup or its calendar holds the mouse: a press there is being dragged or the month
+    // list is open, wherever the pointer is.
+    bool HoldsCapture() const;
 };
