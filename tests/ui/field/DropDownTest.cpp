@@ -222,6 +222,19 @@ TEST_F(DropDownTest, PickingWritesTheFieldAndClosesThePopup) {
     }
 }
 
+TEST_F(DropDownTest, ADoubleClickOnADayPicksItOnceAndLeavesTheDialogAlone) {
+    ClickDropButton();
+    ASSERT_NE(Popup(), nullptr);
+    const CPoint day = CellOnScreen(Day(2003, 3, 11));
+    AdvanceTime(1000);
+    Display().DoubleClick(day.x, day.y);
+    Idle();
+    AdvanceTime(100);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(FieldText(), "03/11/2003");
+    EXPECT_TRUE(m_host->IsWindowVisible());
+}
+
 TEST_F(DropDownTest, ADragThatLeavesThePopupKeepsItOpenAndPicksTheLastDayUnderThePointer) {
     ClickDropButton();
     ASSERT_NE(Popup(), nullptr);
