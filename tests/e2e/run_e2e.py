@@ -174,10 +174,15 @@ class Session:
         # xclip stays in the background as the owner until another program takes the selection.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=utf8_text, env=self.env, check=True,
                        timeout=10)
+        deadline = time.monotonic() + 5
+        while self.clipboard_out() != utf8_text:
+            if time.monotonic() > deadline:
+                raise Failure("xclip never took the clipboard")
+            time.sleep(0.05)
 
     def clipboard_out(self):
-        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, check=True,
-                              capture_output=True, timeout=10).stdout
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+                              timeout=10).stdout
 
 
 def check(condition, message):

@@ -274,6 +274,7 @@ void X11Display::SetNativeWindowRect(NativeHandle window, const CRect& screenRec
     const auto w = static_cast<Window>(window);
     if (!state->popup)
         SetSizeHints(w, screenRect);
+    state->configureSerial = NextRequest(m_display);
     XMoveResizeWindow(m_display, w, screenRect.left, screenRect.top,
                       static_cast<unsigned>(std::max(1, screenRect.Width())),
                       static_cast<unsigned>(std::max(1, screenRect.Height())));
@@ -287,6 +288,7 @@ void X11Display::ShowNativeWindow(NativeHandle window, bool visible) {
     const auto w = static_cast<Window>(window);
     if (visible) {
         XMapRaised(m_display, w);
+        RaisePopupsOf(window, 0);
     } else if (state->popup) {
         XUnmapWindow(m_display, w);
     } else {
@@ -301,7 +303,20 @@ void X11Display::RaiseNativeWindow(NativeHandle window) {
     if (Find(window) == nullptr)
         return;
     XRaiseWindow(m_display, static_cast<Window>(window));
+    RaisePopupsOf(window, 0);
     XFlush(m_display);
+}
+
+void X11Display::RaisePopupsOf(NativeHandle owner, int depth) {
+    // A popup belongs above its owner; raising the owner alone would bury it.
+    if (depth > 8)
+        return;
+    for (const auto& [handle, state] : m_windows) {
+        if (!state.popup || state.owner != owner || handle == owner)
+            continue;
+        XRaiseWindow(m_display, static_cast<Window>(handle));
+        RaisePopupsOf(handle, depth + 1);
+    }
 }
 
 void X11Display::SetNativeWindowTitle(NativeHandle window, const CString& title) {
@@ -460,11 +475,13 @@ std::int64_t X11Display::TickFor(Time time) {
     return tick;
 }
 
-CRect X11Display::ScreenRectOf(Window window, const XConfigureEvent& configure) const {
+CRect X11Display::ScreenRectOf(const NativeWindow& state, Window window,
+                               const XConfigureEvent& configure) const {
     int x = configure.x, y = configure.y;
-    if (!configure.send_event) {
-        // A real ConfigureNotify is relative to the parent, which is a frame when a window
-        // manager reparented us; a synthetic one from the manager is in root coordinates.
+    if (!configure.send_event && state.reparented) {
+        // A real ConfigureNotify is relative to the parent, here a window manager's frame; a
+        // synthetic one from the manager is in root coordinates already. Asking the server
+        // gives the position of now, which is what a frame's move means.
         Window child = 0;
         XTranslateCoordinates(m_display, window, m_root, 0, 0, &x, &y, &child);
     }
@@ -560,7 +577,11 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
             return !out.rect.IsRectEmpty();
         }
         case ConfigureNotify: {
-            const CRect rect = ScreenRectOf(static_cast<Window>(handle), event.xconfigure);
+            // Notices the server made before our latest move show where the window was, not
+            // where it is: passing them on would send the layer back to an old rectangle.
+            if (event.xconfigure.serial < state->configureSerial)
+                return false;
+            const CRect rect = ScreenRectOf(*state, static_cast<Window>(handle), event.xconfigure);
             if (rect == state->rect)
                 return false;
             state->rect = rect;
@@ -568,6 +589,9 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
             out.rect = rect;
             return true;
         }
+        case ReparentNotify:
+            state->reparented = event.xreparent.parent != m_root;
+            return false;
         case MapNotify:
             state->mapped = true;
             if (state->focusWanted) {

@@ -140,7 +140,12 @@ protected:
         return out;
     }
 
+    // Our requests reach the server on another connection than the observer's: wait until
+    // they are done before looking.
+    void Settle() { XSync(m_display->Connection(), False); }
+
     std::string TextProperty(NativeHandle window, const char* name) {
+        Settle();
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -156,6 +161,7 @@ protected:
     }
 
     std::vector<long> LongProperty(NativeHandle window, const char* name) {
+        Settle();
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -269,6 +275,7 @@ TEST_F(X11DisplayTest, CaptionedWindowsCarryTitleClassIconAndNoServerDecorations
 
     XSizeHints hints{};
     long supplied = 0;
+    Settle();
     ASSERT_TRUE(XGetWMNormalHints(m_observer, static_cast<Window>(window), &hints, &supplied));
     EXPECT_NE(hints.flags & USPosition, 0);
     int x = 0, y = 0;
@@ -282,18 +289,21 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     const NativeHandle owner = Show(CRect(100, 80, 500, 380));
     const NativeHandle popup = Show(CRect(150, 200, 330, 350), true, owner);
     XWindowAttributes attributes{};
+    Settle();
     ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
     EXPECT_TRUE(attributes.override_redirect);
     EXPECT_EQ(attributes.map_state, IsViewable);
     EXPECT_EQ(CRect(attributes.x, attributes.y, attributes.x + attributes.width,
                     attributes.y + attributes.height),
               CRect(150, 200, 330, 350));
+    Settle();
     ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(owner), &attributes));
     EXPECT_FALSE(attributes.override_redirect);
 
     // Children of the root are listed bottom to top.
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
+    Settle();
     XQueryTree(m_observer, DefaultRootWindow(m_observer), &root, &parent, &children, &count);
     int ownerAt = -1, popupAt = -1;
     for (unsigned i = 0; i < count; ++i) {
@@ -307,11 +317,22 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     EXPECT_GT(popupAt, ownerAt);
     EXPECT_GE(ownerAt, 0);
 
+    // Raising the owner keeps its popup on top of it.
+    m_display->RaiseNativeWindow(owner);
+    XSync(m_display->Connection(), False);
+    Settle();
+    XQueryTree(m_observer, DefaultRootWindow(m_observer), &root, &parent, &children, &count);
+    ASSERT_GE(count, 2U);
+    EXPECT_EQ(children[count - 1], static_cast<Window>(popup));
+    EXPECT_EQ(children[count - 2], static_cast<Window>(owner));
+    XFree(children);
+
     // Moving a popup puts it exactly where asked, and the window layer hears nothing back.
     m_events.clear();
     m_display->SetNativeWindowRect(popup, CRect(600, 500, 700, 560));
     PumpFor(150);
     EXPECT_TRUE(Collected(Kind::Configure).empty());
+    Settle();
     ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
     EXPECT_EQ(CPoint(attributes.x, attributes.y), CPoint(600, 500));
     EXPECT_EQ(CSize(attributes.width, attributes.height), CSize(100, 60));
@@ -614,6 +635,10 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
                   s_server->Name(),
                   "printf 'd\\303\\255a \\342\\202\\254' | xclip -selection clipboard -i"),
               0);
+    // xclip takes the selection in a process of its own after the command returns.
+    const Atom clipboard = XInternAtom(m_observer, "CLIPBOARD", False);
+    for (int i = 0; i < 200 && XGetSelectionOwner(m_observer, clipboard) == None; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // An event that reaches us while we wait for the owner's answer.
     XMoveWindow(m_observer, static_cast<Window>(window), 140, 130);
     XSync(m_observer, False);
