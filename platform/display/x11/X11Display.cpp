@@ -377,6 +377,7 @@ void X11Display::FocusNativeWindow(NativeHandle window) {
 }
 
 void X11Display::SetFocusNow(Window window, Time time) {
+    m_focusSerial = NextRequest(m_display);
     XSetInputFocus(m_display, window, RevertToParent, time);
     XFlush(m_display);
 }
@@ -612,6 +613,10 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
                 f.detail == NotifyDetailNone)
                 return false;
             if (f.detail == NotifyInferior)
+                return false;
+            // Focus changes the server made before our latest request are history: passing
+            // them on would have the layer activate, and so refocus, a window it has left.
+            if (f.serial < m_focusSerial)
                 return false;
             out.kind = event.type == xev::kFocusIn ? InputEvent::Kind::FocusIn
                                                    : InputEvent::Kind::FocusOut;

@@ -111,8 +111,9 @@ private:
     std::deque<XEvent> m_deferred;  // events read while waiting for the clipboard owner
     CursorShape m_cursorShape = CursorShape::Arrow;
     std::unordered_map<int, Cursor> m_cursors;
-    Time m_lastTime = CurrentTime;  // newest server timestamp seen, for selection ownership
-    std::int64_t m_lastTick = 0;    // TickFor's mapping of m_lastTime
+    unsigned long m_focusSerial = 0;  // request number of our latest focus change
+    Time m_lastTime = CurrentTime;    // newest server timestamp seen, for selection ownership
+    std::int64_t m_lastTick = 0;      // TickFor's mapping of m_lastTime
     struct Atoms {
         Atom wmProtocols, wmDeleteWindow, netWmName, netWmIconName, utf8String, netWmIcon,
             motifHints;

@@ -369,6 +369,18 @@ TEST_F(X11DisplayTest, FocusMovesBetweenCaptionedWindows) {
     EXPECT_EQ(Collected(Kind::FocusOut).front().window, first);
 }
 
+TEST_F(X11DisplayTest, AFocusChangeOvertakenByAnotherIsNotReported) {
+    const NativeHandle first = Show(CRect(50, 50, 250, 200));
+    const NativeHandle second = Show(CRect(300, 50, 500, 200));
+    m_events.clear();
+    m_display->FocusNativeWindow(first);
+    m_display->FocusNativeWindow(second);
+    ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, second)));
+    PumpFor(100);
+    for (const InputEvent& e : Collected(Kind::FocusIn))
+        EXPECT_NE(e.window, first) << "stale focus notice";
+}
+
 TEST_F(X11DisplayTest, FocusAskedBeforeTheWindowIsShownArrivesWhenItIs) {
     NativeWindowSpec spec;
     spec.screenRect = CRect(50, 50, 250, 200);
