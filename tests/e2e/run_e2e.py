@@ -258,7 +258,150 @@ def scenario_sample(session, program):
     check(status in (0, -signal.SIGTERM), f"sample ended with status {status}")
 
 
-SCENARIOS = {"sample": scenario_sample}
+def window_geometry(session, window_id):
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window_id], env=session.env, check=True,
+                         capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def find_window(session, title, timeout=10):
+    """The id of the visible window with exactly this title, waiting for it to appear."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                               env=session.env, capture_output=True, text=True, timeout=10).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    raise Failure(f"no window titled {title!r} appeared")
+
+
+def popups(session):
+    """Mapped override-redirect windows: (x, y, width, height) of each."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], env=session.env, check=True, capture_output=True,
+                          text=True, timeout=10).stdout
+    result = []
+    for window_id in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M):
+        info = subprocess.run(["xwininfo", "-id", window_id], env=session.env, capture_output=True, text=True,
+                              timeout=10).stdout
+        if "Override Redirect State: yes" not in info or "Map State: IsViewable" not in info:
+            continue
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        result.append((number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                       number("Height")))
+    return result
+
+
+def wait_for_popups(session, count, timeout=5):
+    deadline = time.monotonic() + timeout
+    while True:
+        found = popups(session)
+        if len(found) == count:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure(f"expected {count} popup windows on screen, found {len(found)}")
+        time.sleep(0.1)
+
+
+# The drop-down arrow of the date field's button, as drawn: black, dark grey, light grey.
+ARROW = [[0x000000] * 7,
+         [0x808080] + [0x000000] * 5 + [0x808080],
+         [0xC0C0C0, 0x808080, 0x000000, 0x000000, 0x000000, 0x808080, 0xC0C0C0],
+         [0xC0C0C0] * 3 + [0x000000] + [0xC0C0C0] * 3]
+
+
+def find_picture(image, picture, area):
+    """Top-left corner of the first place in `area` (x0, y0, x1, y1) where `picture` is."""
+    x0, y0, x1, y1 = area
+    for y in range(max(0, y0), min(image.height - len(picture), y1)):
+        for x in range(max(0, x0), min(image.width - len(picture[0]), x1)):
+            if all(image.pixel(x + i, y + j) == picture[j][i] for j in range(len(picture))
+                   for i in range(len(picture[0]))):
+                return x, y
+    return None
+
+
+def hold_click(session, x, y):
+    """A person's click: the button stays down long enough for a 10 ms watch to see it."""
+    session.xdo("mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
+
+
+def scenario_vantrell(session, program):
+    """The demonstration as a person uses it."""
+    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
+    year = datetime.date.today().year
+    app = Program([program], session.env)
+    try:
+        main = find_window(session, "Vantrell: Demonstration")
+        time.sleep(0.5)
+        left, top, width, height = window_geometry(session, main)
+        shot = session.screenshot("start")
+
+        session.xdo("type", "--delay", "40", "christmas")
+        app.expect(field(1000, "christmas"))
+        session.xdo("key", "Tab")
+        app.expect(field(1000, f"12/25/{year}"))
+        print(f"  'christmas' + Tab gives 12/25/{year}")
+
+        session.xdo("type", "--delay", "40", "noon")
+        app.expect(field(1001, "noon"))
+        session.xdo("key", "Tab")
+        app.expect(field(1001, "12:00 PM"))
+        print("  'noon' + Tab gives 12:00 PM")
+        shot = session.screenshot("fields-parsed")
+
+        arrow = find_picture(shot, ARROW, (left, top, left + width, top + height))
+        check(arrow is not None, "the drop-down arrow is nowhere in the dialog")
+        button = (arrow[0] + 3, arrow[1] + 2)
+        session.xdo("mousemove", *button, "click", "1")
+        (px, py, pw, ph), = wait_for_popups(session, 1)
+        time.sleep(0.3)
+        session.screenshot("calendar-open")
+        # The middle of the calendar is a day of the month shown, December.
+        hold_click(session, px + pw // 2, py + ph // 2)
+        found = app.expect(r'^text id=1000 "(12/\d\d/%d)"$' % year)
+        wait_for_popups(session, 0)
+        print(f"  a day picked in the calendar: {found.group(1)}")
+        session.screenshot("day-picked")
+
+        session.xdo("mousemove", *button, "click", "1")
+        wait_for_popups(session, 1)
+        session.xdo("key", "Escape")
+        wait_for_popups(session, 0)
+        print("  Escape closes the calendar")
+
+        session.xdo("mousemove", *button, "click", "1")
+        wait_for_popups(session, 1)
+        hold_click(session, 1000, 740)  # nothing of ours there
+        wait_for_popups(session, 0)
+        print("  a press outside closes the calendar")
+
+        session.xdo("key", "alt+space")
+        time.sleep(0.5)
+        session.screenshot("system-menu")
+        session.xdo("key", "a")
+        about = find_window(session, "About Vantrell")
+        time.sleep(0.3)
+        session.screenshot("about")
+        session.xdo("key", "Return")
+        deadline = time.monotonic() + 5
+        while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
+                             env=session.env, capture_output=True, text=True).stdout.strip():
+            check(time.monotonic() < deadline, "the About box did not close")
+            time.sleep(0.1)
+        print("  the About box opens from the system menu and closes")
+        del about
+
+        session.xdo("key", "Escape")
+        app.process.wait(10)
+        check(app.process.returncode == 0, f"vantrell ended with {app.process.returncode}")
+        print("  Escape ends the program")
+    finally:
+        app.stop()
+
+
+SCENARIOS = {"sample": scenario_sample, "vantrell": scenario_vantrell}
 
 
 def main():
