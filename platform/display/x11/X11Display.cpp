@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -48,6 +49,15 @@ bool Is8BitChannels(const XVisualInfo& v) {
         return mask == 0xFF;
     };
     return eight(v.red_mask) && eight(v.green_mask) && eight(v.blue_mask);
+}
+
+// The protocol carries positions in 16 signed bits and sizes in 16 unsigned bits, a size of
+// 0 being an error; out-of-range rectangles are clamped rather than refused by the server.
+int PositionOf(int v) {
+    return std::clamp(v, -32768, 32767);
+}
+unsigned ExtentOf(int v) {
+    return static_cast<unsigned>(std::clamp(v, 1, 32767));
 }
 
 void ChangeText(Display* display, Window window, Atom property, Atom type,
@@ -191,12 +201,12 @@ NativeHandle X11Display::CreateNativeWindow(const NativeWindowSpec& spec) {
     attributes.override_redirect = spec.popup ? True : False;
     attributes.bit_gravity = NorthWestGravity;
     attributes.cursor = CursorFor(m_cursorShape);
-    const Window window = XCreateWindow(
-        m_display, m_root, r.left, r.top, static_cast<unsigned>(std::max(1, r.Width())),
-        static_cast<unsigned>(std::max(1, r.Height())), 0, m_depth, InputOutput, m_visual,
-        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWOverrideRedirect |
-            CWBitGravity | CWCursor,
-        &attributes);
+    const Window window =
+        XCreateWindow(m_display, m_root, PositionOf(r.left), PositionOf(r.top), ExtentOf(r.Width()),
+                      ExtentOf(r.Height()), 0, m_depth, InputOutput, m_visual,
+                      CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWOverrideRedirect |
+                          CWBitGravity | CWCursor,
+                      &attributes);
     const NativeHandle handle = window;
     NativeWindow& state = m_windows[handle];
     state.popup = spec.popup;
@@ -239,6 +249,10 @@ void X11Display::SetManagedProperties(Window window, const NativeWindowSpec& spe
     const Atom type = spec.owner != 0 ? m_atoms.typeDialog : m_atoms.typeNormal;
     XChangeProperty(m_display, window, m_atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
+    // The process id means something only together with the machine it runs on.
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0)
+        ChangeText(m_display, window, XA_WM_CLIENT_MACHINE, XA_STRING, host);
     const long pid = static_cast<long>(getpid());
     XChangeProperty(m_display, window, m_atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
@@ -249,10 +263,10 @@ void X11Display::SetSizeHints(Window window, const CRect& rect) {
     // The layer chose the position; without these flags a window manager places it itself.
     XSizeHints size{};
     size.flags = USPosition | PPosition | USSize | PSize | PWinGravity;
-    size.x = rect.left;
-    size.y = rect.top;
-    size.width = std::max(1, rect.Width());
-    size.height = std::max(1, rect.Height());
+    size.x = PositionOf(rect.left);
+    size.y = PositionOf(rect.top);
+    size.width = static_cast<int>(ExtentOf(rect.Width()));
+    size.height = static_cast<int>(ExtentOf(rect.Height()));
     size.win_gravity = StaticGravity;
     XSetWMNormalHints(m_display, window, &size);
 }
@@ -275,9 +289,8 @@ void X11Display::SetNativeWindowRect(NativeHandle window, const CRect& screenRec
     if (!state->popup)
         SetSizeHints(w, screenRect);
     state->configureSerial = NextRequest(m_display);
-    XMoveResizeWindow(m_display, w, screenRect.left, screenRect.top,
-                      static_cast<unsigned>(std::max(1, screenRect.Width())),
-                      static_cast<unsigned>(std::max(1, screenRect.Height())));
+    XMoveResizeWindow(m_display, w, PositionOf(screenRect.left), PositionOf(screenRect.top),
+                      ExtentOf(screenRect.Width()), ExtentOf(screenRect.Height()));
     XFlush(m_display);
 }
 

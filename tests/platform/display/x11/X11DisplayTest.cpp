@@ -327,6 +327,12 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     EXPECT_EQ(children[count - 2], static_cast<Window>(owner));
     XFree(children);
 
+    // A rectangle beyond what the protocol can carry is clamped, not refused.
+    m_display->SetNativeWindowRect(popup, CRect(10, 10, 10, 100000));
+    Settle();
+    ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
+    EXPECT_EQ(CSize(attributes.width, attributes.height), CSize(1, 32767));
+
     // Moving a popup puts it exactly where asked, and the window layer hears nothing back.
     m_events.clear();
     m_display->SetNativeWindowRect(popup, CRect(600, 500, 700, 560));
