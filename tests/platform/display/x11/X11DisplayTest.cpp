@@ -608,6 +608,20 @@ protected:
         return false;
     }
 
+    // Puts text on the clipboard from another program (printf's escapes are understood) and
+    // waits until that program owns it: xclip takes the selection in a process of its own
+    // after the command returns.
+    void CopyElsewhere(const char* printfText) {
+        const Atom clipboard = XInternAtom(m_observer, "CLIPBOARD", False);
+        const Window before = XGetSelectionOwner(m_observer, clipboard);
+        ASSERT_EQ(test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
+                                                             "' | xclip -selection clipboard -i"),
+                  0);
+        for (int i = 0; i < 300 && XGetSelectionOwner(m_observer, clipboard) == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_NE(XGetSelectionOwner(m_observer, clipboard), before);
+    }
+
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
     std::string PasteElsewhere(const char* arguments) {
         const std::string path = testing::TempDir() + "vantrell_x11_paste.txt";
@@ -649,14 +663,7 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     if (!NeedXclip())
         return;
     const NativeHandle window = Show(CRect(100, 100, 300, 250));
-    ASSERT_EQ(test::RunWithDisplay(
-                  s_server->Name(),
-                  "printf 'd\\303\\255a \\342\\202\\254' | xclip -selection clipboard -i"),
-              0);
-    // xclip takes the selection in a process of its own after the command returns.
-    const Atom clipboard = XInternAtom(m_observer, "CLIPBOARD", False);
-    for (int i = 0; i < 200 && XGetSelectionOwner(m_observer, clipboard) == None; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    CopyElsewhere("d\\303\\255a \\342\\202\\254");
     // An event that reaches us while we wait for the owner's answer.
     XMoveWindow(m_observer, static_cast<Window>(window), 140, 130);
     XSync(m_observer, False);
@@ -669,6 +676,16 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     PumpFor(100);
     ASSERT_FALSE(Collected(Kind::Configure).empty());
     EXPECT_EQ(Collected(Kind::Configure).back().rect, CRect(140, 130, 340, 280));
+}
+
+TEST_F(X11ClipboardTest, PastedTextEndsAtItsFirstNul) {
+    if (!NeedXclip())
+        return;
+    CopyElsewhere("noon\\000tail");
+    CString text;
+    ASSERT_TRUE(m_display->GetClipboardText(text));
+    EXPECT_EQ(text.GetLength(), 4);
+    EXPECT_EQ(text, "noon");
 }
 
 TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersCostsABoundedWait) {
