@@ -24,6 +24,10 @@ public:
     constexpr CRect(CPoint topLeft, CPoint bottomRight)
         : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
+    // Programs pass a CRect wherever a rectangle pointer is asked for.
+    operator RECT*() { return this; }              // NOLINT: implicit like the original
+    operator const RECT*() const { return this; }  // NOLINT: implicit like the original
+
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr CSize Size() const { return CSize(Width(), Height()); }

@@ -13,6 +13,7 @@
 // OnNotifyReflect); when it takes them, the parent's handler never sees them.
 
 #include "platform/drawing/CRect.h"
+#include "platform/drawing/GdiTypes.h"
 #include "platform/text/CString.h"
 #include "platform/windows/CCmdTarget.h"
 #include "platform/windows/WinStyles.h"
@@ -163,6 +164,9 @@ public:
     // The procedure behind DefWindowProc for this object's window.
     WNDPROC m_pfnSuper = nullptr;
 
+    // Called by the window manager when the object's window is gone for good.
+    static void DetachDestroyed(CWnd* pWnd);
+
 protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void PreSubclassWindow();
@@ -217,13 +221,19 @@ protected:
     BOOL m_bInModalLoop = FALSE;
     int m_nModalResult = -1;
 
-    friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam,
+                                  LPARAM lParam);
     friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 
 private:
     void AttachObject(HWND hWnd);
     bool m_bTemporary = false;
 };
+
+// Registers (or finds) a class with these properties and returns its generated name. The
+// background may be a system colour index + 1 in brush form, as the platform allows.
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
+                            HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
 
 // Sends a message to an object with the bookkeeping that Default relies on.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

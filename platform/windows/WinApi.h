@@ -3,6 +3,7 @@
 // Everything runs on the one user-interface thread.
 
 #include "platform/drawing/CRect.h"
+#include "platform/drawing/GdiTypes.h"
 #include "platform/text/CString.h"
 #include "platform/windows/WinStyles.h"
 
@@ -14,9 +15,9 @@ struct WNDCLASS {
     int cbWndExtra = 0;  // bytes of per-window extra slots (LONG_PTR each)
     void* hInstance = nullptr;
     HCURSOR hCursor = nullptr;
-    // A system colour index + 1 (the platform's COLOR_WINDOW + 1 convention), or 0 for none:
-    // the default erase fills the invalid area with that colour.
-    UINT_PTR hbrBackground = 0;
+    // A brush or a system colour index + 1 (COLOR_WINDOW + 1), or null for none: the default
+    // erase fills the invalid area with it.
+    HBRUSH hbrBackground = nullptr;
     LPCTSTR lpszMenuName = nullptr;
     LPCTSTR lpszClassName = nullptr;
 };
@@ -61,7 +62,8 @@ int GetWindowTextLength(HWND hWnd);
 
 // The platform's default window procedure.
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT message, WPARAM wParam,
+                       LPARAM lParam);
 
 // ---- messages
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -106,6 +108,21 @@ BOOL ValidateRect(HWND hWnd, const RECT* lpRect);
 BOOL UpdateWindow(HWND hWnd);
 BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, void* hrgnUpdate, UINT flags);
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
+
+// ---- device contexts of windows
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    BOOL fErase = FALSE;  // the background was not erased: the painter must do it
+    RECT rcPaint{};       // client coordinates
+};
+using LPPAINTSTRUCT = PAINTSTRUCT*;
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+// A context on the client area (the screen for a null window); release it with ReleaseDC.
+HDC GetDC(HWND hWnd);
+// A context on the whole window, frame included.
+HDC GetWindowDC(HWND hWnd);
+int ReleaseDC(HWND hWnd, HDC hDC);
 
 // ---- metrics
 int GetSystemMetrics(int nIndex);

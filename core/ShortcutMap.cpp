@@ -1,0 +1,84 @@
+#include "core/NaturalDateTime.h"
+
+namespace {
+
+struct Shortcut {
+    const char* code;
+    const char* phrase;
+};
+
+constexpr Shortcut kShortcuts[] = {
+    {"T", "TODAY"},
+    {"N", "NOW"},
+    {"Y", "YESTERDAY"},
+    {"TM", "TOMORROW"},
+    {"NW", "NEXT WEEK"},
+    {"NM", "NEXT MONTH"},
+    {"N1", "NEXT SUNDAY"},
+    {"N2", "NEXT MONDAY"},
+    {"N3", "NEXT TUESDAY"},
+    {"N4", "NEXT WEDNESDAY"},
+    {"N5", "NEXT THURSDAY"},
+    {"N6", "NEXT FRIDAY"},
+    {"N7", "NEXT SATURDAY"},
+    {"LW", "LAST WEEK"},
+    {"LM", "LAST MONTH"},
+    {"L1", "LAST SUNDAY"},
+    {"L2", "LAST MONDAY"},
+    {"L3", "LAST TUESDAY"},
+    {"L4", "LAST WEDNESDAY"},
+    {"L5", "LAST THURSDAY"},
+    {"L6", "LAST FRIDAY"},
+    {"L7", "LAST SATURDAY"},
+    {"DY", "DAY BEFORE YESTERDAY"},
+    {"DT", "DAY AFTER TOMORROW"},
+    {"X", "CHRISTMAS"},
+    {"XE", "CHRISTMAS EVE"},
+    {"E", "EASTER"},
+    {"GF", "GOOD FRIDAY"},
+    {"AW", "ASH WEDNESDAY"},
+    {"H", "HALLOWEEN"},
+    {"NY", "NEW YEARS"},
+    {"NYE", "NEW YEARS EVE"},
+    {"J4", "JULY 4TH"},
+    {"MD", "MEMORIAL DAY"},
+    {"LD", "LABOR DAY"},
+    {"VD", "VETERANS DAY"},
+    {"CD", "COLUMBUS DAY"},
+    {"TH", "THANKSGIVING"},
+    {"PD", "PRESIDENTS DAY"},
+};
+
+static_assert(std::size(kShortcuts) == 39);
+
+bool IsWordChar(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+}  // namespace
+
+void CNaturalDateTime::BuildShortcutMap() {
+    for (const Shortcut& s : kShortcuts) s_mapShortcuts.SetAt(s.code, s.phrase);
+}
+
+CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
+    CString phrase;
+    if (s_mapShortcuts.Lookup(lpszWord, phrase)) return phrase;
+    return CString(lpszWord);
+}
+
+CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
+    CString out;
+    CString word;
+    for (const char* p = lpszText ? lpszText : ""; *p; ++p) {
+        if (IsWordChar(*p)) {
+            word += *p;
+            continue;
+        }
+        if (!word.IsEmpty()) out += ExpandShortcut(word);
+        out += *p;
+        word.Empty();
+    }
+    if (!word.IsEmpty()) out += ExpandShortcut(word);
+    return out;
+}

@@ -1,0 +1,57 @@
+#include "core/NaturalDateTime.h"
+
+namespace {
+
+struct DayWord {
+    const char* phrase;
+    int days;
+};
+
+constexpr DayWord kDayWords[] = {
+    {"today", 0},     {"now", 0},
+    {"yesterday", -1}, {"day before yesterday", -2},
+    {"tomorrow", 1},  {"day after tomorrow", 2},
+    {"next week", 7}, {"last week", -7},
+};
+
+struct YearWord {
+    const char* phrase;
+    int years;
+};
+
+constexpr YearWord kYearWords[] = {
+    {"NEXT YEAR", 1},  {"THIS NEXT YEAR", 1}, {"PAST YEAR", -1},
+    {"THIS PAST YEAR", -1}, {"LAST YEAR", -1}, {"THIS LAST YEAR", -1},
+};
+
+}  // namespace
+
+BOOL CNaturalDateTime::ParseFixedDayWord(const CString& strText, const COleDateTime& now,
+                                         COleDateTime& out) {
+    for (const DayWord& w : kDayWords) {
+        if (strText.CompareNoCase(w.phrase) != 0) continue;
+        out = now + COleDateTimeSpan(w.days, 0, 0, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CNaturalDateTime::ParseYearWord(const CString& strText, const COleDateTime& now,
+                                     COleDateTime& out) {
+    for (const YearWord& w : kYearWords) {
+        if (strText.CompareNoCase(w.phrase) != 0) continue;
+        // 29 February in a common year does not exist: TRUE with an invalid value.
+        out.SetDateTime(now.GetYear() + w.years, now.GetMonth(), now.GetDay(), 0, 0, 0);
+        return TRUE;
+    }
+    // The shortcut codes NM and LM stand for these; a month is a calendar step like a year.
+    if (strText.CompareNoCase("NEXT MONTH") == 0) {
+        out = AddMonths(1, now);
+        return TRUE;
+    }
+    if (strText.CompareNoCase("LAST MONTH") == 0) {
+        out = SubtractMonths(1, now);
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The linear millisecond scale behind COleDateTime: milliseconds since midnight of the zero
+// date (30 December 1899), forwards in time throughout. The DATE double and its
+// negative-date convention are converted to and from this scale in one place.
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "platform/base/WinTypes.h"
+#include "platform/datetime/CivilDays.h"
+
+namespace vantrell {
+
+inline constexpr std::int64_t kMsPerSecond = 1000;
+inline constexpr std::int64_t kMsPerDay = 86400000;
+// Serial day (of CivilDays.h) of the zero date.
+inline constexpr std::int64_t kZeroDateSerial = DaysFromCivil(1899, 12, 30);
+// The first and the last representable days, counted from the zero date.
+inline constexpr std::int64_t kFirstDay = DaysFromCivil(100, 1, 1) - kZeroDateSerial;
+inline constexpr std::int64_t kLastDay = DaysFromCivil(9999, 12, 31) - kZeroDateSerial;
+inline constexpr std::int64_t kFirstMs = kFirstDay * kMsPerDay;
+inline constexpr std::int64_t kLastMs = (kLastDay + 1) * kMsPerDay - 1;
+
+constexpr bool IsRepresentableMs(std::int64_t ms) { return ms >= kFirstMs && ms <= kLastMs; }
+
+// The moment a DATE stands for, rounded to the millisecond; empty when it lies outside the
+// representable range (or is not a number).
+inline std::optional<std::int64_t> DateToMs(DATE dt) {
+    if (!std::isfinite(dt)) return std::nullopt;
+    // Reject early what cannot be representable, so that nothing below overflows.
+    if (dt < static_cast<double>(kFirstDay - 2) || dt > static_cast<double>(kLastDay + 2))
+        return std::nullopt;
+    const double whole = std::trunc(dt);
+    const double fraction = std::fabs(dt - whole);
+    const std::int64_t ms = static_cast<std::int64_t>(whole) * kMsPerDay +
+                            std::llround(fraction * static_cast<double>(kMsPerDay));
+    if (!IsRepresentableMs(ms)) return std::nullopt;
+    return ms;
+}
+
+// The DATE of a moment on the linear scale.
+inline DATE MsToDate(std::int64_t ms) {
+    const std::int64_t day = FloorDiv(ms, kMsPerDay);
+    const double fraction =
+        static_cast<double>(ms - day * kMsPerDay) / static_cast<double>(kMsPerDay);
+    return day >= 0 ? static_cast<double>(day) + fraction : static_cast<double>(day) - fraction;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/drawing/PixelBuffer.h"
+
+namespace vantrell {
+
+// Writes an 8-bit RGB PNG; false (and no file left behind) when the file cannot be written.
+bool WritePng(const std::string& path, const PixelBuffer& pixels);
+// Reads any PNG into 0x00RRGGBB pixels (alpha dropped); false on a missing or damaged file.
+bool ReadPng(const std::string& path, PixelBuffer& pixels);
+
+}  // namespace vantrell
