@@ -417,7 +417,36 @@ def scenario_server_gone(program, ready_pattern):
         xvfb.stop()
 
 
-SCENARIOS = {"sample": scenario_sample, "vantrell": scenario_vantrell}
+def scenario_layer(session, program):
+    """The window layer on the real server: typing, the title, a captured drag, Escape."""
+    app = Program([program], session.env)
+    try:
+        window = find_window(session, "Vantrell layer sample")
+        time.sleep(0.3)
+        left, top, width, height = window_geometry(session, window)
+        session.screenshot("start")
+        session.xdo("type", "--delay", "30", "abc")
+        app.expect(r'^text id=0 "abc"$')
+        title = subprocess.run(["xdotool", "getwindowname", window], env=session.env, check=True,
+                               capture_output=True, text=True, timeout=10).stdout.strip()
+        check(title == "abc", f"the window's title on the server is {title!r}")
+        print("  typed text becomes the window text and its title on the server")
+        session.xdo("mousemove", left + width // 2, top + height // 2, "mousedown", "1")
+        session.xdo("mousemove", 600, 500, "sleep", "0.1", "mousemove", 900, 700)
+        time.sleep(0.2)
+        session.screenshot("dragged-outside")
+        session.xdo("mouseup", "1")
+        app.expect(r'^text id=0 "released at 900,700"$')
+        print("  the capture sees the release outside the window")
+        session.xdo("key", "Escape")
+        app.process.wait(10)
+        check(app.process.returncode == 0, f"the layer sample ended with {app.process.returncode}")
+        print("  Escape closes the window and ends the program")
+    finally:
+        app.stop()
+
+
+SCENARIOS = {"sample": scenario_sample, "layer": scenario_layer, "vantrell": scenario_vantrell}
 
 
 def main():
