@@ -338,14 +338,13 @@ def scenario_vantrell(session, program):
         left, top, width, height = window_geometry(session, main)
         shot = session.screenshot("start")
 
+        # Typing changes the edit's own text; only what the field writes back is traced.
         session.xdo("type", "--delay", "40", "christmas")
-        app.expect(field(1000, "christmas"))
         session.xdo("key", "Tab")
         app.expect(field(1000, f"12/25/{year}"))
         print(f"  'christmas' + Tab gives 12/25/{year}")
 
         session.xdo("type", "--delay", "40", "noon")
-        app.expect(field(1001, "noon"))
         session.xdo("key", "Tab")
         app.expect(field(1001, "12:00 PM"))
         print("  'noon' + Tab gives 12:00 PM")
