@@ -81,7 +81,7 @@ public:
     static unsigned Generation();
 };
 
-// The Unicode code point shown for a single-byte character (Windows-1252 text).
+// The Unicode code point shown for a single-byte character (code page 1252 text).
 char32_t CodePointOf(unsigned char ch);
 
 }  // namespace vantrell

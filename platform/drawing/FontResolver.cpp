@@ -191,7 +191,9 @@ ResolvedFace MatchSystem(const std::string& face, int weight, bool italic) {
 ResolvedFace FontResolver::Resolve(const std::string& face, int weight, bool italic) {
     ResolverState& state = State();
     CheckEnvironment(state);
-    if (weight <= 0)
+    // Light weights show the regular face: the faces these programs were drawn for have no
+    // lighter cut, so thin text would be a change of look, not a match.
+    if (weight < 400)
         weight = 400;
     if (weight > 1000)
         weight = 1000;
