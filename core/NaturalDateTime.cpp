@@ -12,7 +12,9 @@ void CNaturalDateTime::EnsureShortcutMap() {
     }
 }
 
-CNaturalDateTime::CNaturalDateTime() { EnsureShortcutMap(); }
+CNaturalDateTime::CNaturalDateTime() {
+    EnsureShortcutMap();
+}
 
 CNaturalDateTime::CNaturalDateTime(const CNaturalDateTime& other) : COleDateTime(other) {
     EnsureShortcutMap();
@@ -46,37 +48,60 @@ void CNaturalDateTime::Assign(const CNaturalDateTime& other) {
 
 BOOL CNaturalDateTime::MatchesDayFilter(int nFilter) const {
     switch (nFilter) {
-        case kFilterAll: return TRUE;
-        case kFilterWeekdays: return IsWeekday();
-        case kFilterWeekends: return IsWeekend();
-        case kFilterSunday + 0: return IsSunday();
-        case kFilterSunday + 1: return IsMonday();
-        case kFilterSunday + 2: return IsTuesday();
-        case kFilterSunday + 3: return IsWednesday();
-        case kFilterSunday + 4: return IsThursday();
-        case kFilterSunday + 5: return IsFriday();
-        case kFilterSunday + 6: return IsSaturday();
-        default: return FALSE;
+        case kFilterAll:
+            return TRUE;
+        case kFilterWeekdays:
+            return IsWeekday();
+        case kFilterWeekends:
+            return IsWeekend();
+        case kFilterSunday + 0:
+            return IsSunday();
+        case kFilterSunday + 1:
+            return IsMonday();
+        case kFilterSunday + 2:
+            return IsTuesday();
+        case kFilterSunday + 3:
+            return IsWednesday();
+        case kFilterSunday + 4:
+            return IsThursday();
+        case kFilterSunday + 5:
+            return IsFriday();
+        case kFilterSunday + 6:
+            return IsSaturday();
+        default:
+            return FALSE;
     }
 }
 
-int CNaturalDateTime::GetMorningStartHour() const { return m_nMorningStartHour; }
+int CNaturalDateTime::GetMorningStartHour() const {
+    return m_nMorningStartHour;
+}
 
 void CNaturalDateTime::SetMorningStartHour(int nHour) {
-    if (nHour >= 1 && nHour <= 11) m_nMorningStartHour = nHour;
+    if (nHour >= 1 && nHour <= 11)
+        m_nMorningStartHour = nHour;
 }
 
-int CNaturalDateTime::GetHourRule() const { return m_nHourRule; }
+int CNaturalDateTime::GetHourRule() const {
+    return m_nHourRule;
+}
 
 void CNaturalDateTime::SetHourRule(int nRule) {
-    if (nRule >= kHourRuleFixed && nRule <= kHourRuleLiteral) m_nHourRule = nRule;
+    if (nRule >= kHourRuleFixed && nRule <= kHourRuleLiteral)
+        m_nHourRule = nRule;
 }
 
-BOOL CNaturalDateTime::IsWeekend() const { return (IsSaturday() || IsSunday()) ? TRUE : FALSE; }
-BOOL CNaturalDateTime::IsWeekday() const { return IsWeekend() ? FALSE : TRUE; }
+BOOL CNaturalDateTime::IsWeekend() const {
+    return (IsSaturday() || IsSunday()) ? TRUE : FALSE;
+}
+BOOL CNaturalDateTime::IsWeekday() const {
+    return IsWeekend() ? FALSE : TRUE;
+}
 
-#define VANTRELL_PREDICATE(name, getter, value) \
-    BOOL CNaturalDateTime::name() const { return getter() == (value) ? TRUE : FALSE; }
+#define VANTRELL_PREDICATE(name, getter, value)    \
+    BOOL CNaturalDateTime::name() const {          \
+        return getter() == (value) ? TRUE : FALSE; \
+    }
 VANTRELL_PREDICATE(IsSunday, GetDayOfWeek, 1)
 VANTRELL_PREDICATE(IsMonday, GetDayOfWeek, 2)
 VANTRELL_PREDICATE(IsTuesday, GetDayOfWeek, 3)
@@ -98,13 +123,19 @@ VANTRELL_PREDICATE(IsNovember, GetMonth, 11)
 VANTRELL_PREDICATE(IsDecember, GetMonth, 12)
 #undef VANTRELL_PREDICATE
 
-BOOL CNaturalDateTime::IsLeapYear() const { return IsLeapYear(GetYear()); }
+BOOL CNaturalDateTime::IsLeapYear() const {
+    return IsLeapYear(GetYear());
+}
 
 BOOL CNaturalDateTime::IsLeapYear(int nYear) const {
     const double year = nYear;
-    if (std::fmod(year, 4.0) != 0.0) return FALSE;
-    if (std::fmod(year, 100.0) != 0.0) return TRUE;
+    if (std::fmod(year, 4.0) != 0.0)
+        return FALSE;
+    if (std::fmod(year, 100.0) != 0.0)
+        return TRUE;
     return std::fmod(year, 400.0) == 0.0 ? TRUE : FALSE;
 }
 
-BOOL CNaturalDateTime::IsValid() const { return m_status == valid ? TRUE : FALSE; }
+BOOL CNaturalDateTime::IsValid() const {
+    return m_status == valid ? TRUE : FALSE;
+}

@@ -9,6 +9,7 @@
 // object's state; the text operations are pure.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/base/WinTypes.h"
 #include "platform/datetime/COleDateTime.h"
@@ -52,8 +53,7 @@ public:
     // The natural-language parse. TRUE: the value and status are the result (the status may be
     // invalid, e.g. for the clock number 799). FALSE: the status becomes invalid and the day
     // count is left as it was.
-    virtual BOOL ParseDateTime(LPCTSTR lpszText, DWORD dwFlags = 0,
-                               LCID lcid = LANG_USER_DEFAULT);
+    virtual BOOL ParseDateTime(LPCTSTR lpszText, DWORD dwFlags = 0, LCID lcid = LANG_USER_DEFAULT);
 
     virtual int GetMorningStartHour() const;
     // Stores 1 to 11; anything else is ignored.
@@ -90,6 +90,10 @@ public:
     virtual BOOL IsValid() const;
 
     // ---- Parse pipeline ---------------------------------------------------------------------
+
+    // The longest canonical text handed to the grammars. No phrase comes near it; longer texts
+    // fail at once instead of costing time that grows with their length.
+    static constexpr int kLongestPhrase = 255;
 
     // The date grammar, then the time grammar when it fails.
     BOOL ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out);
@@ -141,17 +145,16 @@ public:
     // Each family reads the working text (trimmed, upper case) and the reference moment of the
     // parse, and writes out only when it returns TRUE. FALSE hands the text to the next family.
     BOOL ParseFixedDayWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
+    // "NEXT MONTH" and "LAST MONTH": one calendar month on, or back, at midnight.
+    BOOL ParseMonthWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseHolidayName(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseYearWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseFixedWeekday(const CString& strText, const COleDateTime& now, COleDateTime& out);
-    BOOL ParseOffsetFromToday(const CString& strText, const COleDateTime& now,
-                              COleDateTime& out);
-    BOOL ParseNthWeekdayInMonth(const CString& strText, const COleDateTime& now,
-                                COleDateTime& out);
+    BOOL ParseOffsetFromToday(const CString& strText, const COleDateTime& now, COleDateTime& out);
+    BOOL ParseNthWeekdayInMonth(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseCountedAnchorOffset(const CString& strText, const COleDateTime& now,
                                   COleDateTime& out);
-    BOOL ParseAnchorArithmetic(const CString& strText, const COleDateTime& now,
-                               COleDateTime& out);
+    BOOL ParseAnchorArithmetic(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseWeekdaysAgo(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseWeekdaysAhead(const CString& strText, const COleDateTime& now, COleDateTime& out);
     BOOL ParseHolidayWithDirection(const CString& strText, const COleDateTime& now,
@@ -210,4 +213,43 @@ private:
     // Nesting of anchor and inner time phrases in the running parse. Each level works on a
     // shorter text, but a pathological input could still nest deep enough to exhaust the stack.
     int m_nParseDepth = 0;
+
+    // ---- Phrase families: their own helpers -------------------------------------------------
+    // The public searches above read the clock; these take the parse's reference moment, so
+    // that one parse sees one moment however many families ask.
+    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now,
+                          COleDateTime& result) const;
+    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now,
+                         COleDateTime& result) const;
+    COleDateTime GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
+                                       const COleDateTime& now) const;
+    BOOL GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,
+                        const COleDateTime& now) const;
+    // Parses the anchor of an anchored phrase. Two families may each parse an anchor at every
+    // level, so the work of one parse is bounded by a budget of anchor parses, not only by the
+    // nesting depth.
+    BOOL ParseAnchor(LPCTSTR lpszText, COleDateTime& out);
+    int m_nAnchorDepth = 0;
+    int m_nAnchorParses = 0;
+
+    // One reference moment per parse: read from the clock when a grammar first asks for it
+    // during ParseDateTime, then shared by every family, the time grammar and every anchor of
+    // that parse. Outside a parse each call reads the clock.
+    COleDateTime ReferenceMoment() const;
+    class SharedMomentScope {
+    public:
+        explicit SharedMomentScope(const CNaturalDateTime& value) : m_value(value) {
+            m_value.m_bMomentShared = true;
+            m_value.m_bMomentRead = false;
+        }
+        ~SharedMomentScope() { m_value.m_bMomentShared = false; }
+        SharedMomentScope(const SharedMomentScope&) = delete;
+        SharedMomentScope& operator=(const SharedMomentScope&) = delete;
+
+    private:
+        const CNaturalDateTime& m_value;
+    };
+    mutable bool m_bMomentShared = false;
+    mutable bool m_bMomentRead = false;
+    mutable COleDateTime m_dtMoment;
 };

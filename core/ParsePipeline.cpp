@@ -1,32 +1,111 @@
+#include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "platform/text/AsciiText.h"
+
+namespace {
+
+// Where the text lies without white space at its ends, and whether, trimmed and with runs of
+// blanks collapsed, it is longer than limit. One forward pass that stops as soon as the answer
+// is known: visible characters and other white space each count, so at most limit of them
+// are looked at one by one, and runs of blanks are passed in bulk.
+struct CanonicalExtent {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool tooLong = false;
+};
+
+CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
+    CanonicalExtent extent;
+    extent.first = vantrell::SkipWhiteSpace(text);
+    extent.last = extent.first;
+    std::size_t length = 0;
+    std::size_t pending = 0;  // what the white space since the last visible character counts
+    for (std::size_t i = extent.first; i < text.size();) {
+        const char c = text[i];
+        if (c == ' ') {
+            ++pending;
+            i = vantrell::SkipBlanks(text, i);
+            continue;
+        }
+        if (vantrell::IsAsciiWhiteSpace(c)) {
+            ++pending;
+        } else {
+            length += pending + 1;
+            pending = 0;
+            extent.last = i + 1;
+            if (length > limit) {
+                extent.tooLong = true;
+                return extent;
+            }
+        }
+        ++i;
+        if (pending > limit) {
+            // Any further visible character would make the text too long; find out in bulk.
+            extent.tooLong = vantrell::SkipWhiteSpace(text, i) < text.size();
+            return extent;
+        }
+    }
+    return extent;
+}
+
+}  // namespace
+
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid) {
-    CString text(lpszText);
-    COleDateTime local;  // 0.0, valid
+    const SharedMomentScope moment(*this);
+    const std::string_view original(lpszText ? lpszText : "");
+    // The A.M./P.M. step turns at most four visible characters into two, the standard parser
+    // reads no notation of even a hundred, and the canonical text keeps every visible character.
+    // A text with more than that can succeed nowhere: refuse it before any pass over it.
+    if (vantrell::HasMoreVisibleCharacters(original,
+                                           static_cast<std::size_t>(kLongestPhrase) + 2)) {
+        m_status = invalid;
+        return FALSE;
+    }
 
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
-    // its notation first. A date alone has no designator to rewrite.
-    if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY) text = NormalizeAmPm(text);
-
-    local.ParseDateTime(text, dwFlags, lcid);
+    // its notation first. A date alone has no designator to rewrite. The text is copied only
+    // when it changes.
+    std::optional<CString> rewritten;
+    if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY)
+        rewritten = vantrell::RewriteFirstAmPmForm(original);
+    const std::string_view text = rewritten ? rewritten->View() : original;
+    COleDateTime local;  // 0.0, valid
+    local.ParseDateTime(rewritten ? rewritten->GetString() : lpszText, dwFlags, lcid);
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (local.GetStatus() == valid && (dwFlags != VAR_DATEVALUEONLY || !IsZeroDate(local))) {
         Assign(local);
         return TRUE;
     }
 
-    text = TrimText(text, TRUE);
-    text = CollapseBlanks(text);
-    text = ExpandShortcuts(text);
+    // The canonical text only grows when shortcuts expand, so a text whose trimmed and collapsed
+    // length is already too long is refused before it is copied.
+    const CanonicalExtent extent = MeasureCanonical(text, static_cast<std::size_t>(kLongestPhrase));
+    if (extent.tooLong) {
+        m_status = invalid;
+        return FALSE;
+    }
+    CString canonical(text.substr(extent.first, extent.last - extent.first));
+    canonical.MakeUpper();  // trimmed already
+    canonical = CollapseBlanks(canonical);
+    canonical = ExpandShortcuts(canonical);
+    if (canonical.GetLength() > kLongestPhrase) {
+        m_status = invalid;
+        return FALSE;
+    }
 
     BOOL parsed = FALSE;
     if (dwFlags == VAR_DATEVALUEONLY) {
-        parsed = ParseDatePhrase(text, local);
+        parsed = ParseDatePhrase(canonical, local);
     } else if (dwFlags == VAR_TIMEVALUEONLY) {
-        parsed = ParseTimePhrase(text, local);
+        parsed = ParseTimePhrase(canonical, local);
     } else {
-        parsed = ParseDateOrTime(text, local);
+        parsed = ParseDateOrTime(canonical, local);
     }
     if (!parsed) {
         m_status = invalid;
@@ -36,11 +115,23 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid)
     return TRUE;
 }
 
+COleDateTime CNaturalDateTime::ReferenceMoment() const {
+    if (!m_bMomentShared)
+        return COleDateTime::GetCurrentTime();
+    if (!m_bMomentRead) {
+        m_dtMoment = COleDateTime::GetCurrentTime();
+        m_bMomentRead = true;
+    }
+    return m_dtMoment;
+}
+
 BOOL CNaturalDateTime::ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out) {
     // Anchored phrases re-enter here for their anchor.
     const ParseDepthGuard depth(*this);
-    if (!depth.WithinLimit()) return FALSE;
-    if (ParseDatePhrase(lpszText, out)) return TRUE;
+    if (!depth.WithinLimit())
+        return FALSE;
+    if (ParseDatePhrase(lpszText, out))
+        return TRUE;
     return ParseTimePhrase(lpszText, out);
 }
 

@@ -1,5 +1,8 @@
 #include "core/NaturalDateTime.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 struct Shortcut {
@@ -58,27 +61,31 @@ bool IsWordChar(char ch) {
 }  // namespace
 
 void CNaturalDateTime::BuildShortcutMap() {
-    for (const Shortcut& s : kShortcuts) s_mapShortcuts.SetAt(s.code, s.phrase);
+    for (const Shortcut& s : kShortcuts)
+        s_mapShortcuts.SetAt(s.code, s.phrase);
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    CString phrase;
-    if (s_mapShortcuts.Lookup(lpszWord, phrase)) return phrase;
-    return CString(lpszWord);
+    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
+    return phrase ? *phrase : CString(lpszWord);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
-    CString out;
-    CString word;
-    for (const char* p = lpszText ? lpszText : ""; *p; ++p) {
-        if (IsWordChar(*p)) {
-            word += *p;
+    const std::string_view text(lpszText ? lpszText : "");
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && IsWordChar(text[end]))
+            ++end;
+        if (end == i) {  // a separator passes through
+            out += text[i++];
             continue;
         }
-        if (!word.IsEmpty()) out += ExpandShortcut(word);
-        out += *p;
-        word.Empty();
+        const std::string_view word = text.substr(i, end - i);
+        const CString* phrase = s_mapShortcuts.PLookup(word);
+        out.append(phrase ? phrase->View() : word);
+        i = end;
     }
-    if (!word.IsEmpty()) out += ExpandShortcut(word);
-    return out;
+    return CString(std::move(out));
 }

@@ -1,8 +1,14 @@
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
+#include "core/grammar/PhraseText.h"
+#include "platform/text/AsciiText.h"
 
 namespace {
 
@@ -22,74 +28,134 @@ constexpr AmPmForm kAmPmForms[] = {
     {"P.M.", " PM "}, {"P M.", " PM "}, {"P M", " PM "}, {"P.M", " PM "}, {"PM.", " PM "},
 };
 
+// The upper-case form occurs at position i of the text, ignoring the case of the text.
+bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
+    if (text.size() - i < form.size())
+        return false;
+    for (std::size_t k = 0; k < form.size(); ++k) {
+        if (vantrell::AsciiToUpper(text[i + k]) != form[k])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
-    CString text(lpszText);
+    const std::string_view view(lpszText ? lpszText : "");
+    CString text(view.substr(vantrell::SkipWhiteSpace(view)));
     text.TrimRight();
-    text.TrimLeft();
-    if (bUpper) text.MakeUpper();
+    if (bUpper)
+        text.MakeUpper();
     return text;
 }
 
 CString CNaturalDateTime::CollapseBlanks(LPCTSTR lpszText) const {
-    CString out;
-    char previous = '\0';
-    for (const char* p = lpszText ? lpszText : ""; *p; ++p) {
-        if (!(*p == ' ' && previous == ' ')) out += *p;
-        previous = *p;
+    std::string out;
+    for (const char* p = lpszText ? lpszText : ""; *p;) {
+        // Copy up to and including the next blank, then pass over the blanks that follow it.
+        const std::size_t run = std::strcspn(p, " ");
+        out.append(p, run);
+        p += run;
+        if (*p == ' ') {
+            out += ' ';
+            p += std::strspn(p, " ");
+        }
     }
-    return out;
+    return CString(std::move(out));
+}
+
+std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
+    // One pass finds the first occurrence of every form, comparing ASCII letters without regard
+    // to case, so that a long text costs one scan and no copy unless a form is found.
+    constexpr int kForms = static_cast<int>(std::size(kAmPmForms));
+    int first[kForms];
+    std::size_t beforeEnd[kForms] = {};  // where the text before each form ends, trimmed
+    for (int& at : first)
+        at = -1;
+    std::size_t visibleEnd = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsAsciiWhiteSpace(text[i])) {
+            i = SkipWhiteSpace(text, i) - 1;  // a run of white space in one step
+            continue;
+        }
+        const std::size_t end = visibleEnd;
+        visibleEnd = i + 1;
+        const char c = AsciiToUpper(text[i]);
+        if (c != 'A' && c != 'P')
+            continue;
+        // Every form goes on with a period, a blank or an M.
+        const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
+        if (next != '.' && next != ' ' && next != 'M')
+            continue;
+        for (int f = 0; f < kForms; ++f) {
+            if (first[f] < 0 && MatchesAt(text, i, kAmPmForms[f].form)) {
+                first[f] = static_cast<int>(i);
+                beforeEnd[f] = end;
+            }
+        }
+        // Nothing can come before the first form once it is found after the first character.
+        if (first[0] >= 1)
+            break;
+    }
+    for (int f = 0; f < kForms; ++f) {
+        const int at = first[f];
+        if (at < 1)
+            continue;  // absent, or at the very start where it cannot follow a time
+        const std::size_t afterStart =
+            SkipWhiteSpace(text, static_cast<std::size_t>(at) + std::strlen(kAmPmForms[f].form));
+        std::string out;
+        out.reserve(beforeEnd[f] + 4 + (text.size() - afterStart));
+        out.append(text.substr(0, beforeEnd[f]));
+        out.append(kAmPmForms[f].replacement);
+        out.append(text.substr(afterStart));
+        CString result(std::move(out));
+        result.MakeUpper();
+        return result;
+    }
+    return std::nullopt;
 }
 
 CString CNaturalDateTime::NormalizeAmPm(const CString& strText) const {
-    CString upper = strText;
-    upper.MakeUpper();
-    for (const AmPmForm& f : kAmPmForms) {
-        const int at = upper.Find(f.form);
-        if (at < 1) continue;  // absent, or at the very start where it cannot follow a time
-        CString before = upper.Left(at);
-        before.TrimRight();
-        CString after = upper.Mid(at + static_cast<int>(std::strlen(f.form)));
-        after.TrimLeft();
-        return before + f.replacement + after;
-    }
-    return strText;
+    std::optional<CString> rewritten = vantrell::RewriteFirstAmPmForm(strText.View());
+    return rewritten ? std::move(*rewritten) : strText;
 }
 
+// The text tests run hundreds of times per parse; they compare views and copy nothing.
 BOOL CNaturalDateTime::EqualNoCase(LPCTSTR lpszA, LPCTSTR lpszB) const {
-    CString a(lpszA);
-    CString b(lpszB);
-    a.TrimRight();
-    b.TrimRight();
-    return a.CompareNoCase(b) == 0 ? TRUE : FALSE;
+    return vantrell::phrase::EqualNoCase(lpszA ? lpszA : "", lpszB ? lpszB : "") ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::StartsWith(const CString& strText, LPCTSTR lpszPrefix) const {
-    const int length = static_cast<int>(std::strlen(lpszPrefix ? lpszPrefix : ""));
-    return EqualNoCase(strText.Left(length), lpszPrefix);
+    return vantrell::phrase::StartsWith(strText.View(), lpszPrefix ? lpszPrefix : "") ? TRUE
+                                                                                      : FALSE;
 }
 
 BOOL CNaturalDateTime::EndsWith(const CString& strText, LPCTSTR lpszSuffix) const {
-    const int length = static_cast<int>(std::strlen(lpszSuffix ? lpszSuffix : ""));
-    return EqualNoCase(strText.Right(length), lpszSuffix);
+    return vantrell::phrase::EndsWith(strText.View(), lpszSuffix ? lpszSuffix : "") ? TRUE : FALSE;
 }
 
-CString CNaturalDateTime::IntToText(long nValue) const { return CString(std::to_string(nValue)); }
+CString CNaturalDateTime::IntToText(long nValue) const {
+    return CString(std::to_string(nValue));
+}
 
 BOOL CNaturalDateTime::IsNumeric(LPCTSTR lpszText) const {
-    if (!lpszText || !*lpszText) return FALSE;
+    if (!lpszText || !*lpszText)
+        return FALSE;
     for (const char* p = lpszText; *p; ++p) {
-        if (!((*p >= '0' && *p <= '9') || *p == '-')) return FALSE;
+        if (!((*p >= '0' && *p <= '9') || *p == '-'))
+            return FALSE;
     }
     return TRUE;
 }
 
 int CNaturalDateTime::TextToInt(LPCTSTR lpszText) const {
     const char* p = lpszText ? lpszText : "";
-    while (IsWhiteSpace(*p)) ++p;
+    while (IsWhiteSpace(*p))
+        ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
     // Accumulate towards the sign's limit and stop there: a count typed far beyond the range
     // of int reads as the nearest representable one.
     long long value = 0;

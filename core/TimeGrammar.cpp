@@ -15,8 +15,8 @@ struct OffsetPrefix {
 };
 
 constexpr OffsetPrefix kOffsetPrefixes[] = {
-    {"MINUTES TILL ", 12, -1},  {"TILL ", 4, -1},  {"TIL ", 3, -1},
-    {"MINUTES UNTIL ", 13, -1}, {"UNTIL ", 5, -1}, {"MINUTES PAST ", 12, +1},
+    {"MINUTES TILL ", 12, -1},  {"TILL ", 4, -1},           {"TIL ", 3, -1},
+    {"MINUTES UNTIL ", 13, -1}, {"UNTIL ", 5, -1},          {"MINUTES PAST ", 12, +1},
     {"PAST ", 4, +1},           {"MINUTES AFTER ", 13, +1}, {"AFTER ", 5, +1},
 };
 
@@ -33,24 +33,29 @@ int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStar
     } else if (rule == CNaturalDateTime::kHourRuleUpcoming) {
         afternoon = form == ClockForm::ThreeDigits ? h < currentHour : (h < 12 && h < currentHour);
     } else if (rule == CNaturalDateTime::kHourRuleCustom) {
-        if (form == ClockForm::ThreeDigits) afternoon = h < morningStart;
-        if (form == ClockForm::OtherNumber) afternoon = h < 12 && h < morningStart;
+        if (form == ClockForm::ThreeDigits)
+            afternoon = h < morningStart;
+        if (form == ClockForm::OtherNumber)
+            afternoon = h < 12 && h < morningStart;
     }
-    if (afternoon) h += 12;
+    if (afternoon)
+        h += 12;
     return h > 23 ? 23 : h;
 }
 
 }  // namespace
 
 BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
+    const COleDateTime now = ReferenceMoment();
+    out = now;
     const ParseDepthGuard depth(*this);
-    if (!depth.WithinLimit()) return FALSE;
+    if (!depth.WithinLimit())
+        return FALSE;
 
     CString s = TrimText(lpszText, TRUE);
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    out = now;
 
-    if (s.CompareNoCase("now") == 0) return TRUE;
+    if (s.CompareNoCase("now") == 0)
+        return TRUE;
     if (s.CompareNoCase("noon") == 0) {
         out.ParseDateTime("12:00 PM", 0, LANG_USER_DEFAULT);
         return TRUE;
@@ -82,7 +87,8 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
     const CString firstWord = firstBlank < 0 ? CString() : s.Left(firstBlank);
 
     for (const char* form : kOClockForms) {
-        if (s.Find(form) >= 2) return clock(TextToInt(firstWord), 0, ClockForm::OClock);
+        if (s.Find(form) >= 2)
+            return clock(TextToInt(firstWord), 0, ClockForm::OClock);
     }
 
     struct Offset {
@@ -91,14 +97,17 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         int minutes;
     };
     constexpr Offset kOffsets[] = {
-        {"MINUTES FROM NOW", 0, 1}, {"HOURS FROM NOW", 1, 0},
-        {"MINUTES AGO", 0, -1},     {"HOURS AGO", -1, 0},
+        {"MINUTES FROM NOW", 0, 1},
+        {"HOURS FROM NOW", 1, 0},
+        {"MINUTES AGO", 0, -1},
+        {"HOURS AGO", -1, 0},
     };
     for (const Offset& o : kOffsets) {
-        if (!EndsWith(s, o.suffix)) continue;
+        if (!EndsWith(s, o.suffix))
+            continue;
         // A count beyond int saturates; its span then leaves the range and the value is invalid.
-        const long long minutes = static_cast<long long>(TextToInt(firstWord)) *
-                                  (o.hours * 60 + o.minutes);
+        const long long minutes =
+            static_cast<long long>(TextToInt(firstWord)) * (o.hours * 60 + o.minutes);
         out = now + COleDateTimeSpan(static_cast<double>(minutes) / 1440.0);
         return TRUE;
     }
@@ -107,11 +116,14 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         const int n = TextToInt(firstWord);
         CString rest = s.Mid(firstBlank + 1);
         rest.Trim();
-        if (n >= 59 || n <= 0) return FALSE;
+        if (n >= 59 || n <= 0)
+            return FALSE;
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (!StartsWith(rest, p.prefix)) continue;
+            if (!StartsWith(rest, p.prefix))
+                continue;
             COleDateTime inner;
-            if (!ParseTimePhrase(rest.Mid(p.skip), inner)) return FALSE;
+            if (!ParseTimePhrase(rest.Mid(p.skip), inner))
+                return FALSE;
             COleDateTimeSpan span;
             span.SetDateTimeSpan(0, 0, p.sign * n, 0);
             out = inner + span;
@@ -122,7 +134,8 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
 
     if (StartsWith(s, "HALF PAST ")) {
         COleDateTime inner;
-        if (!ParseTimePhrase(s.Mid(10), inner)) return FALSE;
+        if (!ParseTimePhrase(s.Mid(10), inner))
+            return FALSE;
         out = inner + COleDateTimeSpan(0, 0, 30, 0);
         return TRUE;
     }

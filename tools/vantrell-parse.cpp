@@ -58,10 +58,12 @@ struct UsageError {
 };
 
 std::optional<int> SmallNumber(std::string_view text, std::size_t digits) {
-    if (text.size() != digits) return std::nullopt;
+    if (text.size() != digits)
+        return std::nullopt;
     int value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return value;
@@ -69,11 +71,13 @@ std::optional<int> SmallNumber(std::string_view text, std::size_t digits) {
 
 // YYYY-MM-DD, optionally followed by a blank or 'T' and HH:MM or HH:MM:SS.
 std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
     const auto y = SmallNumber(text.substr(0, 4), 4);
     const auto mo = SmallNumber(text.substr(5, 2), 2);
     const auto d = SmallNumber(text.substr(8, 2), 2);
-    if (!y || !mo || !d) return std::nullopt;
+    if (!y || !mo || !d)
+        return std::nullopt;
     vantrell::LocalDateTime moment{*y, *mo, *d, 0, 0, 0, 0};
     std::string_view rest = text.substr(10);
     if (!rest.empty()) {
@@ -83,7 +87,8 @@ std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
         const auto h = SmallNumber(rest.substr(1, 2), 2);
         const auto mi = SmallNumber(rest.substr(4, 2), 2);
         const auto s = rest.size() == 9 ? SmallNumber(rest.substr(7, 2), 2) : std::optional(0);
-        if (!h || !mi || !s) return std::nullopt;
+        if (!h || !mi || !s)
+            return std::nullopt;
         moment.hour = *h;
         moment.minute = *mi;
         moment.second = *s;
@@ -97,9 +102,11 @@ std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
 }
 
 std::optional<int> IntInRange(std::string_view text, int low, int high) {
-    if (text.empty() || text.size() > 2) return std::nullopt;
+    if (text.empty() || text.size() > 2)
+        return std::nullopt;
     const auto n = SmallNumber(text, text.size());
-    if (!n || *n < low || *n > high) return std::nullopt;
+    if (!n || *n < low || *n > high)
+        return std::nullopt;
     return n;
 }
 
@@ -124,18 +131,23 @@ Options ParseArguments(int argc, char** argv, bool& exitNow) {
             inlineValue = arg.substr(eq + 1);
         }
         const auto value = [&]() -> std::string_view {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= argc) throw UsageError{"option '" + std::string(name) + "' needs a value"};
+            if (inlineValue)
+                return *inlineValue;
+            if (i + 1 >= argc)
+                throw UsageError{"option '" + std::string(name) + "' needs a value"};
             return argv[++i];
         };
         if (name == "--help" || name == "--version") {
-            if (inlineValue) throw UsageError{"option '" + std::string(name) + "' takes no value"};
-            std::cout << (name == "--help" ? kUsage : std::string("vantrell-parse ") + kVersion + "\n");
+            if (inlineValue)
+                throw UsageError{"option '" + std::string(name) + "' takes no value"};
+            std::cout << (name == "--help" ? kUsage
+                                           : std::string("vantrell-parse ") + kVersion + "\n");
             exitNow = true;
             return options;
         }
         if (name == "--json") {
-            if (inlineValue) throw UsageError{"option '--json' takes no value"};
+            if (inlineValue)
+                throw UsageError{"option '--json' takes no value"};
             options.json = true;
         } else if (name == "--mode") {
             const std::string_view mode = value();
@@ -160,12 +172,15 @@ Options ParseArguments(int argc, char** argv, bool& exitNow) {
         } else if (name == "--hour-rule") {
             const std::string_view text = value();
             const auto rule = IntInRange(text, 0, 3);
-            if (!rule) throw UsageError{"invalid hour rule '" + std::string(text) + "' (0 to 3)"};
+            if (!rule)
+                throw UsageError{"invalid hour rule '" + std::string(text) + "' (0 to 3)"};
             options.hourRule = *rule;
         } else if (name == "--morning-start") {
             const std::string_view text = value();
             const auto hour = IntInRange(text, 1, 11);
-            if (!hour) throw UsageError{"invalid morning-start hour '" + std::string(text) + "' (1 to 11)"};
+            if (!hour)
+                throw UsageError{"invalid morning-start hour '" + std::string(text) +
+                                 "' (1 to 11)"};
             options.morningStart = *hour;
         } else {
             throw UsageError{"unknown option '" + std::string(name) + "'"};
@@ -223,7 +238,8 @@ int main(int argc, char** argv) {
     try {
         bool exitNow = false;
         options = ParseArguments(argc, argv, exitNow);
-        if (exitNow) return 0;
+        if (exitNow)
+            return 0;
     } catch (const UsageError& error) {
         std::cerr << "vantrell-parse: " << error.message << "\n"
                   << "Try 'vantrell-parse --help' for more information.\n";
@@ -232,13 +248,15 @@ int main(int argc, char** argv) {
 
     bool allValid = true;
     if (!options.phrases.empty()) {
-        for (const std::string& phrase : options.phrases) allValid = Answer(options, phrase) && allValid;
+        for (const std::string& phrase : options.phrases)
+            allValid = Answer(options, phrase) && allValid;
         return allValid ? 0 : 1;
     }
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         allValid = Answer(options, line) && allValid;
     }
     return allValid ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "core/NaturalDateTime.h"
+#include "core/grammar/PhraseText.h"
 
 namespace {
 
@@ -8,10 +9,10 @@ struct DayWord {
 };
 
 constexpr DayWord kDayWords[] = {
-    {"today", 0},     {"now", 0},
+    {"today", 0},      {"now", 0},
     {"yesterday", -1}, {"day before yesterday", -2},
-    {"tomorrow", 1},  {"day after tomorrow", 2},
-    {"next week", 7}, {"last week", -7},
+    {"tomorrow", 1},   {"day after tomorrow", 2},
+    {"next week", 7},  {"last week", -7},
 };
 
 struct YearWord {
@@ -20,8 +21,8 @@ struct YearWord {
 };
 
 constexpr YearWord kYearWords[] = {
-    {"NEXT YEAR", 1},  {"THIS NEXT YEAR", 1}, {"PAST YEAR", -1},
-    {"THIS PAST YEAR", -1}, {"LAST YEAR", -1}, {"THIS LAST YEAR", -1},
+    {"NEXT YEAR", 1},       {"THIS NEXT YEAR", 1}, {"PAST YEAR", -1},
+    {"THIS PAST YEAR", -1}, {"LAST YEAR", -1},     {"THIS LAST YEAR", -1},
 };
 
 }  // namespace
@@ -29,7 +30,8 @@ constexpr YearWord kYearWords[] = {
 BOOL CNaturalDateTime::ParseFixedDayWord(const CString& strText, const COleDateTime& now,
                                          COleDateTime& out) {
     for (const DayWord& w : kDayWords) {
-        if (strText.CompareNoCase(w.phrase) != 0) continue;
+        if (!vantrell::phrase::SameNoCase(strText.View(), w.phrase))
+            continue;
         out = now + COleDateTimeSpan(w.days, 0, 0, 0);
         return TRUE;
     }
@@ -39,17 +41,24 @@ BOOL CNaturalDateTime::ParseFixedDayWord(const CString& strText, const COleDateT
 BOOL CNaturalDateTime::ParseYearWord(const CString& strText, const COleDateTime& now,
                                      COleDateTime& out) {
     for (const YearWord& w : kYearWords) {
-        if (strText.CompareNoCase(w.phrase) != 0) continue;
+        if (!vantrell::phrase::SameNoCase(strText.View(), w.phrase))
+            continue;
         // 29 February in a common year does not exist: TRUE with an invalid value.
         out.SetDateTime(now.GetYear() + w.years, now.GetMonth(), now.GetDay(), 0, 0, 0);
         return TRUE;
     }
-    // The shortcut codes NM and LM stand for these; a month is a calendar step like a year.
-    if (strText.CompareNoCase("NEXT MONTH") == 0) {
+    return FALSE;
+}
+
+// The shortcut codes NM and LM stand for these phrases; a month is a calendar step like the
+// other month phrases, so the result is at midnight.
+BOOL CNaturalDateTime::ParseMonthWord(const CString& strText, const COleDateTime& now,
+                                      COleDateTime& out) {
+    if (vantrell::phrase::SameNoCase(strText.View(), "NEXT MONTH")) {
         out = AddMonths(1, now);
         return TRUE;
     }
-    if (strText.CompareNoCase("LAST MONTH") == 0) {
+    if (vantrell::phrase::SameNoCase(strText.View(), "LAST MONTH")) {
         out = SubtractMonths(1, now);
         return TRUE;
     }

@@ -16,7 +16,8 @@ struct Components {
 // 9999 does not round into a year that cannot be shown).
 Components Decompose(std::int64_t ms) {
     std::int64_t seconds = FloorDiv(ms + 500, 1000);
-    if (seconds * 1000 > kLastMs) seconds = FloorDiv(ms, 1000);
+    if (seconds * 1000 > kLastMs)
+        seconds = FloorDiv(ms, 1000);
     const std::int64_t day = FloorDiv(seconds, 86400);
     const std::int64_t secondOfDay = seconds - day * 86400;
     const std::int64_t serial = day + kZeroDateSerial;
@@ -35,7 +36,9 @@ Components Decompose(std::int64_t ms) {
 
 }  // namespace
 
-COleDateTime::COleDateTime(DATE dtSrc) { *this = dtSrc; }
+COleDateTime::COleDateTime(DATE dtSrc) {
+    *this = dtSrc;
+}
 
 COleDateTime::COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {
     SetDateTime(nYear, nMonth, nDay, nHour, nMin, nSec);
@@ -53,19 +56,18 @@ COleDateTime COleDateTime::GetCurrentTime() {
 }
 
 int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {
-    const bool exists = nYear >= 100 && nYear <= 9999 && nMonth >= 1 && nMonth <= 12 &&
-                        nDay >= 1 &&
-                        nDay <= static_cast<int>(LastDayOfMonth(nYear, static_cast<unsigned>(nMonth))) &&
-                        nHour >= 0 && nHour <= 23 && nMin >= 0 && nMin <= 59 && nSec >= 0 &&
-                        nSec <= 59;
+    const bool exists =
+        nYear >= 100 && nYear <= 9999 && nMonth >= 1 && nMonth <= 12 && nDay >= 1 &&
+        nDay <= static_cast<int>(LastDayOfMonth(nYear, static_cast<unsigned>(nMonth))) &&
+        nHour >= 0 && nHour <= 23 && nMin >= 0 && nMin <= 59 && nSec >= 0 && nSec <= 59;
     if (!exists) {
         m_dt = 0.0;
         m_status = invalid;
         return 1;
     }
-    const std::int64_t day = DaysFromCivil(nYear, static_cast<unsigned>(nMonth),
-                                           static_cast<unsigned>(nDay)) -
-                             kZeroDateSerial;
+    const std::int64_t day =
+        DaysFromCivil(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay)) -
+        kZeroDateSerial;
     const std::int64_t ms = day * kMsPerDay + ((nHour * 60 + nMin) * 60 + nSec) * kMsPerSecond;
     m_dt = MsToDate(ms);
     m_status = valid;
@@ -81,7 +83,8 @@ int COleDateTime::SetTime(int nHour, int nMin, int nSec) {
 }
 
 std::optional<std::int64_t> COleDateTime::ToLinearMs() const {
-    if (m_status != valid) return std::nullopt;
+    if (m_status != valid)
+        return std::nullopt;
     return DateToMs(m_dt);
 }
 
@@ -96,10 +99,10 @@ COleDateTime COleDateTime::FromLinearMs(std::int64_t ms) {
     return out;
 }
 
-#define VANTRELL_COMPONENT(name, field)               \
-    int COleDateTime::name() const {                  \
-        const auto ms = ToLinearMs();                 \
-        return ms ? Decompose(*ms).field : kError;    \
+#define VANTRELL_COMPONENT(name, field)            \
+    int COleDateTime::name() const {               \
+        const auto ms = ToLinearMs();              \
+        return ms ? Decompose(*ms).field : kError; \
     }
 VANTRELL_COMPONENT(GetYear, year)
 VANTRELL_COMPONENT(GetMonth, month)
@@ -114,16 +117,20 @@ VANTRELL_COMPONENT(GetDayOfYear, dayOfYear)
 bool COleDateTime::operator==(const COleDateTime& other) const {
     const auto a = ToLinearMs();
     const auto b = other.ToLinearMs();
-    if (a && b) return *a == *b;
-    if (a || b) return false;
+    if (a && b)
+        return *a == *b;
+    if (a || b)
+        return false;
     return m_status == other.m_status && m_dt == other.m_dt;
 }
 
 bool COleDateTime::operator<(const COleDateTime& other) const {
     const auto a = ToLinearMs();
     const auto b = other.ToLinearMs();
-    if (a && b) return *a < *b;
-    if (m_status != other.m_status) return m_status < other.m_status;
+    if (a && b)
+        return *a < *b;
+    if (m_status != other.m_status)
+        return m_status < other.m_status;
     return m_dt < other.m_dt;
 }
 
@@ -163,9 +170,9 @@ COleDateTimeSpan COleDateTime::operator-(const COleDateTime& other) const {
 
 namespace {
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
 
@@ -194,25 +201,63 @@ void AppendPattern(CString& out, const char* pattern, const Components& c) {
 void AppendCode(CString& out, char code, bool pad, const Components& c) {
     const int hour12 = c.hour % 12 == 0 ? 12 : c.hour % 12;
     switch (code) {
-        case 'Y': AppendNumber(out, c.year, 4, pad); break;
-        case 'y': AppendNumber(out, c.year % 100, 2, pad); break;
-        case 'm': AppendNumber(out, c.month, 2, pad); break;
-        case 'd': AppendNumber(out, c.day, 2, pad); break;
-        case 'H': AppendNumber(out, c.hour, 2, pad); break;
-        case 'I': AppendNumber(out, hour12, 2, pad); break;
-        case 'M': AppendNumber(out, c.minute, 2, pad); break;
-        case 'S': AppendNumber(out, c.second, 2, pad); break;
-        case 'j': AppendNumber(out, c.dayOfYear, 3, pad); break;
-        case 'w': AppendNumber(out, c.dayOfWeek - 1, 1, pad); break;
-        case 'p': out += c.hour < 12 ? "AM" : "PM"; break;
-        case 'B': out += kMonthNames[c.month - 1]; break;
-        case 'b': out += CString(kMonthNames[c.month - 1]).Left(3); break;
-        case 'A': out += kDayNames[c.dayOfWeek - 1]; break;
-        case 'a': out += CString(kDayNames[c.dayOfWeek - 1]).Left(3); break;
-        case 'x': AppendPattern(out, "%m/%d/%y", c); break;
-        case 'X': AppendPattern(out, "%H:%M:%S", c); break;
-        case 'c': AppendPattern(out, "%m/%d/%y %H:%M:%S", c); break;
-        case '%': out += '%'; break;
+        case 'Y':
+            AppendNumber(out, c.year, 4, pad);
+            break;
+        case 'y':
+            AppendNumber(out, c.year % 100, 2, pad);
+            break;
+        case 'm':
+            AppendNumber(out, c.month, 2, pad);
+            break;
+        case 'd':
+            AppendNumber(out, c.day, 2, pad);
+            break;
+        case 'H':
+            AppendNumber(out, c.hour, 2, pad);
+            break;
+        case 'I':
+            AppendNumber(out, hour12, 2, pad);
+            break;
+        case 'M':
+            AppendNumber(out, c.minute, 2, pad);
+            break;
+        case 'S':
+            AppendNumber(out, c.second, 2, pad);
+            break;
+        case 'j':
+            AppendNumber(out, c.dayOfYear, 3, pad);
+            break;
+        case 'w':
+            AppendNumber(out, c.dayOfWeek - 1, 1, pad);
+            break;
+        case 'p':
+            out += c.hour < 12 ? "AM" : "PM";
+            break;
+        case 'B':
+            out += kMonthNames[c.month - 1];
+            break;
+        case 'b':
+            out += CString(kMonthNames[c.month - 1]).Left(3);
+            break;
+        case 'A':
+            out += kDayNames[c.dayOfWeek - 1];
+            break;
+        case 'a':
+            out += CString(kDayNames[c.dayOfWeek - 1]).Left(3);
+            break;
+        case 'x':
+            AppendPattern(out, "%m/%d/%y", c);
+            break;
+        case 'X':
+            AppendPattern(out, "%H:%M:%S", c);
+            break;
+        case 'c':
+            AppendPattern(out, "%m/%d/%y %H:%M:%S", c);
+            break;
+        case '%':
+            out += '%';
+            break;
         default:
             // Unknown codes are kept as typed rather than dropped.
             out += '%';
@@ -225,7 +270,8 @@ void AppendCode(CString& out, char code, bool pad, const Components& c) {
 
 CString COleDateTime::Format(LPCTSTR lpszFormat) const {
     const auto ms = ToLinearMs();
-    if (!ms || !lpszFormat) return CString();
+    if (!ms || !lpszFormat)
+        return CString();
     const Components c = Decompose(*ms);
     CString out;
     for (const char* p = lpszFormat; *p; ++p) {
@@ -249,13 +295,18 @@ CString COleDateTime::Format(LPCTSTR lpszFormat) const {
 
 CString COleDateTime::Format(DWORD dwFlags, LCID) const {
     const auto ms = ToLinearMs();
-    if (!ms) return CString();
+    if (!ms)
+        return CString();
     const Components c = Decompose(*ms);
     const bool onZeroDate = c.year == 1899 && c.month == 12 && c.day == 30;
     const bool atMidnight = c.hour == 0 && c.minute == 0 && c.second == 0;
-    if (dwFlags & VAR_DATEVALUEONLY) return Format("%#m/%#d/%Y");
-    if (dwFlags & VAR_TIMEVALUEONLY) return Format("%#I:%M:%S %p");
-    if (onZeroDate) return Format("%#I:%M:%S %p");
-    if (atMidnight) return Format("%#m/%#d/%Y");
+    if (dwFlags & VAR_DATEVALUEONLY)
+        return Format("%#m/%#d/%Y");
+    if (dwFlags & VAR_TIMEVALUEONLY)
+        return Format("%#I:%M:%S %p");
+    if (onZeroDate)
+        return Format("%#I:%M:%S %p");
+    if (atMidnight)
+        return Format("%#m/%#d/%Y");
     return Format("%#m/%#d/%Y %#I:%M:%S %p");
 }

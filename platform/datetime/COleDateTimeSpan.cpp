@@ -23,7 +23,9 @@ COleDateTimeSpan FromDays(double days) {
 
 }  // namespace
 
-COleDateTimeSpan::COleDateTimeSpan(double dblSpanSrc) { *this = FromDays(dblSpanSrc); }
+COleDateTimeSpan::COleDateTimeSpan(double dblSpanSrc) {
+    *this = FromDays(dblSpanSrc);
+}
 
 COleDateTimeSpan::COleDateTimeSpan(long lDays, int nHours, int nMins, int nSecs) {
     SetDateTimeSpan(lDays, nHours, nMins, nSecs);
@@ -32,8 +34,8 @@ COleDateTimeSpan::COleDateTimeSpan(long lDays, int nHours, int nMins, int nSecs)
 void COleDateTimeSpan::SetDateTimeSpan(long lDays, int nHours, int nMins, int nSecs) {
     // The time parts fit in 64 bits whatever their values; the days stay in floating point
     // until the range check.
-    const std::int64_t seconds = static_cast<std::int64_t>(nHours) * 3600 +
-                                 static_cast<std::int64_t>(nMins) * 60 + nSecs;
+    const std::int64_t seconds =
+        static_cast<std::int64_t>(nHours) * 3600 + static_cast<std::int64_t>(nMins) * 60 + nSecs;
     *this = FromDays(static_cast<double>(lDays) + static_cast<double>(seconds) / 86400.0);
 }
 
@@ -74,11 +76,13 @@ int COleDateTimeSpan::GetSeconds() const {
 }
 
 COleDateTimeSpan COleDateTimeSpan::operator+(const COleDateTimeSpan& other) const {
-    if (m_status != valid || other.m_status != valid) return FromDays(NAN);
+    if (m_status != valid || other.m_status != valid)
+        return FromDays(NAN);
     return FromDays(m_span + other.m_span);
 }
 COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& other) const {
-    if (m_status != valid || other.m_status != valid) return FromDays(NAN);
+    if (m_status != valid || other.m_status != valid)
+        return FromDays(NAN);
     return FromDays(m_span - other.m_span);
 }
 COleDateTimeSpan COleDateTimeSpan::operator-() const {
@@ -99,6 +103,7 @@ bool COleDateTimeSpan::operator==(const COleDateTimeSpan& other) const {
     return TotalMilliseconds() == other.TotalMilliseconds();
 }
 bool COleDateTimeSpan::operator<(const COleDateTimeSpan& other) const {
-    if (m_status != valid || other.m_status != valid) return m_span < other.m_span;
+    if (m_status != valid || other.m_status != valid)
+        return m_span < other.m_span;
     return TotalMilliseconds() < other.TotalMilliseconds();
 }

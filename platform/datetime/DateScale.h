@@ -22,12 +22,15 @@ inline constexpr std::int64_t kLastDay = DaysFromCivil(9999, 12, 31) - kZeroDate
 inline constexpr std::int64_t kFirstMs = kFirstDay * kMsPerDay;
 inline constexpr std::int64_t kLastMs = (kLastDay + 1) * kMsPerDay - 1;
 
-constexpr bool IsRepresentableMs(std::int64_t ms) { return ms >= kFirstMs && ms <= kLastMs; }
+constexpr bool IsRepresentableMs(std::int64_t ms) {
+    return ms >= kFirstMs && ms <= kLastMs;
+}
 
 // The moment a DATE stands for, rounded to the millisecond; empty when it lies outside the
 // representable range (or is not a number).
 inline std::optional<std::int64_t> DateToMs(DATE dt) {
-    if (!std::isfinite(dt)) return std::nullopt;
+    if (!std::isfinite(dt))
+        return std::nullopt;
     // Reject early what cannot be representable, so that nothing below overflows.
     if (dt < static_cast<double>(kFirstDay - 2) || dt > static_cast<double>(kLastDay + 2))
         return std::nullopt;
@@ -35,7 +38,8 @@ inline std::optional<std::int64_t> DateToMs(DATE dt) {
     const double fraction = std::fabs(dt - whole);
     const std::int64_t ms = static_cast<std::int64_t>(whole) * kMsPerDay +
                             std::llround(fraction * static_cast<double>(kMsPerDay));
-    if (!IsRepresentableMs(ms)) return std::nullopt;
+    if (!IsRepresentableMs(ms))
+        return std::nullopt;
     return ms;
 }
 

@@ -8,12 +8,13 @@
 //
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/datetime/COleDateTime.h"
+#include "platform/text/AsciiText.h"
 
 namespace {
 
@@ -21,51 +22,93 @@ enum class Kind { Number, Word, Separator };
 
 struct Token {
     Kind kind;
-    std::string_view text;  // the word upper-cased in the owner's buffer; the separator char
-    int value = 0;          // of a number
-    bool spaceBefore = false;
+    std::string_view text;  // as typed; words compare without regard to case
+    int value;              // of a number
+    bool spaceBefore;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
-bool IsSeparator(char c) { return c == '/' || c == '-' || c == '.' || c == ':' || c == ','; }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsSpace(char c) {
+    return vantrell::IsAsciiWhiteSpace(c);
+}
+bool IsSeparator(char c) {
+    return c == '/' || c == '-' || c == '.' || c == ':' || c == ',';
+}
+
+// The word, upper-cased, equals the upper-case literal.
+bool WordIs(std::string_view word, std::string_view upper) {
+    if (word.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (vantrell::AsciiToUpper(word[i]) != upper[i])
+            return false;
+    }
+    return true;
+}
 
 // No notation has a number longer than four digits; anything longer is no date and must not
-// be accumulated into an int.
+// be accumulated into an int. Nor has any more than a dozen tokens ("September 30, 2002,
+// 12:30:45 PM" has eleven).
 constexpr std::size_t kLongestNumber = 4;
+constexpr std::size_t kMostTokens = 16;
 
-std::optional<std::vector<Token>> Tokenize(std::string_view upper) {
-    std::vector<Token> tokens;
+// The tokens of one text, held without touching the heap.
+class Tokens {
+public:
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const Token& operator[](std::size_t i) const { return m_items[i]; }
+    bool push_back(const Token& t) {
+        if (m_count == kMostTokens)
+            return false;
+        m_items[m_count++] = t;
+        return true;
+    }
+
+private:
+    std::array<Token, kMostTokens> m_items;  // the first m_count are set
+    std::size_t m_count = 0;
+};
+
+// False for a text that is no notation at the level of its characters.
+bool Tokenize(std::string_view text, Tokens& tokens) {
     bool space = false;
-    for (std::size_t i = 0; i < upper.size();) {
-        const char c = upper[i];
+    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
+        const char c = text[i];
         if (IsSpace(c)) {
             space = true;
-            ++i;
+            i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
-        Token t{Kind::Separator, upper.substr(i, 1), 0, space};
+        Token t{Kind::Separator, text.substr(i, 1), 0, space};
         std::size_t j = i + 1;
         if (IsDigit(c)) {
-            while (j < upper.size() && IsDigit(upper[j])) ++j;
-            if (j - i > kLongestNumber) return std::nullopt;
+            while (j < text.size() && IsDigit(text[j]) && j - i <= kLongestNumber)
+                ++j;
+            if (j - i > kLongestNumber)
+                return false;
             t.kind = Kind::Number;
-            for (std::size_t k = i; k < j; ++k) t.value = t.value * 10 + (upper[k] - '0');
+            for (std::size_t k = i; k < j; ++k)
+                t.value = t.value * 10 + (text[k] - '0');
         } else if (IsLetter(c)) {
-            while (j < upper.size() && IsLetter(upper[j])) ++j;
+            while (j < text.size() && IsLetter(text[j]))
+                ++j;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
-            return std::nullopt;
+            return false;
         }
-        t.text = upper.substr(i, j - i);
-        tokens.push_back(t);
+        t.text = text.substr(i, j - i);
+        if (!tokens.push_back(t))
+            return false;
         space = false;
         i = j;
     }
-    return tokens;
+    return true;
 }
 
 int MonthOfName(std::string_view word) {
@@ -73,9 +116,14 @@ int MonthOfName(std::string_view word) {
         "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
     for (int m = 0; m < 12; ++m) {
-        if (word == kNames[m] || word == kNames[m].substr(0, 3)) return m + 1;
+        if (WordIs(word, kNames[m]) || WordIs(word, kNames[m].substr(0, 3)))
+            return m + 1;
     }
     return 0;
+}
+
+int CurrentYear() {
+    return COleDateTime::GetCurrentTime().GetYear();
 }
 
 struct Date {
@@ -87,29 +135,33 @@ struct Time {
 
 class Reader {
 public:
-    Reader(const std::vector<Token>& tokens, int currentYear)
-        : m_tokens(tokens), m_currentYear(currentYear) {}
+    explicit Reader(const Tokens& tokens) : m_tokens(tokens) {}
 
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
     bool Separator(char c) {
-        if (Is(Kind::Separator, 0) && m_tokens[m_pos].text[0] == c && !m_tokens[m_pos].spaceBefore) {
+        if (Is(Kind::Separator, 0) && m_tokens[m_pos].text[0] == c &&
+            !m_tokens[m_pos].spaceBefore) {
             ++m_pos;
             return true;
         }
         return false;
     }
     void OptionalComma() {
-        if (Is(Kind::Separator, 0) && m_tokens[m_pos].text[0] == ',') ++m_pos;
+        if (Is(Kind::Separator, 0) && m_tokens[m_pos].text[0] == ',')
+            ++m_pos;
     }
 
     std::optional<Date> ReadDate() {
         const std::size_t start = m_pos;
-        if (auto d = NumericDate()) return d;
+        if (auto d = NumericDate())
+            return d;
         m_pos = start;
-        if (auto d = MonthFirst()) return d;
+        if (auto d = MonthFirst())
+            return d;
         m_pos = start;
-        if (auto d = DayFirst()) return d;
+        if (auto d = DayFirst())
+            return d;
         m_pos = start;
         return std::nullopt;
     }
@@ -117,22 +169,28 @@ public:
     std::optional<Time> ReadTime() {
         const std::size_t start = m_pos;
         const Token* hour = Number(1, 2);
-        if (!hour) return std::nullopt;
+        if (!hour)
+            return std::nullopt;
         Time t{hour->value, 0, 0};
         if (Separator(':')) {
             const Token* minute = Number(2, 2, true);
-            if (!minute) return Fail(start);
+            if (!minute)
+                return Fail(start);
             t.minute = minute->value;
             if (Separator(':')) {
                 const Token* second = Number(2, 2, true);
-                if (!second) return Fail(start);
+                if (!second)
+                    return Fail(start);
                 t.second = second->value;
             }
-            if (const int pm = Designator(); pm >= 0) return WithDesignator(t, pm, start);
-            if (t.hour > 23) return Fail(start);
+            if (const int pm = Designator(); pm >= 0)
+                return WithDesignator(t, pm, start);
+            if (t.hour > 23)
+                return Fail(start);
             return t;
         }
-        if (const int pm = Designator(); pm >= 0) return WithDesignator(t, pm, start);
+        if (const int pm = Designator(); pm >= 0)
+            return WithDesignator(t, pm, start);
         return Fail(start);
     }
 
@@ -148,10 +206,13 @@ private:
 
     // A number of minDigits to maxDigits digits; tight: no blank in front of it.
     const Token* Number(std::size_t minDigits, std::size_t maxDigits, bool tight = false) {
-        if (!Is(Kind::Number, 0)) return nullptr;
+        if (!Is(Kind::Number, 0))
+            return nullptr;
         const Token& t = m_tokens[m_pos];
-        if (t.text.size() < minDigits || t.text.size() > maxDigits) return nullptr;
-        if (tight && t.spaceBefore) return nullptr;
+        if (t.text.size() < minDigits || t.text.size() > maxDigits)
+            return nullptr;
+        if (tight && t.spaceBefore)
+            return nullptr;
         // A number that runs into letters ("4TH") is no number of these notations; only the
         // designator may touch it, and that is for the caller to take.
         if (Is(Kind::Word, 1) && !m_tokens[m_pos + 1].spaceBefore &&
@@ -161,74 +222,98 @@ private:
         return &t;
     }
 
-    static bool IsDesignator(std::string_view w) { return w == "AM" || w == "PM"; }
+    static bool IsDesignator(std::string_view w) { return WordIs(w, "AM") || WordIs(w, "PM"); }
 
     // 0 for AM, 1 for PM, -1 for none.
     int Designator() {
-        if (!Is(Kind::Word, 0) || !IsDesignator(m_tokens[m_pos].text)) return -1;
-        return m_tokens[m_pos++].text == "PM" ? 1 : 0;
+        if (!Is(Kind::Word, 0) || !IsDesignator(m_tokens[m_pos].text))
+            return -1;
+        return WordIs(m_tokens[m_pos++].text, "PM") ? 1 : 0;
     }
 
     std::optional<Time> WithDesignator(Time t, int pm, std::size_t start) {
-        if (t.hour < 1 || t.hour > 12) return Fail(start);
+        if (t.hour < 1 || t.hour > 12)
+            return Fail(start);
         t.hour = t.hour % 12 + (pm ? 12 : 0);
         return t;
     }
 
     // A year of four digits, or two read around the pivot; not a number that begins a time.
     std::optional<int> Year(bool tight) {
-        if (!Is(Kind::Number, 0)) return std::nullopt;
+        if (!Is(Kind::Number, 0))
+            return std::nullopt;
         const Token& t = m_tokens[m_pos];
-        if (t.text.size() != 2 && t.text.size() != 4) return std::nullopt;
-        if (tight && t.spaceBefore) return std::nullopt;
-        if (Is(Kind::Word, 1) && !m_tokens[m_pos + 1].spaceBefore) return std::nullopt;
-        if (Is(Kind::Word, 1) && IsDesignator(m_tokens[m_pos + 1].text)) return std::nullopt;
-        if (Is(Kind::Separator, 1) && m_tokens[m_pos + 1].text[0] == ':') return std::nullopt;
+        if (t.text.size() != 2 && t.text.size() != 4)
+            return std::nullopt;
+        if (tight && t.spaceBefore)
+            return std::nullopt;
+        if (Is(Kind::Word, 1) && !m_tokens[m_pos + 1].spaceBefore)
+            return std::nullopt;
+        if (Is(Kind::Word, 1) && IsDesignator(m_tokens[m_pos + 1].text))
+            return std::nullopt;
+        if (Is(Kind::Separator, 1) && m_tokens[m_pos + 1].text[0] == ':')
+            return std::nullopt;
         ++m_pos;
-        if (t.text.size() == 4) return t.value;
+        if (t.text.size() == 4)
+            return t.value;
         return t.value < 30 ? 2000 + t.value : 1900 + t.value;
     }
 
     std::optional<Date> NumericDate() {
         const Token* first = Number(1, 4);
-        if (!first) return std::nullopt;
-        if (!Is(Kind::Separator, 0)) return std::nullopt;
+        if (!first)
+            return std::nullopt;
+        if (!Is(Kind::Separator, 0))
+            return std::nullopt;
         const char sep = m_tokens[m_pos].text[0];
-        if (sep != '/' && sep != '-' && sep != '.') return std::nullopt;
-        if (!Separator(sep)) return std::nullopt;
+        if (sep != '/' && sep != '-' && sep != '.')
+            return std::nullopt;
+        if (!Separator(sep))
+            return std::nullopt;
         const Token* second = Number(1, 2, true);
-        if (!second) return std::nullopt;
+        if (!second)
+            return std::nullopt;
         if (first->text.size() == 4) {  // ISO year-month-day
-            if (sep != '-' || !Separator('-')) return std::nullopt;
+            if (sep != '-' || !Separator('-'))
+                return std::nullopt;
             const Token* day = Number(1, 2, true);
-            if (!day) return std::nullopt;
+            if (!day)
+                return std::nullopt;
             return Date{first->value, second->value, day->value};
         }
-        if (first->text.size() > 2) return std::nullopt;
+        if (first->text.size() > 2)
+            return std::nullopt;
         if (Separator(sep)) {
             const auto year = Year(true);
-            if (!year) return std::nullopt;
+            if (!year)
+                return std::nullopt;
             return Date{*year, first->value, second->value};
         }
-        if (sep != '/') return std::nullopt;  // month and day alone only with a slash
-        return Date{m_currentYear, first->value, second->value};
+        if (sep != '/')
+            return std::nullopt;  // month and day alone only with a slash
+        return Date{CurrentYear(), first->value, second->value};
     }
 
     std::optional<Date> MonthFirst() {
-        if (!Is(Kind::Word, 0)) return std::nullopt;
+        if (!Is(Kind::Word, 0))
+            return std::nullopt;
         const int month = MonthOfName(m_tokens[m_pos].text);
-        if (month == 0) return std::nullopt;
+        if (month == 0)
+            return std::nullopt;
         ++m_pos;
         const Token* day = Number(1, 2);
-        if (!day || !day->spaceBefore) return std::nullopt;
+        if (!day || !day->spaceBefore)
+            return std::nullopt;
         return WithOptionalYear(month, day->value);
     }
 
     std::optional<Date> DayFirst() {
         const Token* day = Number(1, 2);
-        if (!day || !Is(Kind::Word, 0) || !m_tokens[m_pos].spaceBefore) return std::nullopt;
+        if (!day || !Is(Kind::Word, 0) || !m_tokens[m_pos].spaceBefore)
+            return std::nullopt;
         const int month = MonthOfName(m_tokens[m_pos].text);
-        if (month == 0) return std::nullopt;
+        if (month == 0)
+            return std::nullopt;
         ++m_pos;
         return WithOptionalYear(month, day->value);
     }
@@ -237,40 +322,51 @@ private:
         const std::size_t beforeComma = m_pos;
         OptionalComma();
         if (Is(Kind::Number, 0) && m_tokens[m_pos].spaceBefore) {
-            if (const auto year = Year(false)) return Date{*year, month, day};
+            if (const auto year = Year(false))
+                return Date{*year, month, day};
         }
         m_pos = beforeComma;
-        return Date{m_currentYear, month, day};
+        return Date{CurrentYear(), month, day};
     }
 
-    const std::vector<Token>& m_tokens;
-    int m_currentYear;
+    const Tokens& m_tokens;
     std::size_t m_pos = 0;
 };
+
+// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
+// with room to spare; a longer text is refused without further work.
+constexpr int kMostVisibleCharacters = 64;
 
 }  // namespace
 
 BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
-    CString upper(lpszDate);
-    upper.MakeUpper();
-    const auto tokens = Tokenize(upper.View());
     m_status = invalid;
-    if (!tokens || tokens->empty()) return FALSE;
+    const std::string_view text(lpszDate ? lpszDate : "");
+    if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
+        return FALSE;
+    Tokens tokens;
+    if (!Tokenize(text, tokens) || tokens.empty())
+        return FALSE;
 
-    Reader reader(*tokens, GetCurrentTime().GetYear());
+    Reader reader(tokens);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {
-        if (date) reader.OptionalComma();
+        if (date)
+            reader.OptionalComma();
         time = reader.ReadTime();
-        if (!time) return FALSE;
+        if (!time)
+            return FALSE;
     }
-    if (!reader.AtEnd() || (!date && !time)) return FALSE;
+    if (!reader.AtEnd() || (!date && !time))
+        return FALSE;
 
     COleDateTime day;  // the zero date
-    if (date && day.SetDate(date->year, date->month, date->day) != 0) return FALSE;
+    if (date && day.SetDate(date->year, date->month, date->day) != 0)
+        return FALSE;
     COleDateTime clock;  // midnight
-    if (time && clock.SetTime(time->hour, time->minute, time->second) != 0) return FALSE;
+    if (time && clock.SetTime(time->hour, time->minute, time->second) != 0)
+        return FALSE;
 
     const bool timeOnly = (dwFlags & VAR_TIMEVALUEONLY) != 0;
     const bool dateOnly = !timeOnly && (dwFlags & VAR_DATEVALUEONLY) != 0;

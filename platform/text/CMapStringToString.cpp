@@ -5,17 +5,23 @@
 
 namespace {
 
-std::size_t HashOf(LPCTSTR key) { return std::hash<std::string_view>{}(key ? key : ""); }
+std::size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+std::size_t HashOf(LPCTSTR key) {
+    return HashOf(std::string_view(key ? key : ""));
+}
 
 }  // namespace
 
-int CMapStringToString::Find(LPCTSTR key, std::size_t hash) const {
-    if (m_buckets.empty()) return -1;
-    const std::string_view wanted(key ? key : "");
+int CMapStringToString::Find(std::string_view wanted, std::size_t hash) const {
+    if (m_buckets.empty())
+        return -1;
     for (int i = m_buckets[hash % m_buckets.size()]; i >= 0;
          i = m_entries[static_cast<std::size_t>(i)].next) {
         const Entry& e = m_entries[static_cast<std::size_t>(i)];
-        if (e.hash == hash && e.key.View() == wanted) return i;
+        if (e.hash == hash && e.key.View() == wanted)
+            return i;
     }
     return -1;
 }
@@ -43,25 +49,35 @@ int CMapStringToString::Insert(LPCTSTR key, std::size_t hash) {
     return static_cast<int>(m_entries.size() - 1);
 }
 
-BOOL CMapStringToString::Lookup(LPCTSTR key, CString& rValue) const {
+const CString* CMapStringToString::PLookup(std::string_view key) const {
     const int i = Find(key, HashOf(key));
-    if (i < 0) return FALSE;
+    return i < 0 ? nullptr : &m_entries[static_cast<std::size_t>(i)].value;
+}
+
+BOOL CMapStringToString::Lookup(LPCTSTR key, CString& rValue) const {
+    const int i = Find(key ? key : "", HashOf(key));
+    if (i < 0)
+        return FALSE;
     rValue = m_entries[static_cast<std::size_t>(i)].value;
     return TRUE;
 }
 
-void CMapStringToString::SetAt(LPCTSTR key, LPCTSTR newValue) { (*this)[key] = newValue; }
+void CMapStringToString::SetAt(LPCTSTR key, LPCTSTR newValue) {
+    (*this)[key] = newValue;
+}
 
 CString& CMapStringToString::operator[](LPCTSTR key) {
     const std::size_t hash = HashOf(key);
-    int i = Find(key, hash);
-    if (i < 0) i = Insert(key, hash);
+    int i = Find(key ? key : "", hash);
+    if (i < 0)
+        i = Insert(key, hash);
     return m_entries[static_cast<std::size_t>(i)].value;
 }
 
 BOOL CMapStringToString::RemoveKey(LPCTSTR key) {
-    const int i = Find(key, HashOf(key));
-    if (i < 0) return FALSE;
+    const int i = Find(key ? key : "", HashOf(key));
+    if (i < 0)
+        return FALSE;
     m_entries.erase(m_entries.begin() + i);
     Rehash(m_buckets.size());
     return TRUE;

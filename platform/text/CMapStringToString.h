@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/WinTypes.h"
@@ -24,6 +25,8 @@ public:
 
     // TRUE and the value when the key is present (exact, case-sensitive comparison).
     BOOL Lookup(LPCTSTR key, CString& rValue) const;
+    // The stored value, or null when the key is absent; valid until the map next changes.
+    const CString* PLookup(std::string_view key) const;
     // Inserts or replaces.
     void SetAt(LPCTSTR key, LPCTSTR newValue);
     // The value for the key, inserted empty when absent.
@@ -43,7 +46,7 @@ private:
         int next = -1;  // the next entry of the same bucket
     };
 
-    int Find(LPCTSTR key, std::size_t hash) const;
+    int Find(std::string_view key, std::size_t hash) const;
     int Insert(LPCTSTR key, std::size_t hash);
     void Rehash(std::size_t bucketCount);
 

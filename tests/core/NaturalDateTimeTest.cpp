@@ -16,8 +16,8 @@ TEST(NaturalDateTime, DefaultsAndSettingsIgnoreOutOfRange) {
         int rule;  // after SetHourRule
         int hour;  // after SetMorningStartHour
     };
-    const Case cases[] = {{3, 3, 3}, {4, 3, 4}, {-1, 3, 4}, {0, 0, 4}, {12, 0, 4},
-                          {11, 0, 11}, {1, 1, 1}, {2, 2, 2}};
+    const Case cases[] = {{3, 3, 3},  {4, 3, 4},   {-1, 3, 4}, {0, 0, 4},
+                          {12, 0, 4}, {11, 0, 11}, {1, 1, 1},  {2, 2, 2}};
     for (const Case& c : cases) {
         value.SetHourRule(c.argument);
         value.SetMorningStartHour(c.argument);
@@ -60,7 +60,8 @@ TEST(NaturalDateTime, LeapYears) {
     };
     const Case cases[] = {{1900, FALSE}, {2100, FALSE}, {2000, TRUE}, {2004, TRUE},
                           {2003, FALSE}, {-1, FALSE},   {0, TRUE},    {1600, TRUE}};
-    for (const Case& c : cases) EXPECT_EQ(value.IsLeapYear(c.year), c.leap) << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(value.IsLeapYear(c.year), c.leap) << c.year;
 
     CNaturalDateTime leapDay;
     leapDay.SetDateTime(2004, 2, 29, 0, 0, 0);
@@ -76,8 +77,8 @@ TEST(NaturalDateTime, DayAndMonthPredicatesAndFilters) {
         BOOL weekend;
         int trueFilter;  // the one day filter 3..9 that holds
     };
-    const Case cases[] = {{14, TRUE, 9}, {15, TRUE, 3}, {16, FALSE, 4}, {18, FALSE, 6},
-                          {20, FALSE, 8}};
+    const Case cases[] = {
+        {14, TRUE, 9}, {15, TRUE, 3}, {16, FALSE, 4}, {18, FALSE, 6}, {20, FALSE, 8}};
     for (const Case& c : cases) {
         CNaturalDateTime value;
         value.SetDateTime(2002, 12, c.day, 12, 0, 0);
@@ -113,7 +114,8 @@ TEST(NaturalDateTime, DayAndMonthPredicatesAndFilters) {
     for (int m = 1; m <= 12; ++m) {
         CNaturalDateTime value;
         value.SetDateTime(2002, m, 1, 0, 0, 0);
-        for (int k = 0; k < 12; ++k) EXPECT_EQ(months[k](value), k + 1 == m) << m << " " << k;
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(months[k](value), k + 1 == m) << m << " " << k;
     }
 }
 
@@ -129,7 +131,8 @@ TEST(NaturalDateTime, InvalidValueAnswersNoPredicate) {
     EXPECT_FALSE(value.IsDecember());
     EXPECT_TRUE(value.MatchesDayFilter(0));
     EXPECT_TRUE(value.MatchesDayFilter(1));
-    for (int filter = 2; filter <= 10; ++filter) EXPECT_FALSE(value.MatchesDayFilter(filter));
+    for (int filter = 2; filter <= 10; ++filter)
+        EXPECT_FALSE(value.MatchesDayFilter(filter));
 }
 
 // A subclass sees the predicates reach one another through the virtual table.

@@ -97,14 +97,61 @@ TEST(ParsePipeline, ZeroDateTest) {
 
 TEST(ParsePipeline, DeeplyNestedInputFailsInsteadOfExhaustingTheStack) {
     std::string text;
-    for (int i = 0; i < 20000; ++i) text += "1 TILL ";
+    for (int i = 0; i < 20000; ++i)
+        text += "1 TILL ";
     text += "NOON";
     EXPECT_EQ(Outcome(kNow, text.c_str(), VAR_TIMEVALUEONLY), "FALSE");
     // A few levels are fine.
-    EXPECT_EQ(Outcome(kNow, "1 TILL 1 TILL 1 TILL NOON", VAR_TIMEVALUEONLY),
-              "1899-12-30 11:57:00");
-    const std::string longText(200000, 'A');
-    EXPECT_EQ(Outcome(kNow, longText.c_str(), 0), "FALSE");
+    EXPECT_EQ(Outcome(kNow, "1 TILL 1 TILL 1 TILL NOON", VAR_TIMEVALUEONLY), "1899-12-30 11:57:00");
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(ParsePipeline, LongTextsAreReadOrRefusedWhole) {
+    constexpr std::size_t kMiB = 1 << 20;
+    const std::string blanks(kMiB, ' ');
+    std::string mixed;
+    while (mixed.size() < kMiB)
+        mixed += " \t\r\n";
+    struct Case {
+        std::string text;
+        DWORD flags;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Padding of any length is white space and nothing more.
+        {blanks + "tomorrow" + blanks, VAR_DATEVALUEONLY, "2002-12-19 10:00:00"},
+        {"2" + blanks + "weeks" + blanks + "from now", VAR_DATEVALUEONLY, "2003-01-01 10:00:00"},
+        {"7" + mixed + "p.m.", VAR_TIMEVALUEONLY, "1899-12-30 19:00:00"},
+        {blanks + "3/14/2002" + mixed, 0, "2002-03-14 00:00:00"},
+        {blanks + "5 minutes from now", VAR_TIMEVALUEONLY, "2002-12-18 10:05:00"},
+        // The grammars read canonical texts of up to 255 characters.
+        {"5 " + std::string(236, 'X') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY,
+         "2002-12-18 10:05:00"},
+        {"5 " + std::string(237, 'X') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY, "FALSE"},
+        {"5 " + std::string(236, 'X') + "   MINUTES FROM NOW", VAR_TIMEVALUEONLY,
+         "2002-12-18 10:05:00"},
+        // Tabs are not blanks: each counts.
+        {"5" + std::string(200, '\t') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY,
+         "2002-12-18 10:05:00"},
+        {"5" + std::string(240, '\t') + " MINUTES FROM NOW", VAR_TIMEVALUEONLY, "FALSE"},
+        {"tomorrow" + std::string(kMiB, '\t'), VAR_DATEVALUEONLY, "2002-12-19 10:00:00"},
+        {"tomorrow" + std::string(kMiB, '\t') + "x", VAR_DATEVALUEONLY, "FALSE"},
+        // Shortcut codes count as the phrases they expand to.
+        {"5 " + Repeat("T ", 60) + "MINUTES FROM NOW", VAR_TIMEVALUEONLY, "FALSE"},
+        {"5 " + Repeat("Q ", 60) + "MINUTES FROM NOW", VAR_TIMEVALUEONLY, "2002-12-18 10:05:00"},
+        // Dense texts of any content.
+        {std::string(kMiB, 'A'), 0, "FALSE"},
+        {std::string(kMiB, '7'), VAR_TIMEVALUEONLY, "FALSE"},
+        {std::string(300, '7'), VAR_TIMEVALUEONLY, "FALSE"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Outcome(kNow, c.text.c_str(), c.flags), c.expected) << c.text.substr(0, 60);
 }
 
 }  // namespace

@@ -20,13 +20,16 @@ inline std::string Outcome(const vantrell::LocalDateTime& now, const char* text,
     CNaturalDateTime value;
     value.SetHourRule(settings.hourRule);
     value.SetMorningStartHour(settings.morningStart);
-    if (!value.ParseDateTime(text, flags, LANG_USER_DEFAULT)) return "FALSE";
-    if (!value.IsValid()) return "invalid";
+    if (!value.ParseDateTime(text, flags, LANG_USER_DEFAULT))
+        return "FALSE";
+    if (!value.IsValid())
+        return "invalid";
     return std::string(value.Format("%Y-%m-%d %H:%M:%S").View());
 }
 
 inline std::string Show(const COleDateTime& value) {
-    if (value.GetStatus() != COleDateTime::valid) return "invalid";
+    if (value.GetStatus() != COleDateTime::valid)
+        return "invalid";
     return std::string(value.Format("%Y-%m-%d %H:%M:%S").View());
 }
 

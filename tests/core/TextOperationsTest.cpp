@@ -24,15 +24,25 @@ TEST(TextOperations, ExpandShortcuts) {
         const char* expected;
     };
     const Case cases[] = {
-        {"N1", "NEXT SUNDAY"},          {"DT", "DAY AFTER TOMORROW"},
-        {"3 H", "3 HALLOWEEN"},         {"X-MAS", "CHRISTMAS-MAS"},
-        {"XMAS", "XMAS"},               {"x", "x"},
-        {"N1X", "N1X"},                 {"NYE", "NEW YEARS EVE"},
-        {"T+3", "TODAY+3"},             {"3 DAYS AFTER X", "3 DAYS AFTER CHRISTMAS"},
-        {"X\xe9X", "CHRISTMAS\xe9" "CHRISTMAS"}, {"", ""},
-        {"NM LM", "NEXT MONTH LAST MONTH"}, {"J4", "JULY 4TH"},
+        {"N1", "NEXT SUNDAY"},
+        {"DT", "DAY AFTER TOMORROW"},
+        {"3 H", "3 HALLOWEEN"},
+        {"X-MAS", "CHRISTMAS-MAS"},
+        {"XMAS", "XMAS"},
+        {"x", "x"},
+        {"N1X", "N1X"},
+        {"NYE", "NEW YEARS EVE"},
+        {"T+3", "TODAY+3"},
+        {"3 DAYS AFTER X", "3 DAYS AFTER CHRISTMAS"},
+        {"X\xe9X",
+         "CHRISTMAS\xe9"
+         "CHRISTMAS"},
+        {"", ""},
+        {"NM LM", "NEXT MONTH LAST MONTH"},
+        {"J4", "JULY 4TH"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ops.ExpandShortcuts(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ops.ExpandShortcuts(c.text), c.expected) << c.text;
     EXPECT_EQ(ops.ExpandShortcut("TH"), "THANKSGIVING");
     EXPECT_EQ(ops.ExpandShortcut("th"), "th");
 }
@@ -57,7 +67,8 @@ TEST(TextOperations, NormalizeAmPm) {
         {"noon", "noon"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ops.NormalizeAmPm(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ops.NormalizeAmPm(c.text), c.expected) << c.text;
 }
 
 TEST(TextOperations, PrefixSuffixAndComparison) {
@@ -81,25 +92,33 @@ TEST(TextOperations, NumbersAndText) {
         const char* text;
         BOOL numeric;
     };
-    const Numeric numerics[] = {{"", FALSE},    {"0730", TRUE}, {"7:30", FALSE}, {"-5", TRUE},
-                                {"-", TRUE},    {"--", TRUE},   {"1-2", TRUE},   {" 5", FALSE},
-                                {"5 ", FALSE},  {"+5", FALSE},  {"5a", FALSE}};
-    for (const Numeric& n : numerics) EXPECT_EQ(ops.IsNumeric(n.text), n.numeric) << n.text;
+    const Numeric numerics[] = {{"", FALSE},   {"0730", TRUE}, {"7:30", FALSE}, {"-5", TRUE},
+                                {"-", TRUE},   {"--", TRUE},   {"1-2", TRUE},   {" 5", FALSE},
+                                {"5 ", FALSE}, {"+5", FALSE},  {"5a", FALSE}};
+    for (const Numeric& n : numerics)
+        EXPECT_EQ(ops.IsNumeric(n.text), n.numeric) << n.text;
 
     struct Integer {
         const char* text;
         int value;
     };
     const Integer integers[] = {
-        {"15 AFTER 8", 15},          {"HALF", 0},
-        {"  -42x", -42},             {"+7", 7},
-        {"", 0},                     {"-", 0},
-        {"0730", 730},               {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},     {"99999999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN},    {"-99999999999999999999999", INT_MIN},
+        {"15 AFTER 8", 15},
+        {"HALF", 0},
+        {"  -42x", -42},
+        {"+7", 7},
+        {"", 0},
+        {"-", 0},
+        {"0730", 730},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999999", INT_MIN},
         {"\t12 DAYS", 12},
     };
-    for (const Integer& i : integers) EXPECT_EQ(ops.TextToInt(i.text), i.value) << i.text;
+    for (const Integer& i : integers)
+        EXPECT_EQ(ops.TextToInt(i.text), i.value) << i.text;
 
     EXPECT_EQ(ops.IntToText(-5), "-5");
     EXPECT_EQ(ops.IntToText(0), "0");

@@ -44,7 +44,8 @@ TEST(TimeGrammar, WordsAndClockNumbersUnderTheFixedRule) {
         {kMorning, "99999999999999", "1899-12-30 23:00:00"},
         {kMorning, "-99999999999999", "invalid"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(TimeGrammar, OClockPhrases) {
@@ -56,7 +57,8 @@ TEST(TimeGrammar, OClockPhrases) {
         {kMorning, "6 oclock", "1899-12-30 18:00:00", {3, 7}},  // whatever the rule
         {kMorning, "AT OCLOCK", "1899-12-30 12:00:00"},         // no number: hour 0
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(TimeGrammar, OffsetsFromThePresent) {
@@ -72,7 +74,8 @@ TEST(TimeGrammar, OffsetsFromThePresent) {
         {kMorning, "-99999999999 HOURS AGO", "invalid"},
         {kMorning, "-99999999999 MINUTES AGO", "6086-01-09 12:08:00"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(TimeGrammar, OffsetsFromAnotherTime) {
@@ -101,7 +104,8 @@ TEST(TimeGrammar, OffsetsFromAnotherTime) {
         {kMorning, "HALF PAST 10 TILL 5", "1899-12-30 17:20:00"},
         {kMorning, "5 TILL 799", "invalid"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(TimeGrammar, HourRules) {
@@ -125,7 +129,8 @@ TEST(TimeGrammar, HourRules) {
         {early, "730", "1899-12-30 19:30:00", {1, 7}},
         {early, "830", "1899-12-30 08:30:00", {1, 7}},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(TimeGrammar, FailureLeavesThePresentInTheValue) {

@@ -20,7 +20,8 @@ struct Outcome {
 std::string ReadAll(int fd) {
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
     return text;
 }
 
@@ -42,9 +43,11 @@ public:
         std::vector<std::string> all{VANTRELL_PARSE_PATH};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
+        for (std::string& a : all)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&m_pid, VANTRELL_PARSE_PATH, &actions, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawn(&m_pid, VANTRELL_PARSE_PATH, &actions, nullptr, argv.data(), environ),
+                  0);
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
         close(out[1]);
@@ -55,7 +58,8 @@ public:
     }
     ~Child() {
         CloseInput();
-        if (m_pid > 0) Finish();
+        if (m_pid > 0)
+            Finish();
     }
 
     void Write(const std::string& text) {
@@ -64,11 +68,13 @@ public:
     // One line of output, read while the input is still open.
     std::string ReadLine() {
         std::string line;
-        for (char c; read(m_out, &c, 1) == 1 && c != '\n';) line += c;
+        for (char c; read(m_out, &c, 1) == 1 && c != '\n';)
+            line += c;
         return line;
     }
     void CloseInput() {
-        if (m_in >= 0) close(m_in);
+        if (m_in >= 0)
+            close(m_in);
         m_in = -1;
     }
     Outcome Finish() {
@@ -92,7 +98,8 @@ private:
 
 Outcome RunTool(const std::vector<std::string>& args, const std::string& input = "") {
     Child child(args);
-    if (!input.empty()) child.Write(input);
+    if (!input.empty())
+        child.Write(input);
     return child.Finish();
 }
 
@@ -105,9 +112,13 @@ TEST(VantrellParse, PhrasesModesAndFormats) {
     const std::string now = "--now=2002-12-18 10:00:00";
     const Case cases[] = {
         {{now, "tomorrow"}, "2002-12-19 10:00:00\n", 0},
-        {{now, "--mode", "date", "122502", "3/14/2002"}, "2002-12-25 00:00:00\n2002-03-14 00:00:00\n", 0},
+        {{now, "--mode", "date", "122502", "3/14/2002"},
+         "2002-12-25 00:00:00\n2002-03-14 00:00:00\n",
+         0},
         {{now, "--mode", "date", "noon"}, "unrecognized\n", 1},
-        {{now, "--mode", "time", "half past 7", "7 p.m."}, "1899-12-30 07:30:00\n1899-12-30 19:00:00\n", 0},
+        {{now, "--mode", "time", "half past 7", "7 p.m."},
+         "1899-12-30 07:30:00\n1899-12-30 19:00:00\n",
+         0},
         {{now, "--mode", "time", "799", "noon"}, "invalid\n1899-12-30 12:00:00\n", 1},
         {{now, "--mode=both", "noon", "today"}, "1899-12-30 12:00:00\n2002-12-18 10:00:00\n", 0},
         {{"--now", "2002-12-18", "now"}, "2002-12-18 00:00:00\n", 0},
@@ -116,14 +127,16 @@ TEST(VantrellParse, PhrasesModesAndFormats) {
         {{now, "--format", "%I:%M %p", "--mode", "time", "0030"}, "12:30 PM\n", 0},
         {{now, "--mode", "time", "--hour-rule", "3", "6"}, "1899-12-30 06:00:00\n", 0},
         {{now, "--mode", "time", "--hour-rule=2", "--morning-start=9", "8", "9"},
-         "1899-12-30 20:00:00\n1899-12-30 09:00:00\n", 0},
+         "1899-12-30 20:00:00\n1899-12-30 09:00:00\n",
+         0},
         {{now, "--", "--mode"}, "unrecognized\n", 1},
         {{now, "-3/14/2002"}, "unrecognized\n", 1},
         {{now, ""}, "unrecognized\n", 1},
         {{now, "--json", "noon", "799", "x \"q\"\\\x01\xe9"},
          "{\"input\":\"noon\",\"status\":\"valid\",\"value\":\"1899-12-30T12:00:00\"}\n"
          "{\"input\":\"799\",\"status\":\"invalid\",\"value\":null}\n"
-         "{\"input\":\"x \\\"q\\\"\\\\\\u0001\\u00e9\",\"status\":\"unrecognized\",\"value\":null}\n",
+         "{\"input\":\"x "
+         "\\\"q\\\"\\\\\\u0001\\u00e9\",\"status\":\"unrecognized\",\"value\":null}\n",
          1},
     };
     for (const Case& c : cases) {
@@ -136,10 +149,17 @@ TEST(VantrellParse, PhrasesModesAndFormats) {
 
 TEST(VantrellParse, UsageErrors) {
     const std::vector<std::string> cases[] = {
-        {"--mode", "week", "today"}, {"--mode"},           {"--now", "tomorrow", "today"},
-        {"--now", "2003-02-29"},     {"--now=0099-01-01"}, {"--now", "2002-12-18 25:00"},
-        {"--bogus"},                 {"--json=yes"},       {"--hour-rule", "4"},
-        {"--morning-start", "12"},   {"--format"},
+        {"--mode", "week", "today"},
+        {"--mode"},
+        {"--now", "tomorrow", "today"},
+        {"--now", "2003-02-29"},
+        {"--now=0099-01-01"},
+        {"--now", "2002-12-18 25:00"},
+        {"--bogus"},
+        {"--json=yes"},
+        {"--hour-rule", "4"},
+        {"--morning-start", "12"},
+        {"--format"},
     };
     for (const auto& args : cases) {
         const Outcome run = RunTool(args);

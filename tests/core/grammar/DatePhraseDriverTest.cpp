@@ -38,7 +38,8 @@ TEST(DatePhraseDriver, FixedDayWordsKeepTheTimeOfDay) {
         {kNow, "tomorrows", "FALSE"},
         {kNow, "to day", "FALSE"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(DatePhraseDriver, YearWordsAreAtMidnight) {
@@ -51,7 +52,24 @@ TEST(DatePhraseDriver, YearWordsAreAtMidnight) {
         {{2002, 3, 15, 9, 0, 0}, "THIS LAST YEAR", "2001-03-15 00:00:00"},
         {{2004, 2, 29, 9, 0, 0}, "NEXT YEAR", "invalid"},
         {{9999, 6, 1, 9, 0, 0}, "NEXT YEAR", "invalid"},
-        {{2002, 3, 15, 9, 0, 0}, "NEXT YEARS", "FALSE"},
+        // Not a year word: a trailing unit whose count word (NEXT) counts nothing.
+        {{2002, 3, 15, 9, 0, 0}, "NEXT YEARS", "2002-03-15 00:00:00"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+TEST(DatePhraseDriver, MonthWordsAreCalendarStepsAtMidnight) {
+    const Case cases[] = {
+        {kNow, "next month", "2003-01-18 00:00:00"},
+        {kNow, "LAST MONTH", "2002-11-18 00:00:00"},
+        {kNow, "nm", "2003-01-18 00:00:00"},
+        {kNow, "lm", "2002-11-18 00:00:00"},
+        {{2002, 3, 31, 9, 0, 0}, "last month", "2002-01-31 00:00:00"},
+        {{2002, 1, 31, 9, 0, 0}, "next month", "2002-03-03 00:00:00"},
+        {{9999, 12, 5, 9, 0, 0}, "next month", "invalid"},
+        {kNow, "next months", "2002-12-18 00:00:00"},  // a trailing unit counted 0
+        {kNow, "this next month", "FALSE"},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -68,9 +86,11 @@ TEST(DatePhraseDriver, CompactNumericDates) {
         {kNow, "12301899", "FALSE"},  // the zero date is no date
         {kNow, "02292003", "FALSE"},
         {kNow, "12-25-02", "2002-12-25 00:00:00"},  // the standard parser's own notation
-        {kNow, "1-25-02-", "FALSE"},
+        // Not a compact date: subtractions down to the clock time 02- (12:02).
+        {kNow, "1-25-02-", "1899-12-04 12:02:00"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(DatePhraseDriver, CompactDateDirectlyOnTheGrammar) {
@@ -92,11 +112,16 @@ TEST(DatePhraseDriver, WordTests) {
         int count;
     };
     const WordCase cases[] = {
-        {"3 DAYS", TRUE, FALSE, 3},        {"-2 DAYS", TRUE, FALSE, -2},
-        {"3DAYS", FALSE, FALSE, 0},        {"THREE DAYS", FALSE, FALSE, 0},
-        {"EASTER 2005", FALSE, TRUE, 0},   {"2005", FALSE, FALSE, 0},
-        {"A WEEK AGO", FALSE, FALSE, 0},   {"12 DAYS AGO", TRUE, FALSE, 12},
-        {"DAYS", FALSE, FALSE, 0},         {"1 2", TRUE, TRUE, 1},
+        {"3 DAYS", TRUE, FALSE, 3},
+        {"-2 DAYS", TRUE, FALSE, -2},
+        {"3DAYS", FALSE, FALSE, 0},
+        {"THREE DAYS", FALSE, FALSE, 0},
+        {"EASTER 2005", FALSE, TRUE, 0},
+        {"2005", FALSE, FALSE, 0},
+        {"A WEEK AGO", FALSE, FALSE, 0},
+        {"12 DAYS AGO", TRUE, FALSE, 12},
+        {"DAYS", FALSE, FALSE, 0},
+        {"1 2", TRUE, TRUE, 1},
         {"99999999999 DAYS", TRUE, FALSE, 2147483647},
     };
     for (const WordCase& c : cases) {

@@ -7,7 +7,8 @@
 namespace {
 
 CString Show(const COleDateTime& dt) {
-    if (dt.GetStatus() != COleDateTime::valid) return "invalid";
+    if (dt.GetStatus() != COleDateTime::valid)
+        return "invalid";
     return dt.Format("%Y-%m-%d %H:%M:%S");
 }
 
@@ -17,11 +18,11 @@ TEST(COleDateTime, DateScaleAndNegativeConvention) {
         double dt;
     };
     const Case cases[] = {
-        {1899, 12, 30, 0, 0, 0, 0.0},     {1899, 12, 30, 12, 0, 0, 0.5},
-        {1899, 12, 31, 0, 0, 0, 1.0},     {1899, 12, 29, 6, 0, 0, -1.25},
-        {1899, 12, 29, 0, 0, 0, -1.0},    {1899, 12, 28, 18, 0, 0, -2.75},
-        {1900, 1, 1, 0, 0, 0, 2.0},       {2002, 12, 25, 0, 0, 0, 37615.0},
-        {100, 1, 1, 0, 0, 0, -657434.0},  {9999, 12, 31, 0, 0, 0, 2958465.0},
+        {1899, 12, 30, 0, 0, 0, 0.0},    {1899, 12, 30, 12, 0, 0, 0.5},
+        {1899, 12, 31, 0, 0, 0, 1.0},    {1899, 12, 29, 6, 0, 0, -1.25},
+        {1899, 12, 29, 0, 0, 0, -1.0},   {1899, 12, 28, 18, 0, 0, -2.75},
+        {1900, 1, 1, 0, 0, 0, 2.0},      {2002, 12, 25, 0, 0, 0, 37615.0},
+        {100, 1, 1, 0, 0, 0, -657434.0}, {9999, 12, 31, 0, 0, 0, 2958465.0},
     };
     for (const Case& c : cases) {
         const COleDateTime value(c.y, c.mo, c.d, c.h, c.mi, c.s);
@@ -99,27 +100,26 @@ TEST(COleDateTime, SpanArithmeticIsExactToTheSecond) {
          "1899-12-29 23:50:00"},
         {COleDateTime(1899, 12, 29, 23, 50, 0), COleDateTimeSpan(0, 0, 20, 0),
          "1899-12-30 00:10:00"},
-        {COleDateTime(1899, 12, 31, 1, 0, 0), COleDateTimeSpan(-3, 0, 0, 0),
-         "1899-12-28 01:00:00"},
+        {COleDateTime(1899, 12, 31, 1, 0, 0), COleDateTimeSpan(-3, 0, 0, 0), "1899-12-28 01:00:00"},
         {COleDateTime(2002, 12, 31, 23, 59, 59), COleDateTimeSpan(0, 0, 0, 1),
          "2003-01-01 00:00:00"},
-        {COleDateTime(2002, 3, 14, 9, 59, 0), COleDateTimeSpan(0, 0, 1, 0),
-         "2002-03-14 10:00:00"},
-        {COleDateTime(2002, 3, 14, 10, 0, 0), COleDateTimeSpan(14, 0, 0, 0),
-         "2002-03-28 10:00:00"},
+        {COleDateTime(2002, 3, 14, 9, 59, 0), COleDateTimeSpan(0, 0, 1, 0), "2002-03-14 10:00:00"},
+        {COleDateTime(2002, 3, 14, 10, 0, 0), COleDateTimeSpan(14, 0, 0, 0), "2002-03-28 10:00:00"},
         {COleDateTime(9999, 12, 31, 23, 0, 0), COleDateTimeSpan(0, 1, 0, 0), "invalid"},
         {COleDateTime(100, 1, 1, 0, 0, 0), COleDateTimeSpan(0, 0, 0, -1), "invalid"},
-        {COleDateTime(2002, 1, 1, 0, 0, 0), COleDateTimeSpan(2147483647L * 7, 0, 0, 0),
-         "invalid"},
+        {COleDateTime(2002, 1, 1, 0, 0, 0), COleDateTimeSpan(2147483647L * 7, 0, 0, 0), "invalid"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Show(c.from + c.span), c.expected) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(Show(c.from + c.span), c.expected) << c.expected;
 }
 
 TEST(COleDateTime, ManySmallStepsDoNotDrift) {
     COleDateTime value(2002, 3, 14, 0, 0, 0);
-    for (int i = 0; i < 36000; ++i) value += COleDateTimeSpan(0, 0, 0, 1);
+    for (int i = 0; i < 36000; ++i)
+        value += COleDateTimeSpan(0, 0, 0, 1);
     EXPECT_EQ(Show(value), "2002-03-14 10:00:00");
-    for (int i = 0; i < 600; ++i) value -= COleDateTimeSpan(0, 0, 1, 0);
+    for (int i = 0; i < 600; ++i)
+        value -= COleDateTimeSpan(0, 0, 1, 0);
     EXPECT_EQ(Show(value), "2002-03-14 00:00:00");
 }
 
@@ -171,7 +171,16 @@ TEST(COleDateTime, FormatCodes) {
         {COleDateTime(100, 1, 1, 0, 0, 0), "%Y %y", "0100 00"},
         {COleDateTime(0.999999999), "%Y-%m-%d %H:%M:%S", "1899-12-31 00:00:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.value.Format(c.format), c.expected) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value.Format(c.format), c.expected) << c.format;
+}
+
+TEST(COleDateTime, DefaultFormatLeavesOutWhatIsNotThere) {
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 0, 0, 0).Format(), "1/5/2003");
+    EXPECT_EQ(COleDateTime(1899, 12, 30, 19, 5, 0).Format(), "7:05:00 PM");
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 19, 5, 9).Format(), "1/5/2003 7:05:09 PM");
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 19, 5, 9).Format(VAR_DATEVALUEONLY), "1/5/2003");
+    EXPECT_EQ(COleDateTime(2003, 1, 5, 19, 5, 9).Format(VAR_TIMEVALUEONLY), "7:05:09 PM");
 }
 
 TEST(COleDateTime, CurrentTimeComesFromTheClockToTheSecond) {

@@ -63,22 +63,78 @@ TEST(StandardDateParser, AcceptsTheNotationsOfTheLocale) {
         {"dec 25 10:30", "2002-12-25 10:30:00"},
         {"12/30/1899", "1899-12-30 00:00:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse(c.text), c.expected) << c.text;
 }
 
 TEST(StandardDateParser, RejectsEverythingElse) {
     const char* const cases[] = {
-        "", "   ", "7", "730", "1945", "122502", "12252002", "2002", "4th", "July 4th",
-        "dec 25th", "may", "March", "March 2002", "thursday", "Thursday, March 14",
-        "2 weeks from now", "now", "noon", "tomorrow", "christmas", "x", "7 p.m.", "7 a m",
-        "3/14/2002/1", "3/14-2002", "3-14", "3.14", "3/14/002", "3/14/2", "123/4/2002",
-        "2002/03/14", "2002-03", "7:5", "7:300", "7:30:5", "7:30:00:00", "7 30", "7:30 XM",
-        "14:30 PM", "13 PM", "0 AM", "24:00", "7:60", "7:30:60", "2/30/2002", "2/29/2003",
-        "13/1/2002", "0/1/2002", "1/1/0099", "12/25/2002 7", "12/25/2002 noon", "7pm 3/14/2002",
-        "3 days from 12/25/2002", "12252002 7pm", "99999999999999999999/1/2002", "3//14",
-        "dec25", "25dec", "14 Mar 2002 x", "1:00 - 2:00", "$5", "3/14/2002\x80",
+        "",
+        "   ",
+        "7",
+        "730",
+        "1945",
+        "122502",
+        "12252002",
+        "2002",
+        "4th",
+        "July 4th",
+        "dec 25th",
+        "may",
+        "March",
+        "March 2002",
+        "thursday",
+        "Thursday, March 14",
+        "2 weeks from now",
+        "now",
+        "noon",
+        "tomorrow",
+        "christmas",
+        "x",
+        "7 p.m.",
+        "7 a m",
+        "3/14/2002/1",
+        "3/14-2002",
+        "3-14",
+        "3.14",
+        "3/14/002",
+        "3/14/2",
+        "123/4/2002",
+        "2002/03/14",
+        "2002-03",
+        "7:5",
+        "7:300",
+        "7:30:5",
+        "7:30:00:00",
+        "7 30",
+        "7:30 XM",
+        "14:30 PM",
+        "13 PM",
+        "0 AM",
+        "24:00",
+        "7:60",
+        "7:30:60",
+        "2/30/2002",
+        "2/29/2003",
+        "13/1/2002",
+        "0/1/2002",
+        "1/1/0099",
+        "12/25/2002 7",
+        "12/25/2002 noon",
+        "7pm 3/14/2002",
+        "3 days from 12/25/2002",
+        "12252002 7pm",
+        "99999999999999999999/1/2002",
+        "3//14",
+        "dec25",
+        "25dec",
+        "14 Mar 2002 x",
+        "1:00 - 2:00",
+        "$5",
+        "3/14/2002\x80",
     };
-    for (const char* text : cases) EXPECT_EQ(Parse(text), "FALSE") << '"' << text << '"';
+    for (const char* text : cases)
+        EXPECT_EQ(Parse(text), "FALSE") << '"' << text << '"';
 }
 
 TEST(StandardDateParser, FlagsSelectTheParts) {
@@ -95,7 +151,8 @@ TEST(StandardDateParser, FlagsSelectTheParts) {
         {"7:30 PM", 0, "1899-12-30 19:30:00"},
         {"2/30/2002 7:30 PM", VAR_TIMEVALUEONLY, "FALSE"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Parse(c.text, c.flags), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse(c.text, c.flags), c.expected) << c.text;
 }
 
 }  // namespace

@@ -1,0 +1,362 @@
+// How fast ParseDateTime is, and how much it allocates.
+//
+//   bench_ParseBench [benchmark flags]
+//       The corpus of ParseCorpus.h through ParseDateTime in each mode at a fixed reference
+//       moment, hostile inputs of 1 MiB, and afterwards a profile of the corpus: mean and
+//       slowest nanoseconds per parse and heap allocations per parse.
+//   bench_ParseBench --corpus FILE [--now 'YYYY-MM-DD[ HH:MM[:SS]]'] [--mode date|time|both]
+//       Times any phrase list (one phrase per line): a warm-up, then about three seconds of
+//       repeated passes in one process; prints phrases per second and mean ns per phrase.
+//   bench_ParseBench --dump-corpus
+//       Prints the built-in corpus, one phrase per line, for use with --corpus elsewhere.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/ParseCorpus.h"
+#include "core/NaturalDateTime.h"
+#include "platform/datetime/Clock.h"
+
+// ---- Heap allocations, counted by replacing the global allocation functions ----------------
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+// Out of line, so that the compiler never pairs an inlined malloc with an inlined free.
+#define VANTRELL_ALLOCATOR __attribute__((noinline))
+
+VANTRELL_ALLOCATOR void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+VANTRELL_ALLOCATOR void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+VANTRELL_ALLOCATOR void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+VANTRELL_ALLOCATOR void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+VANTRELL_ALLOCATOR void operator delete(void* p) noexcept {
+    std::free(p);
+}
+VANTRELL_ALLOCATOR void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+VANTRELL_ALLOCATOR void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+VANTRELL_ALLOCATOR void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Wednesday 18 December 2002, 10:00: every relative phrase has somewhere to go.
+constexpr vantrell::LocalDateTime kReference{2002, 12, 18, 10, 0, 0, 0};
+
+constexpr DWORD kModes[] = {0, VAR_TIMEVALUEONLY, VAR_DATEVALUEONLY};
+
+const char* ModeName(DWORD flags) {
+    return flags == VAR_DATEVALUEONLY ? "date" : flags == VAR_TIMEVALUEONLY ? "time" : "both";
+}
+
+// One parse as a caller makes it: a fresh value per text.
+inline BOOL ParseOnce(const char* text, DWORD flags) {
+    CNaturalDateTime value;
+    const BOOL parsed = value.ParseDateTime(text, flags, LANG_USER_DEFAULT);
+    benchmark::DoNotOptimize(value.m_dt);
+    return parsed;
+}
+
+void BM_ParseCorpus(benchmark::State& state) {
+    vantrell::ScopedClock clock(kReference);
+    const auto flags = static_cast<DWORD>(state.range(0));
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        for (const char* text : vantrell::bench::kParseCorpus) {
+            benchmark::DoNotOptimize(ParseOnce(text, flags));
+        }
+    }
+    const double parses = static_cast<double>(state.iterations()) *
+                          static_cast<double>(std::size(vantrell::bench::kParseCorpus));
+    state.SetItemsProcessed(static_cast<std::int64_t>(parses));
+    state.counters["allocs/parse"] = static_cast<double>(g_allocations.load() - before) / parses;
+    state.counters["time/parse"] =
+        benchmark::Counter(parses, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel(ModeName(flags));
+}
+BENCHMARK(BM_ParseCorpus)->Arg(0)->Arg(1)->Arg(2);
+
+// Pasted text of any shape: the grammars never see more than a short canonical text.
+std::string HostileText(int shape) {
+    constexpr std::size_t kSize = 1 << 20;
+    std::string text;
+    text.reserve(kSize);
+    const char* unit = "A";
+    switch (shape) {
+        case 0:
+            unit = "A";
+            break;
+        case 1:
+            unit = " ";
+            break;
+        case 2:
+            unit = "1+";
+            break;
+        case 3:
+            unit = "1 days from ";
+            break;
+        case 4:
+            unit = "x ";
+            break;
+        case 5:
+            unit = "7";
+            break;
+        case 6:
+            unit = "1-1 DAYS FROM ";
+            break;
+        case 7:
+            unit = "A.M";
+            break;
+    }
+    while (text.size() < kSize)
+        text += unit;
+    text.resize(kSize);
+    return text;
+}
+
+void BM_Hostile1MiB(benchmark::State& state) {
+    vantrell::ScopedClock clock(kReference);
+    const std::string text = HostileText(static_cast<int>(state.range(0)));
+    const auto flags = static_cast<DWORD>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseOnce(text.c_str(), flags));
+    state.SetLabel(std::string(text.substr(0, 14)) + "... " + ModeName(flags));
+}
+BENCHMARK(BM_Hostile1MiB)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Short machine-made texts that nest anchors as deep and as wide as the length cap allows.
+std::string NestedText(int shape) {
+    std::string text;
+    const char* unit = shape == 0 ? "1-1 DAYS FROM " : shape == 1 ? "1 DAYS FROM 1+" : "1+";
+    while (text.size() + std::strlen(unit) + 5 <= 255)
+        text += unit;
+    return text + (shape == 2 ? "TODAY" : "SOON");
+}
+
+void BM_NestedAnchors(benchmark::State& state) {
+    vantrell::ScopedClock clock(kReference);
+    const std::string text = NestedText(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseOnce(text.c_str(), 0));
+    state.SetLabel(text.substr(0, 28) + "...");
+}
+BENCHMARK(BM_NestedAnchors)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// ---- Profile of the corpus: mean, slowest phrase, allocations ----------------------------
+
+struct Sample {
+    double ns;
+    const char* text;
+    DWORD flags;
+};
+
+// Nanoseconds of one parse of the text, the best of several timed batches.
+double TimeParse(const char* text, DWORD flags) {
+    constexpr int kBatch = 200;
+    constexpr int kBatches = 7;
+    double best = 1e300;
+    for (int b = 0; b < kBatches; ++b) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            benchmark::DoNotOptimize(ParseOnce(text, flags));
+        const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+        best = std::min(best, spent.count() / kBatch);
+    }
+    return best;
+}
+
+void PrintProfile() {
+    vantrell::ScopedClock clock(kReference);
+    std::vector<Sample> samples;
+    double total = 0;
+    long long allocations = 0;
+    for (const DWORD flags : kModes) {
+        for (const char* text : vantrell::bench::kParseCorpus) {
+            const long long before = g_allocations.load();
+            ParseOnce(text, flags);
+            allocations += g_allocations.load() - before;
+            samples.push_back({TimeParse(text, flags), text, flags});
+            total += samples.back().ns;
+        }
+    }
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.ns > b.ns; });
+    const double count = static_cast<double>(samples.size());
+    std::printf("\nCorpus profile: %zu phrases x 3 modes = %zu parses\n",
+                std::size(vantrell::bench::kParseCorpus), samples.size());
+    std::printf("  mean   %8.1f ns/parse\n", total / count);
+    std::printf("  median %8.1f ns/parse\n", samples[samples.size() / 2].ns);
+    std::printf("  allocations %.2f per parse\n", static_cast<double>(allocations) / count);
+    std::printf("  slowest:\n");
+    for (std::size_t i = 0; i < 8 && i < samples.size(); ++i) {
+        std::printf("    %8.1f ns  %-5s \"%s\"\n", samples[i].ns, ModeName(samples[i].flags),
+                    samples[i].text);
+    }
+}
+
+// ---- Timing any phrase list -----------------------------------------------------------------
+
+std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
+    vantrell::LocalDateTime m{};
+    int consumed = 0;
+    const std::string s(text);
+    const int fields =
+        std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &m.year, &m.month, &m.day, &consumed);
+    if (fields != 3)
+        return std::nullopt;
+    std::string_view rest = text.substr(static_cast<std::size_t>(consumed));
+    if (!rest.empty()) {
+        if (rest[0] != ' ' && rest[0] != 'T')
+            return std::nullopt;
+        const std::string r(rest.substr(1));
+        int n = std::sscanf(r.c_str(), "%2d:%2d:%2d", &m.hour, &m.minute, &m.second);
+        if (n < 2)
+            return std::nullopt;
+    }
+    COleDateTime check;
+    if (check.SetDateTime(m.year, m.month, m.day, m.hour, m.minute, m.second) != 0)
+        return std::nullopt;
+    return m;
+}
+
+int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD flags) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return 2;
+    }
+    std::vector<std::string> phrases;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        phrases.push_back(std::move(line));
+    }
+    if (phrases.empty()) {
+        std::fprintf(stderr, "%s holds no phrases\n", path.c_str());
+        return 2;
+    }
+    vantrell::ScopedClock clock(now);
+    long long recognized = 0;
+    for (const std::string& p : phrases)
+        recognized += ParseOnce(p.c_str(), flags) ? 1 : 0;
+
+    const auto pass = [&] {
+        for (const std::string& p : phrases)
+            benchmark::DoNotOptimize(ParseOnce(p.c_str(), flags));
+    };
+    const auto warmUpEnd = Clock::now() + std::chrono::milliseconds(300);
+    while (Clock::now() < warmUpEnd)
+        pass();
+
+    long long parses = 0;
+    const long long allocationsBefore = g_allocations.load();
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds(3);
+    auto stop = start;
+    while ((stop = Clock::now()) < end) {
+        pass();
+        parses += static_cast<long long>(phrases.size());
+    }
+    const double seconds = std::chrono::duration<double>(stop - start).count();
+    const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
+    std::printf("phrases: %zu (%lld recognized), mode %s\n", phrases.size(), recognized,
+                ModeName(flags));
+    std::printf("parses: %lld in %.3f s\n", parses, seconds);
+    std::printf("phrases/second: %.0f\n", static_cast<double>(parses) / seconds);
+    std::printf("mean ns/phrase: %.1f\n", seconds * 1e9 / static_cast<double>(parses));
+    std::printf("allocations/phrase: %.2f\n", allocations / static_cast<double>(parses));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::string> corpus;
+    vantrell::LocalDateTime now = kReference;
+    DWORD flags = 0;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&](std::string_view name) -> std::optional<std::string> {
+            if (arg.substr(0, name.size() + 1) == std::string(name) + "=")
+                return std::string(arg.substr(name.size() + 1));
+            if (arg == name && i + 1 < argc)
+                return std::string(argv[++i]);
+            return std::nullopt;
+        };
+        if (arg == "--dump-corpus") {
+            for (const char* text : vantrell::bench::kParseCorpus)
+                std::puts(text);
+            return 0;
+        }
+        if (arg.starts_with("--corpus")) {
+            corpus = value("--corpus");
+            if (!corpus)
+                return std::fprintf(stderr, "--corpus needs a file\n"), 2;
+        } else if (arg.starts_with("--now")) {
+            const auto text = value("--now");
+            const auto moment = text ? ParseMoment(*text) : std::nullopt;
+            if (!moment)
+                return std::fprintf(stderr, "--now needs 'YYYY-MM-DD[ HH:MM[:SS]]'\n"), 2;
+            now = *moment;
+        } else if (arg.starts_with("--mode")) {
+            const auto text = value("--mode");
+            if (text == "date") {
+                flags = VAR_DATEVALUEONLY;
+            } else if (text == "time") {
+                flags = VAR_TIMEVALUEONLY;
+            } else if (text == "both") {
+                flags = 0;
+            } else {
+                return std::fprintf(stderr, "--mode is date, time or both\n"), 2;
+            }
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    if (corpus)
+        return RunCorpusFile(*corpus, now, flags);
+
+    int restCount = static_cast<int>(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintProfile();
+    return 0;
+}

@@ -1,0 +1,339 @@
+// The fifteen holidays: by name alone (the nearest occurrence, by each holiday's own rule),
+// with a direction ("next easter", "this past labor day") and in a given year ("easter 2005").
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "core/NaturalDateTime.h"
+#include "core/grammar/CalendarDay.h"
+#include "core/grammar/NthWeekdaySearch.h"
+#include "core/grammar/PhraseText.h"
+
+using namespace vantrell;
+using vantrell::grammar::MidnightOf;
+using vantrell::grammar::ShiftDays;
+
+namespace {
+
+enum class DateRule {
+    FixedDay,    // the same day every year
+    FromEaster,  // a number of days from Easter Sunday
+    NthWeekday,  // the n-th weekday of a month
+    LastMonday,  // the last Monday in May: the fifth when there is one, else the fourth
+};
+
+// Which year the name alone means.
+enum class AloneYear {
+    Current,      // this year's, also once it has passed
+    Next,         // always next year's
+    NotYetPassed  // this year's until it has passed, then next year's
+};
+
+struct Holiday {
+    DateRule rule;
+    int month;
+    int day;      // FixedDay
+    int offset;   // FromEaster: days from Easter Sunday
+    int n;        // NthWeekday
+    int weekday;  // NthWeekday, 1 = Sunday .. 7 = Saturday
+    AloneYear alone;
+};
+
+constexpr Holiday kChristmas{DateRule::FixedDay, 12, 25, 0, 0, 0, AloneYear::Current};
+constexpr Holiday kChristmasEve{DateRule::FixedDay, 12, 24, 0, 0, 0, AloneYear::Current};
+constexpr Holiday kNewYearsDay{DateRule::FixedDay, 1, 1, 0, 0, 0, AloneYear::Next};
+constexpr Holiday kNewYearsEve{DateRule::FixedDay, 12, 31, 0, 0, 0, AloneYear::Current};
+constexpr Holiday kHalloween{DateRule::FixedDay, 10, 31, 0, 0, 0, AloneYear::Current};
+constexpr Holiday kIndependenceDay{DateRule::FixedDay, 7, 4, 0, 0, 0, AloneYear::NotYetPassed};
+constexpr Holiday kEaster{DateRule::FromEaster, 0, 0, 0, 0, 0, AloneYear::NotYetPassed};
+constexpr Holiday kGoodFriday{DateRule::FromEaster, 0, 0, -2, 0, 0, AloneYear::NotYetPassed};
+constexpr Holiday kAshWednesday{DateRule::FromEaster, 0, 0, -46, 0, 0, AloneYear::NotYetPassed};
+constexpr Holiday kVeteransDay{DateRule::FixedDay, 11, 11, 0, 0, 0, AloneYear::NotYetPassed};
+constexpr Holiday kMemorialDay{DateRule::LastMonday, 5, 0, 0, 0, 2, AloneYear::NotYetPassed};
+constexpr Holiday kLaborDay{DateRule::NthWeekday, 9, 0, 0, 1, 2, AloneYear::NotYetPassed};
+constexpr Holiday kColumbusDay{DateRule::NthWeekday, 10, 0, 0, 2, 2, AloneYear::NotYetPassed};
+constexpr Holiday kThanksgiving{DateRule::NthWeekday, 11, 0, 0, 4, 5, AloneYear::NotYetPassed};
+constexpr Holiday kPresidentsDay{DateRule::NthWeekday, 2, 0, 0, 3, 2, AloneYear::NotYetPassed};
+
+struct HolidayName {
+    std::string_view name;
+    const Holiday* holiday;
+};
+
+// Matched as whole texts ignoring case, in this order.
+constexpr HolidayName kHolidayNames[] = {
+    {"CHRISTMAS", &kChristmas},
+    {"XMAS", &kChristmas},
+    {"X-MAS", &kChristmas},
+    {"X-MASS", &kChristmas},
+    {"XMASS", &kChristmas},
+    {"X MASS", &kChristmas},
+    {"CHRISTMAS EVE", &kChristmasEve},
+    {"XMAS EVE", &kChristmasEve},
+    {"X-MAS EVE", &kChristmasEve},
+    {"X-MASS EVE", &kChristmasEve},
+    {"XMASS EVE", &kChristmasEve},
+    {"X MASS EVE", &kChristmasEve},
+    {"NEW YEARS", &kNewYearsDay},
+    {"NEW YEARS DAY", &kNewYearsDay},
+    {"NEW YEARS EVE", &kNewYearsEve},
+    {"NEW YEARS EVE DAY", &kNewYearsEve},
+    {"HALLOWEEN", &kHalloween},
+    {"JULY 4TH", &kIndependenceDay},
+    {"JULY FOURTH", &kIndependenceDay},
+    {"JULY FORTH", &kIndependenceDay},
+    {"4TH OF JULY", &kIndependenceDay},
+    {"FOURTH OF JULY", &kIndependenceDay},
+    {"FORTH OF JULY", &kIndependenceDay},
+    {"INDEPENDENCE DAY", &kIndependenceDay},
+    {"EASTER", &kEaster},
+    {"EASTER SUNDAY", &kEaster},
+    {"GOOD FRIDAY", &kGoodFriday},
+    {"ASH WEDNESDAY", &kAshWednesday},
+    {"VETERANS DAY", &kVeteransDay},
+    {"VETERAN DAY", &kVeteransDay},
+    {"MEMORIAL DAY", &kMemorialDay},
+    {"LABOR DAY", &kLaborDay},
+    {"COLUMBUS DAY", &kColumbusDay},
+    {"THANKSGIVING", &kThanksgiving},
+    {"THANKSGIVING DAY", &kThanksgiving},
+    {"WASHINGTON'S BIRTHDAY", &kPresidentsDay},
+    {"WASHINGTONS BIRTHDAY", &kPresidentsDay},
+    {"WASHINGTON BIRTHDAY", &kPresidentsDay},
+    {"PRESIDENTS DAY", &kPresidentsDay},
+    {"PRESIDENT'S DAY", &kPresidentsDay},
+    {"PRESIDENT DAY", &kPresidentsDay},
+};
+
+// The names grouped by length, so that a lookup compares only names as long as the text. No
+// two names are equal, so the grouping cannot change which one matches.
+struct NamesByLength {
+    static constexpr std::size_t kLongest = 21;
+    std::array<HolidayName, std::size(kHolidayNames)> names{};
+    std::array<std::size_t, kLongest + 2> first{};  // names of length n: [first[n], first[n+1])
+};
+
+constexpr NamesByLength GroupNamesByLength() {
+    NamesByLength grouped;
+    std::size_t at = 0;
+    for (std::size_t length = 0; length <= NamesByLength::kLongest; ++length) {
+        grouped.first[length] = at;
+        for (const HolidayName& h : kHolidayNames) {
+            if (h.name.size() == length)
+                grouped.names[at++] = h;
+        }
+    }
+    grouped.first[NamesByLength::kLongest + 1] = at;
+    return grouped;
+}
+
+constexpr NamesByLength kNamesByLength = GroupNamesByLength();
+static_assert(kNamesByLength.first[NamesByLength::kLongest + 1] == std::size(kHolidayNames),
+              "every holiday name fits the grouping");
+
+const Holiday* FindHoliday(std::string_view name) {
+    if (name.size() > NamesByLength::kLongest)
+        return nullptr;
+    for (std::size_t i = kNamesByLength.first[name.size()];
+         i < kNamesByLength.first[name.size() + 1]; ++i) {
+        if (phrase::SameNoCase(name, kNamesByLength.names[i].name)) {
+            return kNamesByLength.names[i].holiday;
+        }
+    }
+    return nullptr;
+}
+
+struct Direction {
+    std::string_view prefix;
+    int dropped;
+    bool forward;
+};
+
+constexpr Direction kDirections[] = {
+    {"NEXT ", 5, true},  {"THIS NEXT ", 10, true},  {"LAST ", 5, false},
+    {"PAST ", 5, false}, {"THIS LAST ", 10, false}, {"THIS PAST ", 10, false},
+};
+
+// The Mondays that the last Monday in May can be, tried from above: May always has four or
+// five, so a search that starts beyond them settles on the last.
+constexpr int kLastMondayCounts[] = {6, 5, 4, 3};
+
+}  // namespace
+
+void CNaturalDateTime::GetEasterDate(int nYear, WORD& wMonth, WORD& wDay) const {
+    // Gauss's rule with the constant 24 for every year and a century correction of the other.
+    const unsigned y = static_cast<WORD>(nYear);
+    unsigned c = 0;
+    if (y < 1700) {
+        c = 4;
+    } else if (y < 1800) {
+        c = 5;
+    } else if (y < 1900) {
+        c = 6;
+    } else if (y < 2100) {
+        c = 0;
+    } else if (y < 2200) {
+        c = 1;
+    } else if (y < 2300) {
+        c = 2;
+    } else if (y < 2500) {
+        c = 3;
+    }
+    const unsigned a = y % 19;
+    const unsigned d = (19 * a + 24) % 30;
+    const unsigned e = (c + 2 * (y % 4) + 4 * (y % 7) + 6 * d + 5) % 7;
+    const unsigned day = 22 + d + e;
+    if (day >= 32) {
+        wMonth = 4;
+        wDay = static_cast<WORD>(day - 31);
+    } else {
+        wMonth = 3;
+        wDay = static_cast<WORD>(day);
+    }
+}
+
+BOOL CNaturalDateTime::GetHolidayDate(CNaturalDateTime& target, LPCTSTR lpszName, int nYear) const {
+    return GetHolidayDate(static_cast<COleDateTime&>(target),
+                          std::string_view(lpszName ? lpszName : ""), nYear,
+                          COleDateTime::GetCurrentTime());
+}
+
+BOOL CNaturalDateTime::GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,
+                                      const COleDateTime& now) const {
+    if (nYear < 100 || nYear > 9999)
+        return FALSE;
+    target = now;
+    const Holiday* holiday = FindHoliday(name);
+    if (!holiday)
+        return FALSE;
+
+    switch (holiday->rule) {
+        case DateRule::FixedDay:
+            target = MidnightOf(nYear, holiday->month, holiday->day);
+            return TRUE;
+        case DateRule::FromEaster: {
+            WORD month = 0, day = 0;
+            GetEasterDate(nYear, month, day);
+            target = ShiftDays(MidnightOf(nYear, month, day), holiday->offset);
+            return TRUE;
+        }
+        case DateRule::LastMonday:
+            target.SetStatus(invalid);
+            for (int n : kLastMondayCounts) {
+                const auto day =
+                    grammar::NthWeekdayOfMonth(n, holiday->weekday, holiday->month, nYear);
+                if (day) {
+                    target = MidnightOf(nYear, holiday->month, *day);
+                    break;
+                }
+            }
+            return target.GetStatus() == valid ? TRUE : FALSE;
+        case DateRule::NthWeekday: {
+            const auto day =
+                grammar::NthWeekdayOfMonth(holiday->n, holiday->weekday, holiday->month, nYear);
+            if (day)
+                target = MidnightOf(nYear, holiday->month, *day);
+            return target.GetStatus() == valid ? TRUE : FALSE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CNaturalDateTime::ParseHolidayName(const CString& strText, const COleDateTime& now,
+                                        COleDateTime& out) {
+    const Holiday* holiday = FindHoliday(strText.View());
+    if (!holiday)
+        return FALSE;
+    const int year = now.GetYear();
+
+    switch (holiday->rule) {
+        case DateRule::FixedDay: {
+            const int first = holiday->alone == AloneYear::Next ? year + 1 : year;
+            COleDateTime date = MidnightOf(first, holiday->month, holiday->day);
+            // Passed once its midnight lies before the reference moment: the day itself counts.
+            if (holiday->alone == AloneYear::NotYetPassed && now > date) {
+                date = MidnightOf(year + 1, holiday->month, holiday->day);
+            }
+            out = date;
+            return TRUE;
+        }
+        case DateRule::FromEaster: {
+            // Good Friday and Ash Wednesday move on with Easter Sunday, not on their own day.
+            WORD month = 0, day = 0;
+            GetEasterDate(year, month, day);
+            COleDateTime easter = MidnightOf(year, month, day);
+            if (now > easter) {
+                GetEasterDate(year + 1, month, day);
+                easter = MidnightOf(year + 1, month, day);
+            }
+            out = ShiftDays(easter, holiday->offset);
+            return TRUE;
+        }
+        case DateRule::LastMonday:
+            // Each attempt chooses its own year, so a passed fifth Monday may give way to next
+            // year's fourth.
+            for (int n : kLastMondayCounts) {
+                const COleDateTime date =
+                    GetUpcomingNthWeekday(n, holiday->weekday, holiday->month, now);
+                if (date.GetStatus() == valid) {
+                    out = date;
+                    return TRUE;
+                }
+            }
+            return FALSE;
+        case DateRule::NthWeekday: {
+            const COleDateTime date =
+                GetUpcomingNthWeekday(holiday->n, holiday->weekday, holiday->month, now);
+            if (date.GetStatus() != valid)
+                return FALSE;
+            out = date;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CNaturalDateTime::ParseHolidayWithDirection(const CString& strText, const COleDateTime& now,
+                                                 COleDateTime& out) {
+    const std::string_view text = strText.View();
+    const Direction* direction = nullptr;
+    for (const Direction& d : kDirections) {
+        if (phrase::StartsWith(text, d.prefix)) {
+            direction = &d;
+            break;
+        }
+    }
+    if (!direction)
+        return FALSE;
+    const std::string_view name =
+        phrase::Trim(text.substr(std::min<std::size_t>(direction->dropped, text.size())));
+
+    const int year = now.GetYear();
+    COleDateTime date;
+    if (!GetHolidayDate(date, name, year, now))
+        return FALSE;
+    if (direction->forward && date <= now) {
+        GetHolidayDate(date, name, year + 1, now);
+    } else if (!direction->forward && date >= now) {
+        GetHolidayDate(date, name, year - 1, now);
+    }
+    out = date;
+    return TRUE;
+}
+
+BOOL CNaturalDateTime::ParseHolidayInYear(const CString& strText, const COleDateTime& now,
+                                          COleDateTime& out) {
+    const std::string_view text = strText.View();
+    if (!phrase::LastWordIsNumeric(text))
+        return FALSE;
+    const phrase::Split last = phrase::AtLastBlank(text);
+    COleDateTime date;
+    if (!GetHolidayDate(date, phrase::Trim(last.before), phrase::TextToInt(last.after), now)) {
+        return FALSE;
+    }
+    out = date;
+    return TRUE;
+}

@@ -1,0 +1,145 @@
+// Calendar month arithmetic: whole months forwards and backwards on the date alone.
+//
+// Both directions are defined as a repetition of single-month steps. The steps are run one by
+// one only while they can differ from plain month counting (a day of the month above 28);
+// everything else is computed in closed form, so that a count typed as 999999999 years costs
+// no more than one month.
+
+#include <cstdint>
+
+#include "core/NaturalDateTime.h"
+#include "core/grammar/CalendarDay.h"
+
+using vantrell::grammar::CalendarDay;
+using vantrell::grammar::DayOf;
+using vantrell::grammar::InvalidDate;
+using vantrell::grammar::MidnightOf;
+
+namespace {
+
+// Every representable date lies within this many months of every other: a longer walk always
+// leaves the range, whatever the steps in between.
+constexpr std::int64_t kMaxMonthSteps = (9999 - 100 + 1) * 12;
+
+// Months with at least `day` days in 400 Gregorian years, the period of the calendar.
+constexpr std::int64_t MonthsWithDayPerCycle(int day) {
+    if (day <= 28)
+        return 4800;
+    if (day == 29)
+        return 4800 - 303;  // every February but those of the 97 leap years
+    if (day == 30)
+        return 4400;
+    return 2800;
+}
+
+}  // namespace
+
+int CNaturalDateTime::DaysInMonth(int nMonth, int nYear) const {
+    switch (nMonth) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return IsLeapYear(nYear) ? 29 : 28;
+        default:
+            return 0;
+    }
+}
+
+COleDateTime CNaturalDateTime::AddMonths(std::int64_t nMonths, const COleDateTime& from) const {
+    const std::optional<CalendarDay> start = DayOf(from);
+    if (!start)
+        return InvalidDate();
+    if (nMonths > kMaxMonthSteps)
+        return InvalidDate();
+
+    std::int64_t y = start->year;
+    int m = start->month;
+    int d = start->day;
+    std::int64_t n = nMonths > 0 ? nMonths : 0;
+
+    // A step that reaches a month without the day moves on into the following month by the
+    // days in excess; that leaves the day at 3 or below, so within two years of steps every
+    // month has the day and plain counting takes over.
+    for (; n > 0 && d > 28; --n) {
+        if (++m > 12) {
+            m = 1;
+            ++y;
+        }
+        const int length = DaysInMonth(m, static_cast<int>(y));
+        if (d > length) {
+            d -= length;
+            if (++m > 12) {
+                m = 1;
+                ++y;
+            }
+        }
+    }
+    const std::int64_t index = y * 12 + (m - 1) + n;
+    return MidnightOf(index / 12, static_cast<int>(index % 12) + 1, d);
+}
+
+COleDateTime CNaturalDateTime::SubtractMonths(std::int64_t nMonths,
+                                              const COleDateTime& from) const {
+    const std::optional<CalendarDay> start = DayOf(from);
+    if (!start)
+        return InvalidDate();
+    if (nMonths > kMaxMonthSteps)
+        return InvalidDate();
+
+    std::int64_t y = start->year;
+    int m = start->month;
+    const int d = start->day;
+    std::int64_t n = nMonths > 0 ? nMonths : 0;
+
+    // A step back that reaches a month without the day goes back one month more, which always
+    // has 31 days; the day stays. So every step lands on the previous month that has the day.
+    const auto stepBack = [&] {
+        if (--m < 1) {
+            m = 12;
+            --y;
+        }
+        if (d > DaysInMonth(m, static_cast<int>(y))) {
+            if (--m < 1) {
+                m = 12;
+                --y;
+            }
+        }
+    };
+    const auto monthsWithDay = [&](std::int64_t year) -> std::int64_t {
+        if (d <= 28)
+            return 12;
+        if (d == 31)
+            return 7;
+        if (d == 30)
+            return 11;
+        return DaysInMonth(2, static_cast<int>(year)) == 29 ? 12 : 11;
+    };
+
+    // Down to January of the year (January always has the day), then whole years, each of
+    // which takes as many steps as it has months with the day, then the rest one by one.
+    while (n > 0 && m != 1) {
+        stepBack();
+        --n;
+    }
+    const std::int64_t perCycle = MonthsWithDayPerCycle(d);
+    y -= 400 * (n / perCycle);
+    n %= perCycle;
+    while (n >= monthsWithDay(y - 1) && y >= 100) {
+        n -= monthsWithDay(y - 1);
+        --y;
+    }
+    for (; n > 0; --n)
+        stepBack();
+    return MidnightOf(y, m, d);
+}

@@ -1,0 +1,131 @@
+// The n-th weekday of a named month ("3rd thursday in november"), and the two searches behind
+// it that the holidays share: this year's or next year's occurrence, and one in a given year.
+
+#include <optional>
+#include <string_view>
+
+#include "core/NaturalDateTime.h"
+#include "core/grammar/CalendarDay.h"
+#include "core/grammar/NthWeekdaySearch.h"
+#include "core/grammar/PhraseText.h"
+
+using namespace vantrell;
+using vantrell::grammar::InvalidDate;
+using vantrell::grammar::MidnightOf;
+
+namespace {
+
+struct MonthName {
+    std::string_view name;
+    int month;
+};
+
+// Full name before abbreviation, in the order of the months.
+constexpr MonthName kMonthNames[] = {
+    {"JANUARY", 1},   {"JAN", 1},       {"FEBRUARY", 2}, {"FEB", 2},    {"MARCH", 3},
+    {"MAR", 3},       {"APRIL", 4},     {"APR", 4},      {"MAY", 5},    {"JUNE", 6},
+    {"JUN", 6},       {"JULY", 7},      {"JUL", 7},      {"AUGUST", 8}, {"AUG", 8},
+    {"SEPTEMBER", 9}, {"SEP", 9},       {"OCTOBER", 10}, {"OCT", 10},   {"NOVEMBER", 11},
+    {"NOV", 11},      {"DECEMBER", 12}, {"DEC", 12},
+};
+
+struct OrdinalWord {
+    std::string_view word;
+    int n;
+};
+
+// The forms of n that open the phrase. Every phrase prefix is one of these, a blank, a weekday
+// name and " IN ", so the first word alone picks the form.
+constexpr OrdinalWord kOrdinals[] = {
+    {"1ST", 1},   {"1", 1},   {"FIRST", 1}, {"2ND", 2},   {"2", 2}, {"SECOND", 2},
+    {"3RD", 3},   {"3", 3},   {"THIRD", 3}, {"4TH", 4},   {"4", 4}, {"FOURTH", 4},
+    {"FORTH", 4}, {"5TH", 5}, {"5", 5},     {"FIFTH", 5},
+};
+
+// What follows the form, with its weekday.
+constexpr std::string_view kWeekdayIn[] = {
+    "SUNDAY IN ",   "MONDAY IN ", "TUESDAY IN ",  "WEDNESDAY IN ",
+    "THURSDAY IN ", "FRIDAY IN ", "SATURDAY IN ",
+};
+
+int MonthFromNameView(std::string_view name) {
+    for (const MonthName& m : kMonthNames) {
+        if (phrase::EqualNoCase(name, m.name))
+            return m.month;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int CNaturalDateTime::MonthFromName(LPCTSTR lpszName) const {
+    return MonthFromNameView(lpszName ? lpszName : "");
+}
+
+COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nMonth) const {
+    return GetUpcomingNthWeekday(n, nWeekday, nMonth, COleDateTime::GetCurrentTime());
+}
+
+COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
+                                                     const COleDateTime& now) const {
+    const int year = now.GetYear();
+    std::optional<int> day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, year);
+    if (!day)
+        return InvalidDate();
+    COleDateTime found = MidnightOf(year, nMonth, *day);
+    // Passed once its midnight lies before the reference moment: the day itself counts.
+    if (now > found) {
+        day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, year + 1);
+        if (!day)
+            return InvalidDate();
+        found = MidnightOf(year + 1, nMonth, *day);
+    }
+    return found;
+}
+
+BOOL CNaturalDateTime::SetToNthWeekday(int n, int nWeekday, int nMonth, int nYear) {
+    const std::optional<int> day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, nYear);
+    if (day) {
+        const COleDateTime found = MidnightOf(nYear, nMonth, *day);
+        if (found.GetStatus() == valid)
+            Assign(found);
+    }
+    return TRUE;
+}
+
+BOOL CNaturalDateTime::ParseNthWeekdayInMonth(const CString& strText, const COleDateTime& now,
+                                              COleDateTime& out) {
+    const std::string_view text = strText.View();
+    const phrase::Split first = phrase::AtFirstBlank(text);
+    // No form of n is longer than six letters ("SECOND", "FOURTH").
+    if (!first.hasBlank || first.before.size() > 6)
+        return FALSE;
+
+    int n = 0;
+    for (const OrdinalWord& o : kOrdinals) {
+        if (phrase::SameNoCase(first.before, o.word)) {
+            n = o.n;
+            break;
+        }
+    }
+    if (n == 0)
+        return FALSE;
+    int weekday = 0;
+    for (int w = 1; w <= 7 && weekday == 0; ++w) {
+        if (phrase::StartsWith(first.after, kWeekdayIn[w - 1]))
+            weekday = w;
+    }
+    if (weekday == 0)
+        return FALSE;
+
+    // Only the last word names the month; what stands between is not read.
+    const phrase::Split last = phrase::AtLastBlank(text);
+    const int month = MonthFromNameView(phrase::Trim(last.after));
+    if (month == 0)
+        return FALSE;
+    const COleDateTime found = GetUpcomingNthWeekday(n, weekday, month, now);
+    if (found.GetStatus() != valid)
+        return FALSE;
+    out = found;
+    return TRUE;
+}

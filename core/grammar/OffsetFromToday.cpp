@@ -1,0 +1,162 @@
+// Offsets from today: the one-unit phrases ("a day ago", "months from now"), the counted ones
+// ("3 days ago", "2 weeks from now", "6 months ago") and the trailing units ("in 3 days").
+// Days and weeks are whole-day moves that keep the time of day; months and years are calendar
+// steps on the date alone, at midnight.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/NaturalDateTime.h"
+#include "core/grammar/CalendarDay.h"
+#include "core/grammar/PhraseText.h"
+
+using namespace vantrell;
+using vantrell::grammar::ShiftDays;
+
+namespace {
+
+enum class Unit { Day, Week, Month, Year };
+
+struct OffsetTest {
+    // One-unit phrases are whole texts that count one; counted phrases are suffixes whose count
+    // is the count word.
+    bool wholeText;
+    std::initializer_list<std::string_view> literals;
+    Unit unit;
+    int sign;
+    bool needsNumber;  // the count word must be numeric
+};
+
+// In the order in which they are tried; the first that matches decides.
+const OffsetTest kOffsetTests[] = {
+    {true,
+     {"ONE DAY AGO", "1 DAY AGO", "A DAY AGO", "DAY AGO", "ONE DAYS AGO", "1 DAYS AGO",
+      "A DAYS AGO", "DAYS AGO"},
+     Unit::Day,
+     -1,
+     false},
+    {true,
+     {"ONE DAY FROM NOW", "1 DAY FROM NOW", "A DAY FROM NOW", "DAY FROM NOW", "ONE DAYS FROM NOW",
+      "1 DAYS FROM NOW", "A DAYS FROM NOW", "DAYS FROM NOW"},
+     Unit::Day,
+     +1,
+     false},
+    {false, {" DAYS AGO", " DAY AGO"}, Unit::Day, -1, false},
+    {false, {" DAYS FROM NOW", " DAY FROM NOW"}, Unit::Day, +1, false},
+    // No blank in front: "2WEEKS AGO" reads with the count 2.
+    {false, {"WEEKS AGO", "WEEK AGO"}, Unit::Week, -1, false},
+    {false, {"WEEKS FROM NOW", "WEEK FROM NOW"}, Unit::Week, +1, false},
+    {true,
+     {"ONE MONTH AGO", "1 MONTH AGO", "A MONTH AGO", "MONTH AGO", "ONE MONTHS AGO", "1 MONTHS AGO",
+      "A MONTHS AGO", "MONTHS AGO"},
+     Unit::Month,
+     -1,
+     false},
+    {true,
+     {"ONE MONTH FROM NOW", "1 MONTH FROM NOW", "A MONTH FROM NOW", "MONTH FROM NOW",
+      "ONE MONTHS FROM NOW", "1 MONTHS FROM NOW", "A MONTHS FROM NOW", "MONTHS FROM NOW"},
+     Unit::Month,
+     +1,
+     false},
+    {false, {" MONTHS AGO", " MONTH AGO"}, Unit::Month, -1, true},
+    {false, {" MONTHS FROM NOW", " MONTH FROM NOW"}, Unit::Month, +1, true},
+    {true,
+     {"ONE YEAR AGO", "1 YEAR AGO", "A YEAR AGO", "YEAR AGO", "ONE YEARS AGO", "1 YEARS AGO",
+      "A YEARS AGO", "YEARS AGO"},
+     Unit::Year,
+     -1,
+     false},
+    {true,
+     {"ONE YEAR FROM NOW", "1 YEAR FROM NOW", "A YEAR FROM NOW", "YEAR FROM NOW",
+      "ONE YEARS FROM NOW", "1 YEARS FROM NOW", "A YEARS FROM NOW", "YEARS FROM NOW"},
+     Unit::Year,
+     +1,
+     false},
+    {false, {" YEARS AGO", " YEAR AGO"}, Unit::Year, -1, true},
+    {false, {" YEARS FROM NOW", " YEAR FROM NOW"}, Unit::Year, +1, true},
+};
+
+struct TrailingUnit {
+    std::string_view suffix;
+    Unit unit;
+};
+
+// Compared exactly, case included, on the upper-case working text.
+constexpr TrailingUnit kTrailingUnits[] = {
+    {" DAYS", Unit::Day},
+    {" WEEKS", Unit::Week},
+    {" MONTHS", Unit::Month},
+    {" YEARS", Unit::Year},
+};
+
+bool EndsExactly(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+namespace {
+
+// The reference moment moved by a count of units in the direction of the sign. Days and weeks
+// turn around for a negative count; month steps are never taken backwards, so a count of
+// nothing or below gives today at midnight. The count is 64-bit so that seven or twelve times
+// any typed count stays exact.
+COleDateTime Offset(const CNaturalDateTime& calendar, const COleDateTime& now, Unit unit, int sign,
+                    std::int64_t count) {
+    switch (unit) {
+        case Unit::Day:
+            return ShiftDays(now, sign * count);
+        case Unit::Week:
+            return ShiftDays(now, sign * 7 * count);
+        case Unit::Month:
+            return sign > 0 ? calendar.AddMonths(count, now) : calendar.SubtractMonths(count, now);
+        case Unit::Year:
+            return sign > 0 ? calendar.AddMonths(12 * count, now)
+                            : calendar.SubtractMonths(12 * count, now);
+    }
+    return grammar::InvalidDate();
+}
+
+}  // namespace
+
+BOOL CNaturalDateTime::ParseOffsetFromToday(const CString& strText, const COleDateTime& now,
+                                            COleDateTime& out) {
+    const std::string_view text = strText.View();
+    // Every phrase of the family ends in AGO or FROM NOW.
+    if (!phrase::EndsWith(text, "AGO") && !phrase::EndsWith(text, "NOW"))
+        return FALSE;
+
+    for (const OffsetTest& test : kOffsetTests) {
+        bool matched = false;
+        for (std::string_view literal : test.literals) {
+            matched = test.wholeText ? phrase::SameNoCase(text, literal)
+                                     : phrase::EndsWith(text, literal);
+            if (matched)
+                break;
+        }
+        if (!matched)
+            continue;
+        if (test.needsNumber && !phrase::FirstWordIsNumeric(text))
+            continue;
+
+        const int count = test.wholeText ? 1 : phrase::CountWord(text);
+        out = Offset(*this, now, test.unit, test.sign, count);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CNaturalDateTime::ParseTrailingUnit(const CString& strText, const COleDateTime& now,
+                                         COleDateTime& out) {
+    std::string_view text = strText.View();
+    for (const TrailingUnit& t : kTrailingUnits) {
+        if (!EndsExactly(text, t.suffix))
+            continue;
+        if (text.substr(0, 3) == "IN ")
+            text.remove_prefix(3);
+        out = Offset(*this, now, t.unit, +1, phrase::CountWord(text));
+        return TRUE;
+    }
+    return FALSE;
+}

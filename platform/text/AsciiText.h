@@ -1,0 +1,115 @@
+#pragma once
+// Character classes of single-byte text, ASCII only, and the fast skips over runs of white
+// space that keep every pass over a long text cheap.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vantrell {
+
+constexpr bool IsAsciiWhiteSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+constexpr bool IsAsciiDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+constexpr bool IsAsciiLetter(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+constexpr char AsciiToUpper(char ch) {
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+}
+
+namespace detail {
+
+#if defined(__SSE2__)
+// Which of 16 characters are blanks, or white space of any kind.
+inline __m128i BlankMask(__m128i chunk) {
+    return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '));
+}
+inline __m128i WhiteSpaceMask(__m128i chunk) {
+    // Tab to carriage return are 9 to 13: their distance from 9, unsigned, is at most 4.
+    const __m128i offset = _mm_sub_epi8(chunk, _mm_set1_epi8(9));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(4)), offset);
+    return _mm_or_si128(control, BlankMask(chunk));
+}
+#endif
+
+// The index of the first character at or after from that the class does not hold. Long runs go
+// 64 characters a step, the end of a run 16 at a time, where the processor allows.
+template <typename Mask, typename Holds>
+std::size_t Skip(std::string_view text, std::size_t from, [[maybe_unused]] Mask mask, Holds holds) {
+#if defined(__SSE2__)
+    const auto load = [&](std::size_t at) {
+        return mask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)));
+    };
+    while (from < text.size() && text.size() - from >= 64) {
+        const __m128i all = _mm_and_si128(_mm_and_si128(load(from), load(from + 16)),
+                                          _mm_and_si128(load(from + 32), load(from + 48)));
+        if (_mm_movemask_epi8(all) != 0xFFFF)
+            break;
+        from += 64;
+    }
+    while (from < text.size() && text.size() - from >= 16) {
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(load(from)));
+        if (bits != 0xFFFFu)
+            return from + static_cast<std::size_t>(__builtin_ctz(~bits));
+        from += 16;
+    }
+#endif
+    while (from < text.size() && holds(text[from]))
+        ++from;
+    return from;
+}
+
+}  // namespace detail
+
+// The index of the first character at or after from that is not a blank (the size of the text
+// when there is none).
+inline std::size_t SkipBlanks(std::string_view text, std::size_t from = 0) {
+    if (from < text.size() && text[from] != ' ')
+        return from;
+#if defined(__SSE2__)
+    const auto mask = [](__m128i chunk) { return detail::BlankMask(chunk); };
+#else
+    const auto mask = nullptr;
+#endif
+    return detail::Skip(text, from, mask, [](char ch) { return ch == ' '; });
+}
+
+// The index of the first character at or after from that is not white space (the size of the
+// text when there is none).
+inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
+    if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
+        return from;
+#if defined(__SSE2__)
+    const auto mask = [](__m128i chunk) { return detail::WhiteSpaceMask(chunk); };
+#else
+    const auto mask = nullptr;
+#endif
+    return detail::Skip(text, from, mask, IsAsciiWhiteSpace);
+}
+
+// Whether the text holds more than limit characters that are not white space; stops as soon
+// as the answer is known.
+inline bool HasMoreVisibleCharacters(std::string_view text, std::size_t limit) {
+    std::size_t visible = 0;
+    for (std::size_t i = SkipWhiteSpace(text); i < text.size();) {
+        if (IsAsciiWhiteSpace(text[i])) {
+            i = SkipWhiteSpace(text, i);
+        } else if (++visible > limit) {
+            return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+}  // namespace vantrell
