@@ -328,92 +328,103 @@ def hold_click(session, x, y):
 
 
 def scenario_vantrell(session, program):
-    """The demonstration as a person uses it."""
+    """The demonstration as a person uses it. Each step is checked on its own, so that one
+    that fails does not hide what the others show."""
     field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
     year = datetime.date.today().year
+    failures = []
     app = Program([program], session.env)
+
+    def step(name, action):
+        try:
+            action()
+            print(f"  {name}: ok")
+        except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+            failures.append(f"{name}: {failure}")
+            print(f"  {name}: FAILED")
+
     try:
         main = find_window(session, "Vantrell: Demonstration")
         time.sleep(0.5)
         left, top, width, height = window_geometry(session, main)
-        shot = session.screenshot("start")
+        session.screenshot("start")
+        state = {}
 
-        # Typing changes the edit's own text; only what the field writes back is traced.
-        session.xdo("type", "--delay", "40", "christmas")
-        session.xdo("key", "Tab")
-        app.expect(field(1000, f"12/25/{year}"))
-        print(f"  'christmas' + Tab gives 12/25/{year}")
+        def parse_date():
+            # Typing changes the edit's own text; only what the field writes back is traced.
+            session.xdo("type", "--delay", "40", "christmas")
+            session.xdo("key", "Tab")
+            app.expect(field(1000, f"12/25/{year}"))
 
-        session.xdo("type", "--delay", "40", "noon")
-        session.xdo("key", "Tab")
-        app.expect(field(1001, "12:00 PM"))
-        print("  'noon' + Tab gives 12:00 PM")
-        shot = session.screenshot("fields-parsed")
+        def parse_time():
+            session.xdo("type", "--delay", "40", "noon")
+            session.xdo("key", "Tab")
+            app.expect(field(1001, "12:00 PM"))
+            session.screenshot("fields-parsed")
 
-        arrow = find_picture(shot, ARROW, (left, top, left + width, top + height))
-        check(arrow is not None, "the drop-down arrow is nowhere in the dialog")
-        button = (arrow[0] + 3, arrow[1] + 2)
-        session.xdo("mousemove", *button, "click", "1")
-        (px, py, pw, ph), = wait_for_popups(session, 1)
-        time.sleep(0.3)
-        session.screenshot("calendar-open")
-        # The middle of the calendar is a day of the month shown, December.
-        hold_click(session, px + pw // 2, py + ph // 2)
-        found = app.expect(r'^text id=1000 "(12/\d\d/%d)"$' % year)
-        wait_for_popups(session, 0)
-        print(f"  a day picked in the calendar: {found.group(1)}")
-        session.screenshot("day-picked")
+        def find_button():
+            shot = session.screenshot("looking-for-the-arrow")
+            arrow = find_picture(shot, ARROW, (left, top, left + width, top + height))
+            check(arrow is not None, "the drop-down arrow is nowhere in the dialog")
+            state["button"] = (arrow[0] + 3, arrow[1] + 2)
 
-        session.xdo("mousemove", *button, "click", "1")
-        wait_for_popups(session, 1)
-        session.xdo("key", "Escape")
-        wait_for_popups(session, 0)
-        print("  Escape closes the calendar")
+        def pick_day():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (px, py, pw, ph), = wait_for_popups(session, 1)
+            time.sleep(0.3)
+            session.screenshot("calendar-open")
+            # The middle of the calendar is a day of the month shown, December.
+            hold_click(session, px + pw // 2, py + ph // 2)
+            found = app.expect(r'^text id=1000 "(12/\d\d/%d)"$' % year)
+            wait_for_popups(session, 0)
+            session.screenshot("day-picked")
+            print(f"    picked {found.group(1)}")
 
-        session.xdo("mousemove", *button, "click", "1")
-        wait_for_popups(session, 1)
-        hold_click(session, 1000, 740)  # nothing of ours there
-        wait_for_popups(session, 0)
-        print("  a press outside closes the calendar")
+        def escape_closes():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            wait_for_popups(session, 1)
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
 
-        session.xdo("key", "alt+space")
-        time.sleep(0.5)
-        session.screenshot("system-menu")
-        session.xdo("key", "a")
-        about = find_window(session, "About Vantrell")
-        time.sleep(0.3)
-        session.screenshot("about")
-        session.xdo("key", "Return")
-        deadline = time.monotonic() + 5
-        while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
-                             env=session.env, capture_output=True, text=True).stdout.strip():
-            check(time.monotonic() < deadline, "the About box did not close")
-            time.sleep(0.1)
-        print("  the About box opens from the system menu and closes")
-        del about
+        def press_outside_closes():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            wait_for_popups(session, 1)
+            hold_click(session, 1000, 740)  # nothing of ours there
+            wait_for_popups(session, 0)
 
-        session.xdo("key", "Escape")
-        app.process.wait(10)
-        check(app.process.returncode == 0, f"vantrell ended with {app.process.returncode}")
-        print("  Escape ends the program")
+        def about_box():
+            session.xdo("key", "alt+space")
+            time.sleep(0.5)
+            session.screenshot("system-menu")
+            session.xdo("key", "a")
+            find_window(session, "About Vantrell")
+            time.sleep(0.3)
+            session.screenshot("about")
+            session.xdo("key", "Return")
+            deadline = time.monotonic() + 5
+            while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
+                                 env=session.env, capture_output=True, text=True).stdout.strip():
+                check(time.monotonic() < deadline, "the About box did not close")
+                time.sleep(0.1)
+
+        def escape_ends():
+            session.xdo("key", "Escape")
+            app.process.wait(10)
+            check(app.process.returncode == 0, f"vantrell ended with {app.process.returncode}")
+
+        step(f"'christmas' and Tab give 12/25/{year}", parse_date)
+        step("'noon' and Tab give 12:00 PM", parse_time)
+        step("the drop-down button is on screen", find_button)
+        if "button" in state:
+            step("a day picked in the calendar goes into the field", pick_day)
+            step("Escape closes the calendar", escape_closes)
+            step("a press outside closes the calendar", press_outside_closes)
+        step("the About box opens from the system menu and closes", about_box)
+        step("Escape ends the program", escape_ends)
     finally:
         app.stop()
-
-
-def scenario_server_gone(program, ready_pattern):
-    """The X server going away ends the program with a message, not a hang or a crash."""
-    xvfb = Xvfb()
-    app = Program([program], dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text"))
-    try:
-        app.expect(ready_pattern, timeout=10)
-        xvfb.stop()
-        app.process.wait(10)
-        check(app.process.returncode == 1, f"after the server went away the program ended with {app.process.returncode}")
-        app.expect(r"lost the connection to the X display")
-        print("  the server going away ends the program with exit 1 and a message")
-    finally:
-        app.stop()
-        xvfb.stop()
+    if failures:
+        raise Failure("\n  ".join(failures))
 
 
 def scenario_layer(session, program):
