@@ -1,7 +1,7 @@
 // A program on the window layer over the X11 back end, for the end-to-end harness: one
 // captioned window whose text is what was typed into it, a press that captures the mouse,
-// and a release reported wherever it happens. With VANTRELL_TRACE=text the layer writes each
-// text change to standard error, which is how the harness follows it.
+// a release reported wherever it happens, and double clicks. With VANTRELL_TRACE=text the layer
+// writes each text change to standard error, which is how the harness follows it.
 
 #include <cstdio>
 #include <memory>
@@ -40,6 +40,9 @@ LRESULT SampleProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             SetCapture(hWnd);
             return 0;
+        case WM_LBUTTONDBLCLK:
+            Show(hWnd, "double click");
+            return 0;
         case WM_LBUTTONUP: {
             if (GetCapture() != hWnd)
                 return 0;
@@ -70,6 +73,7 @@ int main() {
     }
     vantrell::WindowManager::Install(*display);
     WNDCLASS wc;
+    wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = SampleProc;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1));
