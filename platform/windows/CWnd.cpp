@@ -58,7 +58,7 @@ LPCTSTR AfxRegisterWndClass(UINT style, HCURSOR cursor, HBRUSH background, HICON
     wc.style = style;
     wc.lpfnWndProc = &::DefWindowProc;
     wc.hCursor = cursor;
-    wc.hbrBackground = background;
+    wc.hbrBackground = reinterpret_cast<UINT_PTR>(background);
     wc.lpszClassName = name;
     RegisterClass(&wc);
     const vantrell::WindowClass* c = WindowManager::FindClass(name);

@@ -51,7 +51,10 @@ LRESULT DefaultWindowProcImpl(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         }
         case WM_NCPAINT:
-            PaintFrame(hWnd);
+            if (wm->framePainter)
+                wm->framePainter(hWnd);
+            else
+                PaintPlainFrame(hWnd);
             return 0;
         case WM_ERASEBKGND: {
             COLORREF color = 0;

@@ -25,7 +25,7 @@ CFont& CaptionFont() {
 }
 }  // namespace
 
-void PaintFrame(HWND hwnd) {
+void PaintPlainFrame(HWND hwnd) {
     WindowManager* wm = WindowManager::Current();
     WindowRecord* r = wm ? wm->Find(hwnd) : nullptr;
     if (!r || r->surface.Width() == 0 || r->surface.Height() == 0)

@@ -34,7 +34,7 @@ BOOL GetClassInfo(void*, LPCTSTR name, WNDCLASS* out) {
     out->lpfnWndProc = c->proc;
     out->cbWndExtra = c->wndExtraBytes;
     out->hCursor = c->cursor;
-    out->hbrBackground = c->background;
+    out->hbrBackground = reinterpret_cast<UINT_PTR>(c->background);
     out->lpszClassName = c->name.GetString();
     return TRUE;
 }

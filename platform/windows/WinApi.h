@@ -15,9 +15,9 @@ struct WNDCLASS {
     int cbWndExtra = 0;  // bytes of per-window extra slots (LONG_PTR each)
     void* hInstance = nullptr;
     HCURSOR hCursor = nullptr;
-    // A brush or a system colour index + 1 (COLOR_WINDOW + 1), or null for none: the default
-    // erase fills the invalid area with it.
-    HBRUSH hbrBackground = nullptr;
+    // A brush handle's value or a system colour index + 1 (COLOR_WINDOW + 1), or 0 for none:
+    // the default erase fills the invalid area with it.
+    UINT_PTR hbrBackground = 0;
     LPCTSTR lpszMenuName = nullptr;
     LPCTSTR lpszClassName = nullptr;
 };

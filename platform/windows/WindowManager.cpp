@@ -98,7 +98,7 @@ bool WindowManager::RegisterClass(const WNDCLASS& wc) {
     cls->proc = wc.lpfnWndProc;
     cls->wndExtraBytes = std::max(0, wc.cbWndExtra);
     cls->cursor = wc.hCursor;
-    cls->background = wc.hbrBackground;
+    cls->background = reinterpret_cast<HBRUSH>(wc.hbrBackground);
     Classes().emplace(key, std::move(cls));
     return true;
 }

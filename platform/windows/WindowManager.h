@@ -115,6 +115,10 @@ public:
     }
     void PresentPending();
 
+    // Draws the frame of a window into its surface for the WM_NCPAINT default; the built-in
+    // plain frame is drawn when it is empty.
+    std::function<void(HWND)> framePainter;
+
 private:
     friend LRESULT DefaultWindowProcImpl(HWND, UINT, WPARAM, LPARAM);
 

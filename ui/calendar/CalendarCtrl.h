@@ -1,0 +1,183 @@
+#pragma once
+// An owner-drawn month calendar: a child window showing a page of rows x columns month blocks,
+// each with a title bar, a row of weekday initials and six weeks of days, optionally followed
+// by a "Today" and a "None" button.
+//
+// The model (display month, page shape, selection, the table of hit rectangles that the latest
+// paint filled) is plain data; the layout comes from CalendarLayout and the date rules from
+// MonthPage, both usable without a window. Fonts and metrics, painting and the block table are
+// in CalendarFonts.cpp, CalendarPaint.cpp and CalendarCtrl.cpp.
+
+#include <memory>
+
+#include "platform/datetime/COleDateTime.h"
+#include "platform/drawing/CDC.h"
+#include "platform/drawing/CRect.h"
+#include "platform/text/CString.h"
+#include "platform/windows/CWnd.h"
+#include "ui/calendar/BoldDayCallback.h"
+#include "ui/calendar/CalendarFont.h"
+#include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/MonthBlock.h"
+#include "ui/calendar/MonthPage.h"
+
+class CMonthYearPicker;
+
+// Option bits read from the low word of the window style at creation.
+inline constexpr DWORD CALS_MULTISELECT = 0x0040;
+inline constexpr DWORD CALS_NOTODAYMARK = 0x0080;
+inline constexpr DWORD CALS_TODAYBUTTON = 0x0100;
+inline constexpr DWORD CALS_NONEBUTTON = 0x0200;
+inline constexpr DWORD CALS_AUTOFONT = 0x0400;
+inline constexpr DWORD CALS_NOBORDER = 0x0800;
+
+inline constexpr UINT IDC_CALENDAR = 32999;
+
+class CCalendarCtrl : public CWnd {
+public:
+    CCalendarCtrl();
+    ~CCalendarCtrl() override;
+
+    // ---- Display and selection ------------------------------------------------------------
+    // Each part is stored on its own when in range (month 1..12, year 100..9999).
+    void SetMonthYear(int nMonth, int nYear);
+    // Both in 1..99, else ignored; rebuilds the block table and refits the fonts when automatic.
+    void SetRowsCols(int nRows, int nCols);
+    void SetSelectedDate(COleDateTime date);
+    // Invalid in range-selection mode; otherwise the first selected day, status included.
+    COleDateTime GetSelectedDate() const;
+    void ClearSelection();
+    void SetBoldDayCallback(BoldDayCallback pfn);
+    void SetMonthName(int nMonth, LPCTSTR name);
+    CString GetMonthName(int nMonth) const;
+    BOOL IsSelected(const COleDateTime& date) const;
+    BOOL IsToday(const COleDateTime& date) const;
+    // An exception escaping the callback makes the day regular.
+    BOOL IsBoldDay(const COleDateTime& date) const;
+
+    // Moves the first displayed month by nMonths, stopping at January 100 and December 9999,
+    // and empties the cell table. Paging forward and back is this with one page of months.
+    void ShiftFirstMonth(int nMonths);
+
+    // ---- Block table ------------------------------------------------------------------------
+    void ResetCells();
+    void AllocateBlocks();
+    void SetBlockHeader(int row, int col, const RECT& rc);
+    void SetBlockGrid(int row, int col, const RECT& rc);
+    void SetCell(int row, int col, int index, const COleDateTime& date, const RECT& rc);
+    CDayCell* HitTestCell(CPoint point);
+    CMonthBlock* HitTestHeader(CPoint point);
+    // Null for an index outside the table.
+    CMonthBlock* GetBlock(int index);
+    int GetBlockCount() const { return m_nBlocks; }
+    int BlockIndex(int row, int col) const { return (row - 1) * m_nCols + (col - 1); }
+
+    // ---- Fonts and metrics ----------------------------------------------------------------
+    void SetHeaderFont(LPCTSTR face, int nPoints, BOOL bBold, BOOL bItalic, BOOL bUnderline,
+                       COLORREF cr);
+    void SetWeekdayFont(LPCTSTR face, int nPoints, BOOL bBold, BOOL bItalic, BOOL bUnderline,
+                        COLORREF cr);
+    void SetDayFont(LPCTSTR face, int nPoints, BOOL bBold, BOOL bItalic, BOOL bUnderline,
+                    COLORREF cr);
+    void SetBoldDayFont(LPCTSTR face, int nPoints, BOOL bBold, BOOL bItalic, BOOL bUnderline,
+                        COLORREF cr);
+    void SetFontFace(LPCTSTR face);
+    void SetMinFontSize(int n);
+    void SetFitLimit(int cx, int cy);
+    void CreateFonts();
+    CSize ComputeMonthSize();
+    int GetButtonRowHeight();
+    CSize GetBorderSize() const { return CSize(6, 6); }
+    CSize GetMinSize();
+    void SizeToFit();
+    void AutoFitFont();
+    // The point size chosen for a screen of the given width: 7, 8, 10 or 12.
+    static int AutoFontPointSize(int screenWidth);
+
+    vantrell::CalendarMetrics Metrics() const;
+    // 4 with the frame, else 0: where the first block starts.
+    int BorderInset() const { return m_bBorder ? vantrell::CalendarLayout::kFrameWidth : 0; }
+
+    // ---- Messages ---------------------------------------------------------------------------
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    // The system-change handlers run the default processing, then repaint; fonts, metrics and
+    // stored colours stay as they are.
+    void OnDevModeChange(LPTSTR lpDeviceName);
+    void OnFontChange() override;
+    void OnTimeChange();
+    void OnPaletteChanged(CWnd* pFocusWnd);
+    void OnSettingChange(UINT uFlags, LPCTSTR lpszSection) override;
+    void OnSysColorChange() override;
+    // Routes the three system-change messages that the window base has no handler for.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // ---- Painting ---------------------------------------------------------------------------
+    // The vertical coordinate comes first in the three block painters.
+    int DrawMonthHeader(CDC* pDC, int y0, int x0, int row, int col, int month, int year);
+    int DrawWeekdayRow(CDC* pDC, int y1, int x0, int row, int col);
+    int DrawDayGrid(CDC* pDC, int y2, int x0, int row, int col, int month, int year);
+    int DrawButtons(CDC* pDC, int yb);
+    // Paints the whole client area onto pDC (the body of OnPaint, usable on any context).
+    void PaintCalendar(CDC* pDC);
+    // The synchronous full repaint that every change of the look ends with.
+    void Repaint();
+
+    // ---- Data, in declaration order -------------------------------------------------------
+    int m_nMonth;
+    int m_nYear;
+    CCalendarFont m_fontHeader;
+    CCalendarFont m_fontWeekday;
+    CCalendarFont m_fontDay;
+    CCalendarFont m_fontBoldDay;
+    COLORREF m_crBack;
+    BOOL m_bTodayMark = TRUE;
+    BOOL m_bTodayButton = FALSE;
+    BOOL m_bNoneButton = FALSE;
+    COLORREF m_crOtherMonth;
+    CString m_strMonthNames[13];  // 1..12; index 0 unused
+    int m_nRows = 1;
+    int m_nCols = 1;
+    BOOL m_bMultiSelect = FALSE;
+    BOOL m_bBorder = TRUE;
+    BOOL m_bAutoFont = FALSE;
+    CSize m_sizeFitLimit{-1, -1};
+    CString m_strFontFace{"Tahoma"};
+    int m_nMinFontSize = 5;
+    BoldDayCallback m_pfnBoldDay = nullptr;
+    BOOL m_bSelecting = FALSE;
+    COleDateTime m_dtAnchor;
+    BOOL m_bArrowDown = FALSE;
+    BOOL m_bTodayTracking = FALSE;
+    BOOL m_bTodayPressed = FALSE;
+    BOOL m_bNoneTracking = FALSE;
+    BOOL m_bNonePressed = FALSE;
+    BOOL m_bPickerActive = FALSE;
+    CMonthYearPicker* m_pPicker = nullptr;  // owned
+    UINT_PTR m_nPickerTimer = 0;
+    CMonthBlock* m_pPickerBlock = nullptr;
+    CRect m_rcPrev;
+    CRect m_rcNext;
+    CRect m_rcToday;
+    CRect m_rcNone;
+    BOOL m_bFontsValid = FALSE;
+    BOOL m_bMetricsValid = FALSE;
+    int m_nHeaderHeight = 0;
+    int m_nCellWidth = 0;
+    int m_nWeekdayHeight = 0;
+    int m_nCellHeight = 0;
+    int m_nBlockWidth = 0;
+    int m_nBlockHeight = 0;
+    COleDateTime m_dtSelStart;
+    COleDateTime m_dtSelEnd;
+    std::unique_ptr<CMonthBlock[]> m_pBlocks;
+    int m_nBlocks = 0;
+
+private:
+    static void StoreFont(CCalendarFont& font, LPCTSTR face, int nPoints, BOOL bBold, BOOL bItalic,
+                          BOOL bUnderline, COLORREF cr, BOOL& fontsValid);
+    void ApplyAutoFontSize(int points);
+    void DeletePicker();
+    vantrell::MonthYear FirstMonth() const { return vantrell::MonthYear{m_nMonth, m_nYear}; }
+};
