@@ -371,11 +371,13 @@ int CWnd::GetDlgItemText(int nID, CString& text) const {
 }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont), bRedraw);
+    const HFONT font = pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), bRedraw);
 }
 
 CFont* CWnd::GetFont() const {
-    return reinterpret_cast<CFont*>(SendMessage(WM_GETFONT));
+    const auto font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+    return font ? CFont::FromHandle(font) : nullptr;
 }
 
 void CWnd::GetWindowRect(LPRECT rc) const {
@@ -396,7 +398,6 @@ void CWnd::ClientToScreen(LPRECT rc) const {
         return;
     POINT o{};
     ::ClientToScreen(m_hWnd, &o);
-    CRect(*rc).OffsetRect(0, 0);
     rc->left += o.x;
     rc->right += o.x;
     rc->top += o.y;

@@ -54,17 +54,20 @@ WindowManager::WindowManager(DisplayBackend& backend) : m_backend(backend) {
 }
 
 WindowManager::~WindowManager() {
-    if (g_current == this)
-        g_current = nullptr;
     // Owners go after what they own; Destroy takes owned windows and children along.
     while (!m_topLevels.empty()) {
         const HWND h = m_topLevels.back();
         if (!Destroy(h)) {
             // A window refusing to die must not keep the manager alive; drop its record.
+            if (WindowRecord* r = Find(h); r && r->object)
+                CWnd::DetachDestroyed(r->object);
             Unlink(h);
             m_windows.erase(reinterpret_cast<std::uintptr_t>(h));
         }
     }
+    // Handlers of the last messages still reach the window layer through Current().
+    if (g_current == this)
+        g_current = nullptr;
 }
 
 WindowManager* WindowManager::Current() {

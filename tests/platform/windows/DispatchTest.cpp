@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWindows.h"
+#include "platform/drawing/CFont.h"
 
 namespace vantrell::test {
 namespace {
@@ -19,6 +20,12 @@ LRESULT TestControlProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
             g_procLog->Add("proc:WM_USER+5");
         return 42;
     }
+    if (m == WM_SETFONT) {
+        SetWindowLongPtr(h, 8, static_cast<LONG_PTR>(wp));
+        return 0;
+    }
+    if (m == WM_GETFONT)
+        return GetWindowLongPtr(h, 8);
     if (m == WM_LBUTTONUP) {
         // Like a button: tell the parent.
         SendMessage(GetParent(h), WM_COMMAND,
@@ -105,6 +112,14 @@ TEST_F(Dispatch, ASubclassedControlGetsItsMessagesFirstAndDefaultReachesItsOwnPr
 
     EXPECT_EQ(SendMessage(ctl, WM_USER + 5, 0, 0), 42);
     EXPECT_EQ(log.Take(), (Strings{"obj:WM_USER+5", "proc:WM_USER+5"}));
+
+    // Fonts travel as handles, as control procedures keep them.
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(80, "MS Sans Serif"));
+    obj.SetFont(&font);
+    EXPECT_EQ(GetWindowLongPtr(ctl, 8), reinterpret_cast<LONG_PTR>(font.GetSafeHandle()));
+    ASSERT_NE(obj.GetFont(), nullptr);
+    EXPECT_EQ(obj.GetFont()->GetSafeHandle(), font.GetSafeHandle());
 }
 
 TEST_F(Dispatch, ControlNotificationsAreOfferedToTheControlObjectBeforeTheParent) {
