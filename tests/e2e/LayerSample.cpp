@@ -76,7 +76,7 @@ int main() {
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = SampleProc;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1));
+    wc.hbrBackground = COLOR_BTNFACE + 1;
     wc.lpszClassName = "VantrellLayerSample";
     RegisterClass(&wc);
     const HWND window = CreateWindowEx(0, "VantrellLayerSample", "Vantrell layer sample",

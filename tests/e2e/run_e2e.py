@@ -465,6 +465,22 @@ def scenario_layer(session, program):
         app.stop()
 
 
+def scenario_server_gone(program, ready_pattern):
+    """The X server going away ends the program with a message, not a hang or a crash."""
+    xvfb = Xvfb()
+    app = Program([program], dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text"))
+    try:
+        app.expect(ready_pattern, timeout=10)
+        xvfb.stop()
+        app.process.wait(10)
+        check(app.process.returncode == 1, f"after the server went away the program ended with {app.process.returncode}")
+        app.expect(r"lost the connection to the X display")
+        print("  the server going away ends the program with exit 1 and a message")
+    finally:
+        app.stop()
+        xvfb.stop()
+
+
 SCENARIOS = {"sample": scenario_sample, "layer": scenario_layer, "vantrell": scenario_vantrell}
 
 
