@@ -173,7 +173,7 @@ class Session:
     def clipboard_in(self, utf8_text):
         # xclip stays in the background as the owner until another program takes the selection.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=utf8_text, env=self.env, check=True,
-                       timeout=10)
+                       stderr=subprocess.DEVNULL, timeout=10)
         deadline = time.monotonic() + 5
         while self.clipboard_out() != utf8_text:
             if time.monotonic() > deadline:
@@ -322,6 +322,27 @@ def find_picture(image, picture, area):
     return None
 
 
+def find_fields(image, area):
+    """White boxes in `area`, top to bottom, as (x, y) points inside them: the edit fields.
+    A field's rows all hold a long white run, beside its text or without any."""
+    x0, y0, x1, y1 = area
+    white = b"\xff\xff\xff" * 40
+    groups = []  # rows in a run of consecutive rows, each as (y, x inside its white run)
+    for y in range(max(0, y0), min(image.height, y1)):
+        row = image.rows[y]
+        start = row.find(white, 3 * max(0, x0), 3 * min(image.width, x1))
+        while start >= 0 and start % 3 != 0:
+            start = row.find(white, start + 1, 3 * min(image.width, x1))
+        if start < 0:
+            continue
+        if groups and groups[-1][-1][0] == y - 1:
+            groups[-1].append((y, start // 3 + 20))
+        else:
+            groups.append([(y, start // 3 + 20)])
+    # The middle row: the first and last may be a neighbouring button's highlight.
+    return [(g[len(g) // 2][1], g[len(g) // 2][0]) for g in groups if len(g) >= 7]
+
+
 def hold_click(session, x, y):
     """A person's click: the button stays down long enough for a 10 ms watch to see it."""
     session.xdo("mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
@@ -361,6 +382,43 @@ def scenario_vantrell(session, program):
             session.xdo("key", "Tab")
             app.expect(field(1001, "12:00 PM"))
             session.screenshot("fields-parsed")
+
+        def click_out():
+            shot = session.screenshot("fields")
+            boxes = find_fields(shot, (left, top, left + width, top + height))
+            check(len(boxes) == 2, f"found {len(boxes)} edit fields on screen, not 2")
+            state["date"], state["time"] = boxes
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+            session.xdo("type", "--delay", "40", "2 weeks from now")
+            session.xdo("mousemove", *state["time"], "click", "1")
+            expected = (datetime.date.today() + datetime.timedelta(days=14)).strftime("%m/%d/%Y")
+            app.expect(field(1000, expected))
+
+        def copy_out():
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home", "ctrl+c")
+            time.sleep(0.3)
+            copied = session.clipboard_out().decode("utf-8", "replace")
+            check(re.fullmatch(r"\d\d/\d\d/\d{4}", copied) is not None, f"xclip read {copied!r}")
+
+        def paste_in():
+            session.clipboard_in(b"midnight")
+            session.xdo("mousemove", *state["time"], "click", "1", "key", "End", "shift+Home", "ctrl+v", "Tab")
+            app.expect(field(1001, "12:00 AM"))
+
+        def drag_caption():
+            nonlocal left, top
+            grab = (left + width // 2, top + 8)
+            session.xdo("mousemove", *grab, "mousedown", "1")
+            session.xdo("mousemove", grab[0] + 60, grab[1] + 30, "sleep", "0.1",
+                        "mousemove", grab[0] + 120, grab[1] + 60, "sleep", "0.1", "mouseup", "1")
+            time.sleep(0.3)
+            moved = window_geometry(session, main)
+            check(moved[:2] == (left + 120, top + 60), f"dragged from {(left, top)} to {moved[:2]}")
+            session.screenshot("dragged")
+            left, top = moved[0], moved[1]
+            for key in ("date", "time"):
+                if key in state:
+                    state[key] = (state[key][0] + 120, state[key][1] + 60)
 
         def find_button():
             shot = session.screenshot("looking-for-the-arrow")
@@ -414,6 +472,11 @@ def scenario_vantrell(session, program):
 
         step(f"'christmas' and Tab give 12/25/{year}", parse_date)
         step("'noon' and Tab give 12:00 PM", parse_time)
+        step("clicking the other field reformats the one left", click_out)
+        if "date" in state:
+            step("copying from a field reaches another program", copy_out)
+            step("pasting from another program into a field", paste_in)
+        step("dragging the caption moves the window", drag_caption)
         step("the drop-down button is on screen", find_button)
         if "button" in state:
             step("a day picked in the calendar goes into the field", pick_day)
