@@ -217,10 +217,8 @@ private:
     // ---- Phrase families: their own helpers -------------------------------------------------
     // The public searches above read the clock; these take the parse's reference moment, so
     // that one parse sees one moment however many families ask.
-    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now,
-                          COleDateTime& result) const;
-    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now,
-                         COleDateTime& result) const;
+    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now, COleDateTime& result) const;
+    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now, COleDateTime& result) const;
     COleDateTime GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
                                        const COleDateTime& now) const;
     BOOL GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,

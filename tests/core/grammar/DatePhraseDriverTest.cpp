@@ -71,7 +71,8 @@ TEST(DatePhraseDriver, MonthWordsAreCalendarStepsAtMidnight) {
         {kNow, "next months", "2002-12-18 00:00:00"},  // a trailing unit counted 0
         {kNow, "this next month", "FALSE"},
     };
-    for (const Case& c : cases) Check(c);
+    for (const Case& c : cases)
+        Check(c);
 }
 
 TEST(DatePhraseDriver, CompactNumericDates) {

@@ -245,6 +245,22 @@ TEST_F(Dispatch, GeometryConvertsBetweenClientWindowAndScreen) {
     EXPECT_EQ(rc, CRect(6, 7, 56, 37)) << "children move with their parent";
 }
 
+TEST_F(Dispatch, AFrameChangeMeasuresTheClientAreaAgain) {
+    LoggingWnd top("top", log, {}), child("child", log, {WM_SIZE});
+    ASSERT_TRUE(CreateTop(top, CRect(0, 0, 200, 200)));
+    ASSERT_TRUE(CreateChild(child, top, CRect(10, 10, 110, 40), 1));
+    log.Take();
+    child.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    CRect rc;
+    child.GetClientRect(&rc);
+    EXPECT_EQ(rc, CRect(0, 0, 100, 30)) << "not before the frame change is applied";
+    child.ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+    child.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    child.GetClientRect(&rc);
+    EXPECT_EQ(rc, CRect(0, 0, 96, 26));
+    EXPECT_EQ(log.Take(), (Strings{"child:WM_SIZE"}));
+}
+
 TEST_F(Dispatch, SiblingOrderIsCreationOrderAndSetWindowPosRaises) {
     LoggingWnd top("top", log, {}), a("a", log, {}), b("b", log, {}), c("c", log, {});
     ASSERT_TRUE(CreateTop(top, CRect(0, 0, 100, 100)));

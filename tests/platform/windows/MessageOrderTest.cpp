@@ -189,6 +189,18 @@ TEST_F(MessageOrder, PostedMessagesWaitWhileSentOnesRunAtOnce) {
               (Strings{"w:WM_USER+1", "w:WM_USER+2", "end of 1", "w:WM_USER+2", "w:WM_USER+3"}));
 }
 
+TEST_F(MessageOrder, MessagesPostedToAWindowDieWithIt) {
+    auto w = std::make_unique<LoggingWnd>("w", log, std::set<UINT>{WM_USER + 1});
+    ASSERT_TRUE(CreateTop(*w, CRect(0, 0, 10, 10)));
+    const HWND h = w->m_hWnd;
+    EXPECT_TRUE(w->PostMessage(WM_USER + 1));
+    w.reset();
+    EXPECT_FALSE(PostMessage(h, WM_USER + 1, 0, 0)) << "no longer a window";
+    EXPECT_EQ(SendMessage(h, WM_USER + 1, 0, 0), 0);
+    RunUntilIdle();
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST_F(MessageOrder, InputAndPostedMessagesComeBeforePaintAndPaintBeforeTimers) {
     const std::set<UINT> watch = {WM_USER + 7, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_PAINT, WM_TIMER};
     LoggingWnd w("w", log, watch);
