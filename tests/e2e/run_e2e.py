@@ -158,6 +158,10 @@ class Session:
         self.out_dir = out_dir
         self.scenario = scenario
         self.shots = 0
+        # The folder keeps this run's pictures only, not those of an older run.
+        for name in os.listdir(out_dir):
+            if name.startswith(f"{scenario}-") and name.endswith(".png"):
+                os.remove(os.path.join(out_dir, name))
 
     def xdo(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
