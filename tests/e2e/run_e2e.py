@@ -175,6 +175,20 @@ class Session:
         write_png(path, image)
         return image
 
+    def wait_for_screen(self, name, condition, timeout=3.0):
+        """Screenshots until `condition` holds for one (or time is up); keeps the last."""
+        deadline = time.monotonic() + timeout
+        while True:
+            data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True, capture_output=True,
+                                  timeout=20).stdout
+            image = image_from_xwd(data)
+            if condition(image) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.shots += 1
+        write_png(os.path.join(self.out_dir, f"{self.scenario}-{self.shots:02d}-{name}.png"), image)
+        return image
+
     def clipboard_in(self, utf8_text):
         # xclip stays in the background as the owner until another program takes the selection.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=utf8_text, env=self.env, check=True,
@@ -230,15 +244,13 @@ def scenario_sample(session, program):
 
         session.xdo("mousemove", origin_x + 273, origin_y + 32, "click", "1")
         app.expect(r"^sample: popup open$")
-        time.sleep(0.3)
-        shot = session.screenshot("popup-open")
         inside = (origin_x + 18 + 90, origin_y + 44 + 60)
+        shot = session.wait_for_screen("popup-open", lambda image: image.pixel(*inside) == 0x3060C0)
         check(shot.pixel(*inside) == 0x3060C0, f"popup colour not on screen: {shot.pixel(*inside):06x}")
         # A person's click lasts a while; the popup samples the button every 10 ms.
         session.xdo("mousemove", 800, 600, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
         app.expect(r"^sample: popup closed by a press outside$")
-        time.sleep(0.3)
-        shot = session.screenshot("popup-closed")
+        shot = session.wait_for_screen("popup-closed", lambda image: image.pixel(*inside) != 0x3060C0)
         check(shot.pixel(*inside) != 0x3060C0, "popup still on screen after the press outside")
         print("  popup shows above the window and closes on a press outside")
 
@@ -591,6 +603,13 @@ def main():
             scenario_server_gone(args.program, r"^sample: ready$")
     except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
+        if xvfb is not None and xvfb.process.poll() is None:
+            try:
+                Session(xvfb, args.out, f"{args.scenario}-failure").screenshot("screen")
+                print(f"  the screen at the failure: {args.out}/{args.scenario}-failure-01-screen.png",
+                      file=sys.stderr)
+            except (Failure, subprocess.SubprocessError, OSError):
+                pass
         return 1
     finally:
         if xvfb is not None:
