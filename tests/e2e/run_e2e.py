@@ -365,6 +365,31 @@ def find_fields(image, area):
     return [(g[len(g) // 2][1], g[len(g) // 2][0]) for g in groups if len(g) >= 7]
 
 
+def header_middle(image, popup):
+    """The middle of the calendar's month title in `popup` (x, y, width, height): level with
+    the black arrow at its left, which is the first black in the popup's top left corner."""
+    px, py, pw, ph = popup
+    rows = [y for y in range(py, min(py + 40, image.height))
+            if any(image.pixel(x, y) == 0x000000 for x in range(px + 2, min(px + 25, image.width)))]
+    check(rows, "no arrow in the calendar's title")
+    return px + pw // 2, (rows[0] + rows[-1]) // 2
+
+
+def start_other_program(session, geometry):
+    """Another program's window on the same screen: xlogo, placed by its geometry."""
+    if shutil.which("xlogo") is None:
+        raise Failure("xlogo is not installed (x11-apps)")
+    other = subprocess.Popen(["xlogo", "-geometry", geometry], env=session.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        window = find_window(session, "xlogo")
+    except Failure:
+        other.kill()
+        other.wait()
+        raise
+    return other, window
+
+
 def hold_click(session, x, y):
     """A person's click: the button stays down long enough for a 10 ms watch to see it."""
     session.xdo("mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
@@ -484,6 +509,46 @@ def scenario_vantrell(session, program):
             state["date_text"] = found.group(1)
             print(f"    dragged to {found.group(1)} and released outside")
 
+        def month_from_picker():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (calendar,) = wait_for_popups(session, 1)
+            shot = session.wait_for_screen("calendar-for-the-picker",
+                                           lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
+            title = header_middle(shot, calendar)
+            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
+            session.xdo("mousemove", *title, "mousedown", "1")
+            try:
+                found = [p for p in wait_for_popups(session, 2) if p != calendar]
+                check(len(found) == 1, f"the month list is not a new window: {found}")
+                (lx, ly, lw, lh), = found
+                check(abs(lx + lw // 2 - title[0]) <= 2 and abs(ly + lh // 2 - title[1]) <= 2,
+                      f"the month list {found[0]} is not centred on the press at {title}")
+                row = lh // 7  # seven rows of the day font's height, the shown month in the middle
+                target = (title[0], title[1] + 2 * row)
+                session.xdo("mousemove", title[0], title[1] + row, "sleep", "0.05", "mousemove", *target)
+                # The highlight follows the pointer: the band two rows below the middle is lit,
+                # the middle row (lit when the list opened) and the last row are not.
+                edge = lx + 3
+
+                def lit(image):
+                    plain = image.pixel(edge, ly + lh - 3)
+                    return image.pixel(edge, target[1]) != plain and image.pixel(edge, title[1]) == plain
+
+                shot = session.wait_for_screen("picker-open", lit)
+                check(lit(shot), "the row under the pointer is not the one highlighted in the month list")
+            finally:
+                session.xdo("mouseup", "1")
+            wait_for_popups(session, 1)
+            time.sleep(0.2)
+            session.screenshot("calendar-after-the-picker")
+            hold_click(session, calendar[0] + calendar[2] // 2, calendar[1] + calendar[3] // 2)
+            month = (int(shown[:2]) + 1) % 12 + 1
+            later = f"{month:02d}/\\d\\d/{int(shown[6:]) + (1 if month < int(shown[:2]) else 0)}"
+            found = app.expect(r'^text id=1000 "(%s)"$' % later)
+            wait_for_popups(session, 0)
+            state["date_text"] = found.group(1)
+            print(f"    two rows down from {shown[:2]}/{shown[6:]}, then picked {found.group(1)}")
+
         def escape_closes():
             session.xdo("mousemove", *state["button"], "click", "1")
             wait_for_popups(session, 1)
@@ -500,6 +565,26 @@ def scenario_vantrell(session, program):
             wait_for_popups(session, 1)
             hold_click(session, 1000, 740)  # nothing of ours there
             wait_for_popups(session, 0)
+
+        def other_program_closes():
+            other, window = start_other_program(session, "160x120+760+500")
+            try:
+                ox, oy, ow, oh = window_geometry(session, window)
+                session.xdo("mousemove", *state["button"], "click", "1")
+                (calendar,) = wait_for_popups(session, 1)
+                check(not (calendar[0] < ox + ow and ox < calendar[0] + calendar[2] and calendar[1] < oy + oh
+                           and oy < calendar[1] + calendar[3]), "the other program's window is under the calendar")
+                mark = len(app.lines)
+                hold_click(session, ox + ow // 2, oy + oh // 2)
+                wait_for_popups(session, 0)
+                session.screenshot("other-program-clicked")
+                time.sleep(0.2)
+                for line in app.lines[mark:]:
+                    check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                          f"a click on another program changed the field: {line}")
+            finally:
+                other.terminate()
+                other.wait(5)
 
         def about_box():
             session.xdo("key", "alt+space")
@@ -535,8 +620,10 @@ def scenario_vantrell(session, program):
         if "button" in state:
             step("a day picked in the calendar goes into the field", pick_day)
             step("a day dragged to and released outside the calendar is picked", drag_out_of_calendar)
+            step("a month chosen from the title's list is shown", month_from_picker)
             step("Escape closes the calendar", escape_closes)
             step("a press outside closes the calendar", press_outside_closes)
+            step("a click on another program's window closes the calendar", other_program_closes)
         step("the About box opens from the system menu and closes", about_box)
         step("Escape ends the program", escape_ends)
     finally:
