@@ -499,11 +499,15 @@ def scenario_vantrell(session, program):
             (px, py, pw, ph), = wait_for_popups(session, 1)
             time.sleep(0.2)
             day = (px + pw // 2, py + ph // 2)
-            session.xdo("mousemove", *day, "mousedown", "1", "sleep", "0.1", "mousemove", day[0], day[1] + 17,
-                        "sleep", "0.1", "mousemove", 900, 700, "sleep", "0.2")
-            check(len(popups(session)) == 1, "the calendar closed while its day was held with the pointer outside")
-            session.screenshot("calendar-drag-outside")
-            session.xdo("mouseup", "1")
+            session.xdo("mousemove", *day, "mousedown", "1")
+            try:
+                session.xdo("sleep", "0.1", "mousemove", day[0], day[1] + 17, "sleep", "0.1", "mousemove", 900, 700,
+                            "sleep", "0.2")
+                check(len(popups(session)) == 1,
+                      "the calendar closed while its day was held with the pointer outside")
+                session.screenshot("calendar-drag-outside")
+            finally:
+                session.xdo("mouseup", "1")  # a failure here leaves no button held for the steps after
             found = app.expect(r'^text id=1000 "(?!%s")(\d\d/\d\d/\d{4})"$' % re.escape(state["date_text"]))
             wait_for_popups(session, 0)
             state["date_text"] = found.group(1)
@@ -602,9 +606,19 @@ def scenario_vantrell(session, program):
                 time.sleep(0.1)
 
         def escape_ends():
+            if "date" in state and "date_text" in state:
+                # Closing from inside the date field: losing the focus on the way out rewrites
+                # the field, which must keep what it holds.
+                session.xdo("mousemove", *state["date"], "click", "1")
+            mark = len(app.lines)
             session.xdo("key", "Escape")
             app.process.wait(10)
             check(app.process.returncode == 0, f"vantrell ended with {app.process.returncode}")
+            app.reader.join(5)
+            if "date_text" in state:
+                for line in app.lines[mark:]:
+                    check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                          f"closing the dialog changed the date field: {line}")
 
         step(f"'christmas' and Tab give 12/25/{year}", parse_date)
         step("'noon' and Tab give 12:00 PM", parse_time)
@@ -628,6 +642,10 @@ def scenario_vantrell(session, program):
         step("Escape ends the program", escape_ends)
     finally:
         app.stop()
+        app.reader.join(5)
+        # What the program wrote, kept beside the screenshots for reading a failed run.
+        with open(os.path.join(session.out_dir, f"{session.scenario}-stderr.txt"), "w", encoding="latin-1") as log:
+            log.writelines(line + "\n" for line in app.lines)
     if failures:
         raise Failure("\n  ".join(failures))
 
