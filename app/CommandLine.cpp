@@ -48,7 +48,8 @@ std::string HelpText() {
            "  --help, -h      print this text and exit\n"
            "\n"
            "Set VANTRELL_TRACE=text to have every change of a window's text written to standard\n"
-           "error.\n";
+           "error. Set VANTRELL_NOW='YYYY-MM-DD HH:MM:SS' to start the clock that relative\n"
+           "phrases are read from at that moment instead of now.\n";
 }
 
 }  // namespace vantrell

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoApp.h"
 #include "platform/controls/CWinApp.h"
+#include "platform/datetime/LocalMomentText.h"
 #include "platform/display/x11/OpenX11Display.h"
 
 // The application object: one for the whole run of the program.
@@ -31,6 +32,18 @@ int main(int argc, char** argv) {
             return 2;
         case vantrell::CommandLine::Action::Run:
             break;
+    }
+
+    // A debugging and testing aid, like VANTRELL_TRACE: the reference moment the program starts
+    // from, so that runs can be repeated on any day.
+    if (const char* now = std::getenv("VANTRELL_NOW"); now != nullptr && *now != '\0') {
+        const auto moment = vantrell::ParseLocalMoment(now);
+        if (!moment) {
+            std::fprintf(
+                stderr, "vantrell: VANTRELL_NOW='%s' is not a moment (YYYY-MM-DD HH:MM:SS)\n", now);
+            return 2;
+        }
+        vantrell::Clock::StartAt(*moment);
     }
 
     const char* display = std::getenv("DISPLAY");
