@@ -393,6 +393,7 @@ def scenario_vantrell(session, program):
             session.xdo("type", "--delay", "40", "christmas")
             session.xdo("key", "Tab")
             app.expect(field(1000, f"12/25/{year}"))
+            state["date_text"] = f"12/25/{year}"
 
         def parse_time():
             session.xdo("type", "--delay", "40", "noon")
@@ -410,6 +411,7 @@ def scenario_vantrell(session, program):
             session.xdo("mousemove", *state["time"], "click", "1")
             expected = (datetime.date.today() + datetime.timedelta(days=14)).strftime("%m/%d/%Y")
             app.expect(field(1000, expected))
+            state["date_text"] = expected
 
         def copy_out():
             session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home", "ctrl+c")
@@ -448,18 +450,45 @@ def scenario_vantrell(session, program):
             (px, py, pw, ph), = wait_for_popups(session, 1)
             time.sleep(0.3)
             session.screenshot("calendar-open")
-            # The middle of the calendar is a day of the month shown, December.
+            # The calendar opens on the month the field holds; the middle of it is a day of
+            # that month.
             hold_click(session, px + pw // 2, py + ph // 2)
-            found = app.expect(r'^text id=1000 "(12/\d\d/%d)"$' % year)
+            # Leaving the field for the button rewrites its text as it was; the pick is the
+            # first other text.
+            shown = state.get("date_text", f"{datetime.date.today():%m/%d/%Y}")
+            found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(shown))
             wait_for_popups(session, 0)
             session.screenshot("day-picked")
+            check((found.group(2), found.group(3)) == (shown[:2], shown[6:]),
+                  f"picked {found.group(1)} in a calendar that showed the month of {shown}")
             print(f"    picked {found.group(1)}")
+            state["date_text"] = found.group(1)
+
+        def drag_out_of_calendar():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (px, py, pw, ph), = wait_for_popups(session, 1)
+            time.sleep(0.2)
+            day = (px + pw // 2, py + ph // 2)
+            session.xdo("mousemove", *day, "mousedown", "1", "sleep", "0.1", "mousemove", day[0], day[1] + 17,
+                        "sleep", "0.1", "mousemove", 900, 700, "sleep", "0.2")
+            check(len(popups(session)) == 1, "the calendar closed while its day was held with the pointer outside")
+            session.screenshot("calendar-drag-outside")
+            session.xdo("mouseup", "1")
+            found = app.expect(r'^text id=1000 "(?!%s")(\d\d/\d\d/\d{4})"$' % re.escape(state["date_text"]))
+            wait_for_popups(session, 0)
+            state["date_text"] = found.group(1)
+            print(f"    dragged to {found.group(1)} and released outside")
 
         def escape_closes():
             session.xdo("mousemove", *state["button"], "click", "1")
             wait_for_popups(session, 1)
+            mark = len(app.lines)
             session.xdo("key", "Escape")
             wait_for_popups(session, 0)
+            time.sleep(0.2)
+            for line in app.lines[mark:]:
+                check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                      f"Escape changed the field: {line}")
 
         def press_outside_closes():
             session.xdo("mousemove", *state["button"], "click", "1")
@@ -500,6 +529,7 @@ def scenario_vantrell(session, program):
             step("the drop-down button is on screen", find_button)
         if "button" in state:
             step("a day picked in the calendar goes into the field", pick_day)
+            step("a day dragged to and released outside the calendar is picked", drag_out_of_calendar)
             step("Escape closes the calendar", escape_closes)
             step("a press outside closes the calendar", press_outside_closes)
         step("the About box opens from the system menu and closes", about_box)
