@@ -48,6 +48,8 @@ public:
     void Wake() override;
 
     CPoint CursorPos() const override;
+    // Down now, or pressed anywhere on the screen since the last question about that button
+    // (once the server offers XInput 2): a click too quick for a poll is still seen once.
     bool IsMouseButtonDown(int vk) const override;
     void GrabPointer(NativeHandle window) override;
     void UngrabPointer() override;
