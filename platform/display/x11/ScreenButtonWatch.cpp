@@ -77,8 +77,13 @@ void ScreenButtonWatch::Collect() {
 bool ScreenButtonWatch::TakePress(unsigned button) {
     if (button < 1 || button > kButtons)
         return false;
+    const auto now = std::chrono::steady_clock::now();
+    auto& lastAsked = m_lastAsked[button - 1];
+    const bool asking =
+        lastAsked != std::chrono::steady_clock::time_point{} && now - lastAsked <= kAskingGap;
+    lastAsked = now;
     Latch& latch = m_latches[button - 1];
-    const bool pressed = latch.pressed;
+    const bool pressed = latch.pressed && asking;
     latch = Latch{};
     return pressed;
 }

@@ -6,6 +6,7 @@
 // extension the watch stays inactive and only the state of the moment is known.
 
 #include <array>
+#include <chrono>
 
 #include "platform/display/x11/X11Headers.h"
 
@@ -29,8 +30,13 @@ public:
     void Collect();
 
     // Whether core button `button` (1 left, 2 middle, 3 right) was pressed since the last
-    // call for that button; the call forgets the press.
+    // call for that button; the call forgets the press. Only for a caller that keeps asking:
+    // when the last call is older than kAskingGap, presses from before the pause are history
+    // (the click on another program before the user came back with the keyboard to open a
+    // drop-down is not a click outside it).
     bool TakePress(unsigned button);
+
+    static constexpr std::chrono::milliseconds kAskingGap{1000};
 
     // A press of core button `button` at server time `time` that came to one of the
     // program's own windows as an ordinary event: the program knows of it, so it and the
@@ -50,6 +56,7 @@ private:
     Display* m_display;
     int m_opcode = -1;  // the extension's major opcode, -1 when the watch is inactive
     std::array<Latch, kButtons> m_latches{};
+    std::array<std::chrono::steady_clock::time_point, kButtons> m_lastAsked{};
 };
 
 }  // namespace vantrell

@@ -147,7 +147,22 @@ TEST_F(ScreenButtonWatchTest, AQuickClickOnAnotherProgramIsSeenOnceByTheNextQues
     EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
 }
 
+TEST_F(ScreenButtonWatchTest, APressBeforeAPauseInTheQuestionsIsHistory) {
+    // Someone clicks another program, comes back with the keyboard and opens a drop-down: its
+    // first question must not find that click.
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    Xdo("mousemove 550 450 click 1");
+    AwaitOtherRelease(Button1);
+    PumpFor(static_cast<int>(ScreenButtonWatch::kAskingGap.count()) + 200);
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    // Asking again soon after is asking on: the next click counts.
+    Xdo("click 1");
+    AwaitOtherRelease(Button1);
+    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+}
+
 TEST_F(ScreenButtonWatchTest, EachButtonKeepsItsOwnPress) {
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkRButton));
     Xdo("mousemove 550 450 click 3");
     AwaitOtherRelease(Button3);
     EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
@@ -164,6 +179,7 @@ TEST_F(ScreenButtonWatchTest, EachButtonKeepsItsOwnPress) {
     std::swap(swapped[0], swapped[2]);
     ASSERT_EQ(XSetPointerMapping(m_other, swapped, count), MappingSuccess);
     XSync(m_other, False);
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
     Xdo("click 3");  // the device's 3, the left button now
     AwaitOtherRelease(Button1);
     const bool left = m_display->IsMouseButtonDown(kVkLButton);
@@ -200,6 +216,7 @@ TEST_F(ScreenButtonWatchTest, AskingLeavesTheOtherEventsInTheirOrder) {
     ASSERT_TRUE(PumpUntil(
         [window](const InputEvent& e) { return e.kind == Kind::FocusIn && e.window == window; }));
     m_events.clear();
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
     // Keys for our window, a click on the other program's, more keys: all waiting unread
     // when the question comes.
     Xdo("key a mousemove 550 450 click 1 key b");
