@@ -233,5 +233,27 @@ TEST_F(ScreenButtonWatchTest, AskingLeavesTheOtherEventsInTheirOrder) {
     EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
 }
 
+TEST_F(ScreenButtonWatchTest, AClickWhileWaitingForTheClipboardIsNotLost) {
+    // The other program owns the clipboard and never answers: asking for its text waits,
+    // reading and setting aside the events that come meanwhile.
+    const Atom clipboard = XInternAtom(m_other, "CLIPBOARD", False);
+    XSetSelectionOwner(m_other, clipboard, m_otherWindow, CurrentTime);
+    XSync(m_other, False);
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    const pid_t clicker = test::StartWithDisplay(
+        s_server->Name(), "xdotool mousemove 550 450 sleep 0.1 click 1", "/dev/null");
+    ASSERT_GT(clicker, 0);
+    CString text;
+    EXPECT_FALSE(m_display->GetClipboardText(text));
+    int status = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!test::HasEnded(clicker, status) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(status, 0);
+    AwaitOtherRelease(Button1);
+    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+}
+
 }  // namespace
 }  // namespace vantrell
