@@ -22,6 +22,11 @@ import threading
 import time
 import zlib
 
+# The moment the program under test starts its clock at (VANTRELL_NOW), so that what the phrases
+# mean never depends on the day the tests run.
+REFERENCE_MOMENT = "2026-06-15 09:30:00"
+REFERENCE_DAY = datetime.date(2026, 6, 15)
+
 SKIP = 77
 
 
@@ -154,7 +159,7 @@ class Session:
     def __init__(self, xvfb, out_dir, scenario, calendar=True):
         self.calendar = calendar
         self.display = xvfb.name
-        self.env = dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text")
+        self.env = dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text", VANTRELL_NOW=REFERENCE_MOMENT)
         self.out_dir = out_dir
         self.scenario = scenario
         self.shots = 0
@@ -369,7 +374,7 @@ def scenario_vantrell(session, program):
     """The demonstration as a person uses it. Each step is checked on its own, so that one
     that fails does not hide what the others show."""
     field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
-    year = datetime.date.today().year
+    year = REFERENCE_DAY.year
     failures = []
     app = Program([program], session.env)
 
@@ -409,7 +414,7 @@ def scenario_vantrell(session, program):
             session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
             session.xdo("type", "--delay", "40", "2 weeks from now")
             session.xdo("mousemove", *state["time"], "click", "1")
-            expected = (datetime.date.today() + datetime.timedelta(days=14)).strftime("%m/%d/%Y")
+            expected = (REFERENCE_DAY + datetime.timedelta(days=14)).strftime("%m/%d/%Y")
             app.expect(field(1000, expected))
             state["date_text"] = expected
 
@@ -455,7 +460,7 @@ def scenario_vantrell(session, program):
             hold_click(session, px + pw // 2, py + ph // 2)
             # Leaving the field for the button rewrites its text as it was; the pick is the
             # first other text.
-            shown = state.get("date_text", f"{datetime.date.today():%m/%d/%Y}")
+            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
             found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(shown))
             wait_for_popups(session, 0)
             session.screenshot("day-picked")
