@@ -404,12 +404,13 @@ def scenario_vantrell(session, program):
     app = Program([program], session.env)
 
     def step(name, action):
+        began = time.monotonic()
         try:
             action()
-            print(f"  {name}: ok")
+            print(f"  {name}: ok ({time.monotonic() - began:.1f}s)")
         except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
             failures.append(f"{name}: {failure}")
-            print(f"  {name}: FAILED")
+            print(f"  {name}: FAILED ({time.monotonic() - began:.1f}s)")
 
     try:
         main = find_window(session, "Vantrell: Demonstration")
@@ -570,7 +571,7 @@ def scenario_vantrell(session, program):
             hold_click(session, 1000, 740)  # nothing of ours there
             wait_for_popups(session, 0)
 
-        def other_program_closes():
+        def other_program_closes(click, shot_name):
             other, window = start_other_program(session, "160x120+760+500")
             try:
                 ox, oy, ow, oh = window_geometry(session, window)
@@ -579,9 +580,9 @@ def scenario_vantrell(session, program):
                 check(not (calendar[0] < ox + ow and ox < calendar[0] + calendar[2] and calendar[1] < oy + oh
                            and oy < calendar[1] + calendar[3]), "the other program's window is under the calendar")
                 mark = len(app.lines)
-                hold_click(session, ox + ow // 2, oy + oh // 2)
+                click(ox + ow // 2, oy + oh // 2)
                 wait_for_popups(session, 0)
-                session.screenshot("other-program-clicked")
+                session.screenshot(shot_name)
                 time.sleep(0.2)
                 for line in app.lines[mark:]:
                     check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
@@ -589,6 +590,9 @@ def scenario_vantrell(session, program):
             finally:
                 other.terminate()
                 other.wait(5)
+                if popups(session):  # a calendar left open would fail the steps after this one
+                    session.xdo("key", "Escape")
+                    wait_for_popups(session, 0)
 
         def about_box():
             session.xdo("key", "alt+space")
@@ -637,7 +641,13 @@ def scenario_vantrell(session, program):
             step("a month chosen from the title's list is shown", month_from_picker)
             step("Escape closes the calendar", escape_closes)
             step("a press outside closes the calendar", press_outside_closes)
-            step("a click on another program's window closes the calendar", other_program_closes)
+            step("a click on another program's window closes the calendar",
+                 lambda: other_program_closes(lambda x, y: hold_click(session, x, y), "other-program-clicked"))
+            # xdotool's click lets go of the button at once: no watch that only samples the
+            # button would ever see it down.
+            step("an instant click on another program's window closes the calendar",
+                 lambda: other_program_closes(lambda x, y: session.xdo("mousemove", x, y, "click", "1"),
+                                              "other-program-clicked-at-once"))
         step("the About box opens from the system menu and closes", about_box)
         step("Escape ends the program", escape_ends)
     finally:
