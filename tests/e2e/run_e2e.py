@@ -554,6 +554,36 @@ def scenario_vantrell(session, program):
             state["date_text"] = found.group(1)
             print(f"    two rows down from {shown[:2]}/{shown[6:]}, then picked {found.group(1)}")
 
+        def picker_scrolls():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (calendar,) = wait_for_popups(session, 1)
+            shot = session.wait_for_screen("calendar-for-scrolling",
+                                           lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
+            title = header_middle(shot, calendar)
+            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
+            # The list holds three months after the shown one; the pointer held far below it
+            # scrolls on past them for as long as it stays there.
+            last = (int(shown[6:]) * 12 + int(shown[:2]) - 1) + 3
+            session.xdo("mousemove", *title, "mousedown", "1")
+            try:
+                found = [p for p in wait_for_popups(session, 2) if p != calendar]
+                check(len(found) == 1, f"the month list is not a new window: {found}")
+                (lx, ly, lw, lh), = found
+                session.xdo("mousemove", title[0], ly + lh + 40, "sleep", "1.0")
+                session.screenshot("picker-scrolled")
+            finally:
+                session.xdo("mouseup", "1")
+            wait_for_popups(session, 1)
+            hold_click(session, calendar[0] + calendar[2] // 2, calendar[1] + calendar[3] // 2)
+            # Leaving the field for the button rewrote its text as it was; the pick is another.
+            found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(shown))
+            wait_for_popups(session, 0)
+            state["date_text"] = found.group(1)
+            picked = int(found.group(3)) * 12 + int(found.group(2)) - 1
+            check(last < picked <= last + 5 * 12,
+                  f"after holding below the list for a second, {found.group(1)} was picked from {shown}")
+            print(f"    held below the list from {shown[:2]}/{shown[6:]}, then picked {found.group(1)}")
+
         def escape_closes():
             session.xdo("mousemove", *state["button"], "click", "1")
             wait_for_popups(session, 1)
@@ -639,6 +669,7 @@ def scenario_vantrell(session, program):
             step("a day picked in the calendar goes into the field", pick_day)
             step("a day dragged to and released outside the calendar is picked", drag_out_of_calendar)
             step("a month chosen from the title's list is shown", month_from_picker)
+            step("holding the pointer below the month list scrolls it", picker_scrolls)
             step("Escape closes the calendar", escape_closes)
             step("a press outside closes the calendar", press_outside_closes)
             step("a click on another program's window closes the calendar",
