@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev fonts-dejavu-core
+    libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev libxi-dev fonts-dejavu-core
     xvfb xdotool x11-apps x11-utils xclip python3
 )
 

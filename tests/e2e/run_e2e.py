@@ -365,6 +365,31 @@ def find_fields(image, area):
     return [(g[len(g) // 2][1], g[len(g) // 2][0]) for g in groups if len(g) >= 7]
 
 
+def header_middle(image, popup):
+    """The middle of the calendar's month title in `popup` (x, y, width, height): level with
+    the black arrow at its left, which is the first black in the popup's top left corner."""
+    px, py, pw, ph = popup
+    rows = [y for y in range(py, min(py + 40, image.height))
+            if any(image.pixel(x, y) == 0x000000 for x in range(px + 2, min(px + 25, image.width)))]
+    check(rows, "no arrow in the calendar's title")
+    return px + pw // 2, (rows[0] + rows[-1]) // 2
+
+
+def start_other_program(session, geometry):
+    """Another program's window on the same screen: xlogo, placed by its geometry."""
+    if shutil.which("xlogo") is None:
+        raise Failure("xlogo is not installed (x11-apps)")
+    other = subprocess.Popen(["xlogo", "-geometry", geometry], env=session.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        window = find_window(session, "xlogo")
+    except Failure:
+        other.kill()
+        other.wait()
+        raise
+    return other, window
+
+
 def hold_click(session, x, y):
     """A person's click: the button stays down long enough for a 10 ms watch to see it."""
     session.xdo("mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
@@ -379,12 +404,13 @@ def scenario_vantrell(session, program):
     app = Program([program], session.env)
 
     def step(name, action):
+        began = time.monotonic()
         try:
             action()
-            print(f"  {name}: ok")
+            print(f"  {name}: ok ({time.monotonic() - began:.1f}s)")
         except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
             failures.append(f"{name}: {failure}")
-            print(f"  {name}: FAILED")
+            print(f"  {name}: FAILED ({time.monotonic() - began:.1f}s)")
 
     try:
         main = find_window(session, "Vantrell: Demonstration")
@@ -474,15 +500,89 @@ def scenario_vantrell(session, program):
             (px, py, pw, ph), = wait_for_popups(session, 1)
             time.sleep(0.2)
             day = (px + pw // 2, py + ph // 2)
-            session.xdo("mousemove", *day, "mousedown", "1", "sleep", "0.1", "mousemove", day[0], day[1] + 17,
-                        "sleep", "0.1", "mousemove", 900, 700, "sleep", "0.2")
-            check(len(popups(session)) == 1, "the calendar closed while its day was held with the pointer outside")
-            session.screenshot("calendar-drag-outside")
-            session.xdo("mouseup", "1")
+            session.xdo("mousemove", *day, "mousedown", "1")
+            try:
+                session.xdo("sleep", "0.1", "mousemove", day[0], day[1] + 17, "sleep", "0.1", "mousemove", 900, 700,
+                            "sleep", "0.2")
+                check(len(popups(session)) == 1,
+                      "the calendar closed while its day was held with the pointer outside")
+                session.screenshot("calendar-drag-outside")
+            finally:
+                session.xdo("mouseup", "1")  # a failure here leaves no button held for the steps after
             found = app.expect(r'^text id=1000 "(?!%s")(\d\d/\d\d/\d{4})"$' % re.escape(state["date_text"]))
             wait_for_popups(session, 0)
             state["date_text"] = found.group(1)
             print(f"    dragged to {found.group(1)} and released outside")
+
+        def month_from_picker():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (calendar,) = wait_for_popups(session, 1)
+            shot = session.wait_for_screen("calendar-for-the-picker",
+                                           lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
+            title = header_middle(shot, calendar)
+            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
+            session.xdo("mousemove", *title, "mousedown", "1")
+            try:
+                found = [p for p in wait_for_popups(session, 2) if p != calendar]
+                check(len(found) == 1, f"the month list is not a new window: {found}")
+                (lx, ly, lw, lh), = found
+                check(abs(lx + lw // 2 - title[0]) <= 2 and abs(ly + lh // 2 - title[1]) <= 2,
+                      f"the month list {found[0]} is not centred on the press at {title}")
+                row = lh // 7  # seven rows of the day font's height, the shown month in the middle
+                target = (title[0], title[1] + 2 * row)
+                session.xdo("mousemove", title[0], title[1] + row, "sleep", "0.05", "mousemove", *target)
+                # The highlight follows the pointer: the band two rows below the middle is lit,
+                # the middle row (lit when the list opened) and the last row are not.
+                edge = lx + 3
+
+                def lit(image):
+                    plain = image.pixel(edge, ly + lh - 3)
+                    return image.pixel(edge, target[1]) != plain and image.pixel(edge, title[1]) == plain
+
+                shot = session.wait_for_screen("picker-open", lit)
+                check(lit(shot), "the row under the pointer is not the one highlighted in the month list")
+            finally:
+                session.xdo("mouseup", "1")
+            wait_for_popups(session, 1)
+            time.sleep(0.2)
+            session.screenshot("calendar-after-the-picker")
+            hold_click(session, calendar[0] + calendar[2] // 2, calendar[1] + calendar[3] // 2)
+            month = (int(shown[:2]) + 1) % 12 + 1
+            later = f"{month:02d}/\\d\\d/{int(shown[6:]) + (1 if month < int(shown[:2]) else 0)}"
+            found = app.expect(r'^text id=1000 "(%s)"$' % later)
+            wait_for_popups(session, 0)
+            state["date_text"] = found.group(1)
+            print(f"    two rows down from {shown[:2]}/{shown[6:]}, then picked {found.group(1)}")
+
+        def picker_scrolls():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (calendar,) = wait_for_popups(session, 1)
+            shot = session.wait_for_screen("calendar-for-scrolling",
+                                           lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
+            title = header_middle(shot, calendar)
+            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
+            # The list holds three months after the shown one; the pointer held far below it
+            # scrolls on past them for as long as it stays there.
+            last = (int(shown[6:]) * 12 + int(shown[:2]) - 1) + 3
+            session.xdo("mousemove", *title, "mousedown", "1")
+            try:
+                found = [p for p in wait_for_popups(session, 2) if p != calendar]
+                check(len(found) == 1, f"the month list is not a new window: {found}")
+                (lx, ly, lw, lh), = found
+                session.xdo("mousemove", title[0], ly + lh + 40, "sleep", "1.0")
+                session.screenshot("picker-scrolled")
+            finally:
+                session.xdo("mouseup", "1")
+            wait_for_popups(session, 1)
+            hold_click(session, calendar[0] + calendar[2] // 2, calendar[1] + calendar[3] // 2)
+            # Leaving the field for the button rewrote its text as it was; the pick is another.
+            found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(shown))
+            wait_for_popups(session, 0)
+            state["date_text"] = found.group(1)
+            picked = int(found.group(3)) * 12 + int(found.group(2)) - 1
+            check(last < picked <= last + 5 * 12,
+                  f"after holding below the list for a second, {found.group(1)} was picked from {shown}")
+            print(f"    held below the list from {shown[:2]}/{shown[6:]}, then picked {found.group(1)}")
 
         def escape_closes():
             session.xdo("mousemove", *state["button"], "click", "1")
@@ -501,6 +601,29 @@ def scenario_vantrell(session, program):
             hold_click(session, 1000, 740)  # nothing of ours there
             wait_for_popups(session, 0)
 
+        def other_program_closes(click, shot_name):
+            other, window = start_other_program(session, "160x120+760+500")
+            try:
+                ox, oy, ow, oh = window_geometry(session, window)
+                session.xdo("mousemove", *state["button"], "click", "1")
+                (calendar,) = wait_for_popups(session, 1)
+                check(not (calendar[0] < ox + ow and ox < calendar[0] + calendar[2] and calendar[1] < oy + oh
+                           and oy < calendar[1] + calendar[3]), "the other program's window is under the calendar")
+                mark = len(app.lines)
+                click(ox + ow // 2, oy + oh // 2)
+                wait_for_popups(session, 0)
+                session.screenshot(shot_name)
+                time.sleep(0.2)
+                for line in app.lines[mark:]:
+                    check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                          f"a click on another program changed the field: {line}")
+            finally:
+                other.terminate()
+                other.wait(5)
+                if popups(session):  # a calendar left open would fail the steps after this one
+                    session.xdo("key", "Escape")
+                    wait_for_popups(session, 0)
+
         def about_box():
             session.xdo("key", "alt+space")
             time.sleep(0.5)
@@ -517,9 +640,19 @@ def scenario_vantrell(session, program):
                 time.sleep(0.1)
 
         def escape_ends():
+            if "date" in state and "date_text" in state:
+                # Closing from inside the date field: losing the focus on the way out rewrites
+                # the field, which must keep what it holds.
+                session.xdo("mousemove", *state["date"], "click", "1")
+            mark = len(app.lines)
             session.xdo("key", "Escape")
             app.process.wait(10)
             check(app.process.returncode == 0, f"vantrell ended with {app.process.returncode}")
+            app.reader.join(5)
+            if "date_text" in state:
+                for line in app.lines[mark:]:
+                    check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                          f"closing the dialog changed the date field: {line}")
 
         step(f"'christmas' and Tab give 12/25/{year}", parse_date)
         step("'noon' and Tab give 12:00 PM", parse_time)
@@ -535,12 +668,25 @@ def scenario_vantrell(session, program):
         if "button" in state:
             step("a day picked in the calendar goes into the field", pick_day)
             step("a day dragged to and released outside the calendar is picked", drag_out_of_calendar)
+            step("a month chosen from the title's list is shown", month_from_picker)
+            step("holding the pointer below the month list scrolls it", picker_scrolls)
             step("Escape closes the calendar", escape_closes)
             step("a press outside closes the calendar", press_outside_closes)
+            step("a click on another program's window closes the calendar",
+                 lambda: other_program_closes(lambda x, y: hold_click(session, x, y), "other-program-clicked"))
+            # xdotool's click lets go of the button at once: no watch that only samples the
+            # button would ever see it down.
+            step("an instant click on another program's window closes the calendar",
+                 lambda: other_program_closes(lambda x, y: session.xdo("mousemove", x, y, "click", "1"),
+                                              "other-program-clicked-at-once"))
         step("the About box opens from the system menu and closes", about_box)
         step("Escape ends the program", escape_ends)
     finally:
         app.stop()
+        app.reader.join(5)
+        # What the program wrote, kept beside the screenshots for reading a failed run.
+        with open(os.path.join(session.out_dir, f"{session.scenario}-stderr.txt"), "w", encoding="latin-1") as log:
+            log.writelines(line + "\n" for line in app.lines)
     if failures:
         raise Failure("\n  ".join(failures))
 

@@ -132,6 +132,7 @@ X11Display::X11Display(Display* display, const XVisualInfo& visual)
     gcValues.graphics_exposures = False;
     m_gc = XCreateGC(m_display, m_clipboardWindow, GCGraphicsExposures, &gcValues);
     m_clipboard = std::make_unique<X11Clipboard>(m_display, m_clipboardWindow);
+    m_buttonWatch = std::make_unique<ScreenButtonWatch>(m_display);
     m_shmAvailable = XShmQueryExtension(m_display) == True;
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
@@ -503,7 +504,7 @@ CRect X11Display::ScreenRectOf(const NativeWindow& state, Window window,
 }
 
 bool X11Display::Translate(XEvent& event, InputEvent& out) {
-    if (m_clipboard->HandleEvent(event))
+    if (m_clipboard->HandleEvent(event) || m_buttonWatch->HandleEvent(event))
         return false;
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
@@ -522,6 +523,8 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
         case xev::kButtonPress:
         case xev::kButtonRelease: {
             const XButtonEvent& b = event.xbutton;
+            if (event.type == xev::kButtonPress)
+                m_buttonWatch->Forget(b.button, b.time);
             if (b.button < Button1 || b.button > Button3)
                 return false;  // the wheel is not used
             out.kind = event.type == xev::kButtonPress ? InputEvent::Kind::ButtonPress
@@ -675,21 +678,23 @@ CPoint X11Display::CursorPos() const {
 }
 
 bool X11Display::IsMouseButtonDown(int vk) const {
+    const unsigned button = vk == kVkLButton   ? Button1
+                            : vk == kVkRButton ? Button3
+                            : vk == kVkMButton ? Button2
+                                               : 0;
+    if (button == 0)
+        return false;
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned mask = 0;
-    if (!XQueryPointer(m_display, m_root, &root, &child, &rootX, &rootY, &x, &y, &mask))
-        return false;
-    switch (vk) {
-        case kVkLButton:
-            return (mask & Button1Mask) != 0;
-        case kVkRButton:
-            return (mask & Button3Mask) != 0;
-        case kVkMButton:
-            return (mask & Button2Mask) != 0;
-        default:
-            return false;
-    }
+    const bool sameScreen =
+        XQueryPointer(m_display, m_root, &root, &child, &rootX, &rootY, &x, &y, &mask);
+    const bool downNow = sameScreen && (mask & (Button1Mask << (button - Button1))) != 0;
+    // The reply came after every event of the presses before it: a press that ended before
+    // the question is waiting now, and counts once.
+    m_buttonWatch->Collect();
+    const bool pressedSince = m_buttonWatch->TakePress(button);
+    return downNow || pressedSince;
 }
 
 void X11Display::GrabPointer(NativeHandle window) {
@@ -731,8 +736,12 @@ void X11Display::SetClipboardText(const CString& text) {
 }
 
 bool X11Display::GetClipboardText(CString& text) {
-    return m_clipboard->GetText(text, m_lastTime, kClipboardTimeoutMs,
-                                [this](const XEvent& event) { m_deferred.push_back(event); });
+    return m_clipboard->GetText(text, m_lastTime, kClipboardTimeoutMs, [this](const XEvent& event) {
+        // The watch reads its events' data now, while Xlib has it.
+        XEvent copy = event;
+        if (!m_buttonWatch->HandleEvent(copy))
+            m_deferred.push_back(event);
+    });
 }
 
 }  // namespace vantrell

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/display/DisplayBackend.h"
+#include "platform/display/x11/ScreenButtonWatch.h"
 #include "platform/display/x11/X11Clipboard.h"
 #include "platform/display/x11/X11Headers.h"
 #include "platform/display/x11/X11Surface.h"
@@ -47,6 +48,8 @@ public:
     void Wake() override;
 
     CPoint CursorPos() const override;
+    // Down now, or pressed anywhere on the screen since the last question about that button
+    // (once the server offers XInput 2): a click too quick for a poll is still seen once.
     bool IsMouseButtonDown(int vk) const override;
     void GrabPointer(NativeHandle window) override;
     void UngrabPointer() override;
@@ -107,6 +110,8 @@ private:
     int m_wakeFd = -1;
     Window m_clipboardWindow = 0;
     std::unique_ptr<X11Clipboard> m_clipboard;
+    // Held by pointer so that the button queries, const to their callers, may take its presses.
+    std::unique_ptr<ScreenButtonWatch> m_buttonWatch;
     std::unordered_map<NativeHandle, NativeWindow> m_windows;
     std::deque<XEvent> m_deferred;  // events read while waiting for the clipboard owner
     CursorShape m_cursorShape = CursorShape::Arrow;
