@@ -4,6 +4,7 @@
 
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogManager.h"
 #include "platform/drawing/CBitmap.h"
 #include "platform/drawing/Gdi.h"
@@ -25,19 +26,9 @@ struct ButtonState {
     bool spaceDown = false;
 };
 
-ButtonState* StateOf(HWND hWnd) {
-    if (!IsWindow(hWnd))
-        return nullptr;
-    return reinterpret_cast<ButtonState*>(GetWindowLongPtr(hWnd, 0));
-}
-
-DWORD StyleOf(HWND hWnd) {
-    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
-}
-
-void Redraw(HWND hWnd) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
+const auto StateOf = ControlStateOf<ButtonState>;
+constexpr auto StyleOf = ControlStyleOf;
+constexpr auto Redraw = RedrawControl;
 
 void SetPushed(HWND hWnd, ButtonState& s, bool pushed) {
     if (s.pushed == pushed)
@@ -47,12 +38,7 @@ void SetPushed(HWND hWnd, ButtonState& s, bool pushed) {
 }
 
 void Click(HWND hWnd) {
-    HWND parent = GetParent(hWnd);
-    if (!parent)
-        return;
-    const auto id = static_cast<WORD>(GetDlgCtrlID(hWnd));
-    SendMessage(parent, WM_COMMAND, MAKELONG(id, static_cast<WORD>(BN_CLICKED)),
-                reinterpret_cast<LPARAM>(hWnd));
+    NotifyParent(hWnd, BN_CLICKED);
 }
 
 bool Inside(HWND hWnd, LPARAM lParam) {
@@ -90,12 +76,8 @@ void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
         const int y = face.top + (face.Height() - 32) / 2;
         dc.DrawIcon(x, y, s.icon);
     } else {
-        CString text;
-        const int length = GetWindowTextLength(hWnd);
-        GetWindowText(hWnd, text.GetBuffer(length + 1), length + 1);
-        text.ReleaseBuffer();
-        HGDIOBJ font = s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(DEFAULT_GUI_FONT);
-        ::SelectObject(dc.GetSafeHdc(), font);
+        const CString text = ControlTextOf(hWnd);
+        SelectControlFont(dc, s.font);
         dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
         DrawControlText(dc, text, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled);
     }
@@ -112,44 +94,14 @@ void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
 }  // namespace
 
 LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hWnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState()));
-        return DefWindowProc(hWnd, message, wParam, lParam);
-    }
-    ButtonState* s = StateOf(hWnd);
+    ButtonState* s = ControlStateFor<ButtonState>(hWnd, message);
     if (!s)
         return DefWindowProc(hWnd, message, wParam, lParam);
 
     switch (message) {
-        case WM_NCDESTROY:
-            SetWindowLongPtr(hWnd, 0, 0);
-            delete s;
-            return DefWindowProc(hWnd, message, wParam, lParam);
         case WM_GETDLGCODE: {
             const bool isDefault = (StyleOf(hWnd) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
             return DLGC_BUTTON | (isDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-        }
-        case WM_SETFONT:
-            s->font = reinterpret_cast<HFONT>(wParam);
-            if (LOWORD(static_cast<std::uintptr_t>(lParam)))
-                Redraw(hWnd);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
-        case WM_SETTEXT: {
-            const LRESULT r = DefWindowProc(hWnd, message, wParam, lParam);
-            Redraw(hWnd);
-            return r;
-        }
-        case WM_ENABLE:
-            Redraw(hWnd);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PaintScope paint(hWnd);
-            Paint(hWnd, *s, paint.dc());
-            return 0;
         }
         case WM_SETFOCUS:
             s->focused = true;
@@ -255,6 +207,9 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return previous;
         }
         default:
+            if (const auto r = SimpleControlMessage(hWnd, message, wParam, lParam, s->font,
+                                                    [&](CDC& dc) { Paint(hWnd, *s, dc); }))
+                return *r;
             break;
     }
     return DefWindowProc(hWnd, message, wParam, lParam);

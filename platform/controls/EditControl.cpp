@@ -6,6 +6,7 @@
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/EditModel.h"
 #include "platform/controls/PopupMenu.h"
 #include "platform/drawing/CDC.h"
@@ -34,15 +35,8 @@ struct EditState {
     CDC measureDC;  // a memory context with the font selected, for text widths
 };
 
-EditState* StateOf(HWND hWnd) {
-    if (!IsWindow(hWnd))
-        return nullptr;
-    return reinterpret_cast<EditState*>(GetWindowLongPtr(hWnd, 0));
-}
-
-DWORD StyleOf(HWND hWnd) {
-    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
-}
+const auto StateOf = ControlStateOf<EditState>;
+constexpr auto StyleOf = ControlStyleOf;
 
 bool KeyDown(int vk) {
     return GetKeyState(vk) < 0;
@@ -51,8 +45,7 @@ bool KeyDown(int vk) {
 void SelectFont(EditState& s) {
     if (!s.measureDC.GetSafeHdc())
         s.measureDC.CreateCompatibleDC(nullptr);
-    HGDIOBJ font = s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(DEFAULT_GUI_FONT);
-    ::SelectObject(s.measureDC.GetSafeHdc(), font);
+    SelectControlFont(s.measureDC, s.font);
 }
 
 EditModel::Measure MeasureOf(EditState& s) {
@@ -87,18 +80,8 @@ void StopDragScroll(HWND hWnd, EditState& s) {
     s.dragSide = 0;
 }
 
-void Redraw(HWND hWnd) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-void Notify(HWND hWnd, UINT code) {
-    HWND parent = GetParent(hWnd);
-    if (!parent)
-        return;
-    const auto id = static_cast<WORD>(GetDlgCtrlID(hWnd));
-    SendMessage(parent, WM_COMMAND, MAKELONG(id, static_cast<WORD>(code)),
-                reinterpret_cast<LPARAM>(hWnd));
-}
+constexpr auto Redraw = RedrawControl;
+constexpr auto Notify = NotifyParent;
 
 void KeepCaretVisible(HWND hWnd, EditState& s) {
     const CRect text = TextRect(hWnd);
@@ -379,8 +362,7 @@ void Paint(HWND hWnd, EditState& s, CDC& dc) {
     const CRect text = TextRect(hWnd);
     dc.SaveDC();
     dc.IntersectClipRect(&inside);
-    HGDIOBJ font = s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(DEFAULT_GUI_FONT);
-    ::SelectObject(dc.GetSafeHdc(), font);
+    SelectControlFont(dc, s.font);
     dc.SetBkMode(TRANSPARENT);
     const int lineHeight = LineHeight(s);
     const int top = text.top + std::max(0, (text.Height() - lineHeight) / 2);
@@ -417,7 +399,7 @@ LRESULT OnNcCreate(HWND hWnd, LPARAM lParam) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
     if (cs && cs->lpszName)
         state->model.SetText(cs->lpszName);
-    SetWindowLongPtr(hWnd, 0, reinterpret_cast<LONG_PTR>(state.release()));
+    AttachControlState(hWnd, state.release());
     // A bordered edit wears the sunken three-dimensional edge instead of a flat line.
     const DWORD style = StyleOf(hWnd);
     if (style & WS_BORDER) {
@@ -446,8 +428,7 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
     switch (message) {
         case WM_NCDESTROY: {
-            SetWindowLongPtr(hWnd, 0, 0);
-            delete s;
+            FreeControlState(hWnd, s);
             return DefWindowProc(hWnd, message, wParam, lParam);
         }
         case WM_GETDLGCODE:

@@ -5,6 +5,7 @@
 
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/PopupMenu.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/CFont.h"
@@ -98,10 +99,7 @@ void PaintCaption(CDC& dc, HWND hWnd, const ChromeLayout& l, bool active) {
                        l.icon.Height(), 0, nullptr, DI_NORMAL);
         }
     }
-    CString title;
-    const int length = GetWindowTextLength(hWnd);
-    GetWindowText(hWnd, title.GetBuffer(length + 1), length + 1);
-    title.ReleaseBuffer();
+    const CString title = ControlTextOf(hWnd);
     dc.SaveDC();
     ::SelectObject(dc.GetSafeHdc(), CaptionFont());
     dc.SetBkMode(TRANSPARENT);
