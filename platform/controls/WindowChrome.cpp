@@ -122,27 +122,23 @@ void PaintCaption(CDC& dc, HWND hWnd, const ChromeLayout& l, bool active) {
     }
 }
 
+// One pixel of frame around the edge of `r`, which then shrinks to what lies inside it.
+void PaintRing(CDC& dc, CRect& r, int topLeftColor, int bottomRightColor) {
+    dc.Draw3dRect(&r, GetSysColor(topLeftColor), GetSysColor(bottomRightColor));
+    r.DeflateRect(1, 1);
+}
+
 void PaintBorder(CDC& dc, const CRect& window, DWORD style, DWORD exStyle) {
     CRect r = window;
-    if (style & WS_THICKFRAME) {
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE));
-        r.DeflateRect(1, 1);
-    } else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) {
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE));
-        r.DeflateRect(1, 1);
+    const bool sizing = (style & WS_THICKFRAME) != 0;
+    if (sizing || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) {
+        PaintRing(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+        PaintRing(dc, r, COLOR_3DHILIGHT, COLOR_3DSHADOW);
+        PaintRing(dc, r, COLOR_3DFACE, COLOR_3DFACE);
+        if (sizing)  // a sizing frame is one face-coloured pixel wider
+            PaintRing(dc, r, COLOR_3DFACE, COLOR_3DFACE);
     } else if (style & WS_BORDER) {
-        dc.Draw3dRect(&r, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
-        r.DeflateRect(1, 1);
+        PaintRing(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
     }
     if (exStyle & WS_EX_CLIENTEDGE) {
         DrawClientEdge(dc, r);
