@@ -26,15 +26,13 @@ struct ButtonState {
     bool spaceDown = false;
 };
 
-const auto StateOf = ControlStateOf<ButtonState>;
-constexpr auto StyleOf = ControlStyleOf;
-constexpr auto Redraw = RedrawControl;
+constexpr auto StateOf = ControlStateOf<ButtonState>;
 
 void SetPushed(HWND hWnd, ButtonState& s, bool pushed) {
     if (s.pushed == pushed)
         return;
     s.pushed = pushed;
-    Redraw(hWnd);
+    RedrawControl(hWnd);
 }
 
 void Click(HWND hWnd) {
@@ -50,7 +48,7 @@ bool Inside(HWND hWnd, LPARAM lParam) {
 void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
     CRect client;
     GetClientRect(hWnd, &client);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     CRect face = DrawButtonFrame(dc, client, s.pushed, isDefault);
@@ -100,12 +98,12 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
     switch (message) {
         case WM_GETDLGCODE: {
-            const bool isDefault = (StyleOf(hWnd) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+            const bool isDefault = (ControlStyleOf(hWnd) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
             return DLGC_BUTTON | (isDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
         }
         case WM_SETFOCUS:
             s->focused = true;
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             DialogFocusMoved(GetParent(hWnd), hWnd);
             return 0;
         case WM_KILLFOCUS:
@@ -118,7 +116,7 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
                 return 0;
             s->mouseDown = false;
             s->pushed = false;
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             DialogFocusMoved(GetParent(hWnd), reinterpret_cast<HWND>(wParam));
             return 0;
         case WM_LBUTTONDOWN:
@@ -183,12 +181,12 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             SetPushed(hWnd, *s, wParam != 0);
             return 0;
         case BM_SETSTYLE: {
-            const DWORD style = StyleOf(hWnd);
+            const DWORD style = ControlStyleOf(hWnd);
             // Only the kind changes (push or default push); the picture bits stay.
             const DWORD type = static_cast<DWORD>(wParam) & BS_TYPEMASK;
             SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>((style & ~BS_TYPEMASK) | type));
             if (LOWORD(static_cast<std::uintptr_t>(lParam)))
-                Redraw(hWnd);
+                RedrawControl(hWnd);
             return 0;
         }
         case BM_GETIMAGE:
@@ -203,7 +201,7 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
                 previous = reinterpret_cast<LRESULT>(s->bitmap);
                 s->bitmap = reinterpret_cast<HBITMAP>(lParam);
             }
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return previous;
         }
         default:

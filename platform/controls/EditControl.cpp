@@ -35,8 +35,7 @@ struct EditState {
     CDC measureDC;  // a memory context with the font selected, for text widths
 };
 
-const auto StateOf = ControlStateOf<EditState>;
-constexpr auto StyleOf = ControlStyleOf;
+constexpr auto StateOf = ControlStateOf<EditState>;
 
 bool KeyDown(int vk) {
     return GetKeyState(vk) < 0;
@@ -80,12 +79,9 @@ void StopDragScroll(HWND hWnd, EditState& s) {
     s.dragSide = 0;
 }
 
-constexpr auto Redraw = RedrawControl;
-constexpr auto Notify = NotifyParent;
-
 void KeepCaretVisible(HWND hWnd, EditState& s) {
     const CRect text = TextRect(hWnd);
-    if (StyleOf(hWnd) & ES_AUTOHSCROLL) {
+    if (ControlStyleOf(hWnd) & ES_AUTOHSCROLL) {
         s.model.EnsureCaretVisible(text.Width(), MeasureOf(s));
     } else {
         s.model.SetScrollX(0);
@@ -107,24 +103,24 @@ void TextChanged(HWND hWnd) {
         KeepCaretVisible(hWnd, *s);
         RestartBlink(hWnd, *s);
     }
-    Notify(hWnd, EN_UPDATE);
+    NotifyParent(hWnd, EN_UPDATE);
     if (!StateOf(hWnd))
         return;
-    Redraw(hWnd);
-    Notify(hWnd, EN_CHANGE);
+    RedrawControl(hWnd);
+    NotifyParent(hWnd, EN_CHANGE);
 }
 
 void SelectionMoved(HWND hWnd, EditState& s) {
     s.typingEnd = -1;
     KeepCaretVisible(hWnd, s);
     RestartBlink(hWnd, s);
-    Redraw(hWnd);
+    RedrawControl(hWnd);
 }
 
 // Without ES_AUTOHSCROLL the text must fit the control: an edit that would grow past the
 // right edge is undone and counts as refused.
 bool Fits(HWND hWnd, EditState& s) {
-    if (StyleOf(hWnd) & ES_AUTOHSCROLL)
+    if (ControlStyleOf(hWnd) & ES_AUTOHSCROLL)
         return true;
     return s.model.PosToX(s.model.Length(), MeasureOf(s)) <= TextRect(hWnd).Width() - 1;
 }
@@ -132,7 +128,7 @@ bool Fits(HWND hWnd, EditState& s) {
 // Runs one editing step with undo bookkeeping and the fit rule; true when the text changed.
 template <typename Step>
 bool Edit(HWND hWnd, EditState& s, Step step) {
-    if (StyleOf(hWnd) & ES_READONLY)
+    if (ControlStyleOf(hWnd) & ES_READONLY)
         return false;
     EditModel before = s.model;
     if (!step(s.model))
@@ -152,7 +148,7 @@ bool Edit(HWND hWnd, EditState& s, Step step) {
 
 CString CaseFiltered(HWND hWnd, std::string_view text) {
     CString out(text);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     if (style & ES_UPPERCASE)
         out.MakeUpper();
     if (style & ES_LOWERCASE)
@@ -173,7 +169,7 @@ void ReplaceSelection(HWND hWnd, EditState& s, std::string_view text) {
     if (changed)
         TextChanged(hWnd);
     if (StateOf(hWnd) && (!changed || inserted < wanted) && wanted > 0)
-        Notify(hWnd, EN_MAXTEXT);
+        NotifyParent(hWnd, EN_MAXTEXT);
 }
 
 void Copy(EditState& s) {
@@ -182,7 +178,7 @@ void Copy(EditState& s) {
 }
 
 void Cut(HWND hWnd, EditState& s) {
-    if (!s.model.HasSelection() || (StyleOf(hWnd) & ES_READONLY))
+    if (!s.model.HasSelection() || (ControlStyleOf(hWnd) & ES_READONLY))
         return;
     Copy(s);
     if (Edit(hWnd, s, [](EditModel& m) { return m.Delete(); }))
@@ -196,7 +192,7 @@ void Paste(HWND hWnd, EditState& s) {
 }
 
 void Undo(HWND hWnd, EditState& s) {
-    if (!s.canUndo || (StyleOf(hWnd) & ES_READONLY))
+    if (!s.canUndo || (ControlStyleOf(hWnd) & ES_READONLY))
         return;
     std::swap(s.model, s.undo);
     s.typingEnd = -1;
@@ -208,7 +204,7 @@ void ShowContextMenu(HWND hWnd, CPoint screen) {
     EditState* s = StateOf(hWnd);
     if (!s)
         return;
-    const bool readOnly = (StyleOf(hWnd) & ES_READONLY) != 0;
+    const bool readOnly = (ControlStyleOf(hWnd) & ES_READONLY) != 0;
     const bool selection = s->model.HasSelection();
     CString clip;
     const bool canPaste = Clipboard::GetText(clip) && !clip.IsEmpty();
@@ -351,7 +347,7 @@ int HitTest(HWND hWnd, EditState& s, CPoint client) {
 void Paint(HWND hWnd, EditState& s, CDC& dc) {
     CRect client;
     GetClientRect(hWnd, &client);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     const bool readOnly = (style & ES_READONLY) != 0;
     const CRect inside = client;
@@ -401,7 +397,7 @@ LRESULT OnNcCreate(HWND hWnd, LPARAM lParam) {
         state->model.SetText(cs->lpszName);
     AttachControlState(hWnd, state.release());
     // A bordered edit wears the sunken three-dimensional edge instead of a flat line.
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     if (style & WS_BORDER) {
         SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>(style & ~WS_BORDER));
         const auto exStyle = static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_EXSTYLE));
@@ -437,7 +433,7 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s->font = reinterpret_cast<HFONT>(wParam);
             SelectFont(*s);
             if (LOWORD(static_cast<std::uintptr_t>(lParam)))
-                Redraw(hWnd);
+                RedrawControl(hWnd);
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(s->font);
@@ -468,15 +464,15 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             s->focused = true;
             RestartBlink(hWnd, *s);
-            Redraw(hWnd);
-            Notify(hWnd, EN_SETFOCUS);
+            RedrawControl(hWnd);
+            NotifyParent(hWnd, EN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
             s->focused = false;
             s->caretOn = false;
             KillTimer(hWnd, kCaretTimerId);
-            Redraw(hWnd);
-            Notify(hWnd, EN_KILLFOCUS);
+            RedrawControl(hWnd);
+            NotifyParent(hWnd, EN_KILLFOCUS);
             return 0;
         case WM_TIMER:
             if (wParam == kDragScrollTimerId) {
@@ -494,10 +490,10 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s->caretOn = s->focused && !s->caretOn;
             if (!s->focused)
                 KillTimer(hWnd, kCaretTimerId);
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return 0;
         case WM_ENABLE:
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return 0;
         case WM_SIZE:
             KeepCaretVisible(hWnd, *s);
@@ -619,11 +615,11 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return could ? TRUE : FALSE;
         }
         case EM_SETREADONLY: {
-            const DWORD style = StyleOf(hWnd);
+            const DWORD style = ControlStyleOf(hWnd);
             SetWindowLongPtr(
                 hWnd, GWL_STYLE,
                 static_cast<LONG_PTR>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return TRUE;
         }
         case EM_POSFROMCHAR: {

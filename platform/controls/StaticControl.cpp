@@ -17,14 +17,12 @@ struct StaticState {
     HICON icon = nullptr;
 };
 
-const auto StateOf = ControlStateOf<StaticState>;
-constexpr auto StyleOf = ControlStyleOf;
-constexpr auto Redraw = RedrawControl;
+constexpr auto StateOf = ControlStateOf<StaticState>;
 
 void Paint(HWND hWnd, StaticState& s, CDC& dc) {
     CRect client;
     GetClientRect(hWnd, &client);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     const DWORD kind = style & SS_TYPEMASK;
     dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
     if (kind == SS_ICON) {
@@ -84,7 +82,7 @@ LRESULT StaticWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return DLGC_STATIC;
         case WM_NCHITTEST:
             // Labels let the mouse through to what lies beneath unless they notify.
-            return (StyleOf(hWnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
+            return (ControlStyleOf(hWnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
         case STM_SETICON:
         case STM_SETIMAGE: {
             if (message == STM_SETIMAGE && wParam != IMAGE_ICON)
@@ -93,9 +91,9 @@ LRESULT StaticWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
                 message == STM_SETICON ? wParam : static_cast<WPARAM>(lParam));
             const auto previous = reinterpret_cast<LRESULT>(s->icon);
             s->icon = icon;
-            if ((StyleOf(hWnd) & SS_TYPEMASK) == SS_ICON)
+            if ((ControlStyleOf(hWnd) & SS_TYPEMASK) == SS_ICON)
                 FitToIcon(hWnd, icon);
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return previous;
         }
         case STM_GETICON:
