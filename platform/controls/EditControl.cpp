@@ -435,8 +435,6 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (LOWORD(static_cast<std::uintptr_t>(lParam)))
                 RedrawControl(hWnd);
             return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
         case WM_SETTEXT: {
             const auto* text = reinterpret_cast<LPCTSTR>(lParam);
             s->model.SetText(text ? text : "");
@@ -492,19 +490,9 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 KillTimer(hWnd, kCaretTimerId);
             RedrawControl(hWnd);
             return 0;
-        case WM_ENABLE:
-            RedrawControl(hWnd);
-            return 0;
         case WM_SIZE:
             KeepCaretVisible(hWnd, *s);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painting covers the whole control
-        case WM_PAINT: {
-            PaintScope paint(hWnd);
-            Paint(hWnd, *s, paint.dc());
-            return 0;
-        }
         case WM_KEYDOWN:
             OnKeyDown(hWnd, *s, static_cast<UINT>(wParam));
             return 0;
@@ -645,6 +633,11 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 TextChanged(hWnd);
             return 0;
         default:
+            // The font and text are set above (they reach the model); the rest is as for any
+            // simple control.
+            if (const auto r = SimpleControlMessage(hWnd, message, wParam, lParam, s->font,
+                                                    [&](CDC& dc) { Paint(hWnd, *s, dc); }))
+                return *r;
             break;
     }
     return DefWindowProc(hWnd, message, wParam, lParam);
