@@ -204,13 +204,8 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             RedrawControl(hWnd);
             return previous;
         }
-        default:
-            if (const auto r = SimpleControlMessage(hWnd, message, wParam, lParam, s->font,
-                                                    [&](CDC& dc) { Paint(hWnd, *s, dc); }))
-                return *r;
-            break;
     }
-    return DefWindowProc(hWnd, message, wParam, lParam);
+    return SimpleControlProc(hWnd, message, wParam, lParam, *s, Paint);
 }
 
 }  // namespace vantrell

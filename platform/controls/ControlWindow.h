@@ -4,7 +4,6 @@
 // the messages the simple controls answer alike.
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/controls/ControlPaint.h"
 #include "platform/drawing/CDC.h"
@@ -60,24 +59,24 @@ void SelectControlFont(CDC& dc, HFONT font);
 // Sends WM_COMMAND with `code` and the control's id to its parent, if it has one.
 void NotifyParent(HWND hWnd, UINT code);
 
-// The messages a simple control answers like every other: WM_SETFONT (repainting when asked),
-// WM_GETFONT, WM_SETTEXT and WM_ENABLE (repainting), WM_ERASEBKGND (the paint covers all) and
-// WM_PAINT, which calls `paint(CDC&)`. Nothing for any other message.
-template <typename PaintFn>
-std::optional<LRESULT> SimpleControlMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                            HFONT& font, PaintFn&& paint);
+// What a simple control does with a message its own procedure leaves: WM_SETFONT (repainting
+// when asked), WM_GETFONT, WM_SETTEXT and WM_ENABLE (repainting), WM_ERASEBKGND (the paint
+// covers all) and WM_PAINT, which calls `paint`; DefWindowProc for anything else.
+template <typename State>
+LRESULT SimpleControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, State& state,
+                          void (*paint)(HWND, State&, CDC&));
 
-template <typename PaintFn>
-std::optional<LRESULT> SimpleControlMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                            HFONT& font, PaintFn&& paint) {
+template <typename State>
+LRESULT SimpleControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, State& state,
+                          void (*paint)(HWND, State&, CDC&)) {
     switch (message) {
         case WM_SETFONT:
-            font = reinterpret_cast<HFONT>(wParam);
+            state.font = reinterpret_cast<HFONT>(wParam);
             if (LOWORD(static_cast<std::uintptr_t>(lParam)))
                 RedrawControl(hWnd);
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font);
+            return reinterpret_cast<LRESULT>(state.font);
         case WM_SETTEXT: {
             const LRESULT r = DefWindowProc(hWnd, message, wParam, lParam);
             RedrawControl(hWnd);
@@ -90,11 +89,11 @@ std::optional<LRESULT> SimpleControlMessage(HWND hWnd, UINT message, WPARAM wPar
             return 1;
         case WM_PAINT: {
             PaintScope scope(hWnd);
-            paint(scope.dc());
+            paint(hWnd, state, scope.dc());
             return 0;
         }
         default:
-            return std::nullopt;
+            return DefWindowProc(hWnd, message, wParam, lParam);
     }
 }
 

@@ -632,15 +632,10 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (Edit(hWnd, *s, [](EditModel& m) { return m.HasSelection() && m.Delete(); }))
                 TextChanged(hWnd);
             return 0;
-        default:
-            // The font and text are set above (they reach the model); the rest is as for any
-            // simple control.
-            if (const auto r = SimpleControlMessage(hWnd, message, wParam, lParam, s->font,
-                                                    [&](CDC& dc) { Paint(hWnd, *s, dc); }))
-                return *r;
-            break;
     }
-    return DefWindowProc(hWnd, message, wParam, lParam);
+    // The font and text are set above, where they reach the model; the rest is as for any
+    // simple control.
+    return SimpleControlProc(hWnd, message, wParam, lParam, *s, Paint);
 }
 
 }  // namespace vantrell

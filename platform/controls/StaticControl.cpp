@@ -100,13 +100,8 @@ LRESULT StaticWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return reinterpret_cast<LRESULT>(s->icon);
         case STM_GETIMAGE:
             return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(s->icon) : 0;
-        default:
-            if (const auto r = SimpleControlMessage(hWnd, message, wParam, lParam, s->font,
-                                                    [&](CDC& dc) { Paint(hWnd, *s, dc); }))
-                return *r;
-            break;
     }
-    return DefWindowProc(hWnd, message, wParam, lParam);
+    return SimpleControlProc(hWnd, message, wParam, lParam, *s, Paint);
 }
 
 }  // namespace vantrell
