@@ -58,22 +58,10 @@ struct UsageError {
     std::string message;
 };
 
-std::optional<int> SmallNumber(std::string_view text, std::size_t digits) {
-    if (text.size() != digits)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 std::optional<int> IntInRange(std::string_view text, int low, int high) {
     if (text.empty() || text.size() > 2)
         return std::nullopt;
-    const auto n = SmallNumber(text, text.size());
+    const auto n = vantrell::ParseFixedDigits(text, text.size());
     if (!n || *n < low || *n > high)
         return std::nullopt;
     return n;

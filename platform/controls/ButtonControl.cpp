@@ -4,6 +4,7 @@
 
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogManager.h"
 #include "platform/drawing/CBitmap.h"
 #include "platform/drawing/Gdi.h"
@@ -25,34 +26,17 @@ struct ButtonState {
     bool spaceDown = false;
 };
 
-ButtonState* StateOf(HWND hWnd) {
-    if (!IsWindow(hWnd))
-        return nullptr;
-    return reinterpret_cast<ButtonState*>(GetWindowLongPtr(hWnd, 0));
-}
-
-DWORD StyleOf(HWND hWnd) {
-    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
-}
-
-void Redraw(HWND hWnd) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
+constexpr auto StateOf = ControlStateOf<ButtonState>;
 
 void SetPushed(HWND hWnd, ButtonState& s, bool pushed) {
     if (s.pushed == pushed)
         return;
     s.pushed = pushed;
-    Redraw(hWnd);
+    RedrawControl(hWnd);
 }
 
 void Click(HWND hWnd) {
-    HWND parent = GetParent(hWnd);
-    if (!parent)
-        return;
-    const auto id = static_cast<WORD>(GetDlgCtrlID(hWnd));
-    SendMessage(parent, WM_COMMAND, MAKELONG(id, static_cast<WORD>(BN_CLICKED)),
-                reinterpret_cast<LPARAM>(hWnd));
+    NotifyParent(hWnd, BN_CLICKED);
 }
 
 bool Inside(HWND hWnd, LPARAM lParam) {
@@ -64,7 +48,7 @@ bool Inside(HWND hWnd, LPARAM lParam) {
 void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
     CRect client;
     GetClientRect(hWnd, &client);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     CRect face = DrawButtonFrame(dc, client, s.pushed, isDefault);
@@ -90,12 +74,8 @@ void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
         const int y = face.top + (face.Height() - 32) / 2;
         dc.DrawIcon(x, y, s.icon);
     } else {
-        CString text;
-        const int length = GetWindowTextLength(hWnd);
-        GetWindowText(hWnd, text.GetBuffer(length + 1), length + 1);
-        text.ReleaseBuffer();
-        HGDIOBJ font = s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(DEFAULT_GUI_FONT);
-        ::SelectObject(dc.GetSafeHdc(), font);
+        const CString text = ControlTextOf(hWnd);
+        SelectControlFont(dc, s.font);
         dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
         DrawControlText(dc, text, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled);
     }
@@ -112,48 +92,18 @@ void Paint(HWND hWnd, ButtonState& s, CDC& dc) {
 }  // namespace
 
 LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hWnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState()));
-        return DefWindowProc(hWnd, message, wParam, lParam);
-    }
-    ButtonState* s = StateOf(hWnd);
+    ButtonState* s = ControlStateFor<ButtonState>(hWnd, message);
     if (!s)
         return DefWindowProc(hWnd, message, wParam, lParam);
 
     switch (message) {
-        case WM_NCDESTROY:
-            SetWindowLongPtr(hWnd, 0, 0);
-            delete s;
-            return DefWindowProc(hWnd, message, wParam, lParam);
         case WM_GETDLGCODE: {
-            const bool isDefault = (StyleOf(hWnd) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+            const bool isDefault = (ControlStyleOf(hWnd) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
             return DLGC_BUTTON | (isDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-        }
-        case WM_SETFONT:
-            s->font = reinterpret_cast<HFONT>(wParam);
-            if (LOWORD(static_cast<std::uintptr_t>(lParam)))
-                Redraw(hWnd);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
-        case WM_SETTEXT: {
-            const LRESULT r = DefWindowProc(hWnd, message, wParam, lParam);
-            Redraw(hWnd);
-            return r;
-        }
-        case WM_ENABLE:
-            Redraw(hWnd);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PaintScope paint(hWnd);
-            Paint(hWnd, *s, paint.dc());
-            return 0;
         }
         case WM_SETFOCUS:
             s->focused = true;
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             DialogFocusMoved(GetParent(hWnd), hWnd);
             return 0;
         case WM_KILLFOCUS:
@@ -166,7 +116,7 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
                 return 0;
             s->mouseDown = false;
             s->pushed = false;
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             DialogFocusMoved(GetParent(hWnd), reinterpret_cast<HWND>(wParam));
             return 0;
         case WM_LBUTTONDOWN:
@@ -231,12 +181,12 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             SetPushed(hWnd, *s, wParam != 0);
             return 0;
         case BM_SETSTYLE: {
-            const DWORD style = StyleOf(hWnd);
+            const DWORD style = ControlStyleOf(hWnd);
             // Only the kind changes (push or default push); the picture bits stay.
             const DWORD type = static_cast<DWORD>(wParam) & BS_TYPEMASK;
             SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>((style & ~BS_TYPEMASK) | type));
             if (LOWORD(static_cast<std::uintptr_t>(lParam)))
-                Redraw(hWnd);
+                RedrawControl(hWnd);
             return 0;
         }
         case BM_GETIMAGE:
@@ -251,13 +201,11 @@ LRESULT ButtonWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
                 previous = reinterpret_cast<LRESULT>(s->bitmap);
                 s->bitmap = reinterpret_cast<HBITMAP>(lParam);
             }
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return previous;
         }
-        default:
-            break;
     }
-    return DefWindowProc(hWnd, message, wParam, lParam);
+    return SimpleControlProc(hWnd, message, wParam, lParam, *s, Paint);
 }
 
 }  // namespace vantrell

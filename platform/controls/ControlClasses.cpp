@@ -10,9 +10,8 @@
 
 namespace vantrell {
 
-namespace {
-
-void Register(const char* name, WNDPROC proc, UINT style, HCURSOR cursor, UINT_PTR background) {
+void RegisterControlClass(const char* name, WNDPROC proc, UINT style, HCURSOR cursor,
+                          UINT_PTR background) {
     WNDCLASS existing;
     if (GetClassInfo(nullptr, name, &existing))
         return;
@@ -26,14 +25,13 @@ void Register(const char* name, WNDPROC proc, UINT style, HCURSOR cursor, UINT_P
     RegisterClass(&wc);
 }
 
-}  // namespace
-
 void EnsureControlClasses() {
     InstallFramePainter();
-    Register(kEditClass, EditWindowProc, CS_DBLCLKS, LoadCursor(nullptr, IDC_IBEAM), 0);
-    Register(kButtonClass, ButtonWindowProc, CS_DBLCLKS, nullptr, 0);
-    Register(kStaticClass, StaticWindowProc, 0, nullptr, 0);
-    Register(kDialogClass, DialogWindowProc, CS_SAVEBITS | CS_DBLCLKS, nullptr, COLOR_BTNFACE + 1);
+    RegisterControlClass(kEditClass, EditWindowProc, CS_DBLCLKS, LoadCursor(nullptr, IDC_IBEAM), 0);
+    RegisterControlClass(kButtonClass, ButtonWindowProc, CS_DBLCLKS, nullptr, 0);
+    RegisterControlClass(kStaticClass, StaticWindowProc, 0, nullptr, 0);
+    RegisterControlClass(kDialogClass, DialogWindowProc, CS_SAVEBITS | CS_DBLCLKS, nullptr,
+                         COLOR_BTNFACE + 1);
 }
 
 }  // namespace vantrell

@@ -6,6 +6,7 @@
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogNavigation.h"
 #include "platform/controls/WindowChrome.h"
 #include "platform/drawing/CDC.h"
@@ -71,14 +72,6 @@ std::vector<HWND> Children(HWND hDlg) {
     return out;
 }
 
-CString TextOf(HWND hWnd) {
-    CString text;
-    const int length = GetWindowTextLength(hWnd);
-    GetWindowText(hWnd, text.GetBuffer(length + 1), length + 1);
-    text.ReleaseBuffer();
-    return text;
-}
-
 bool IsPushButton(HWND hWnd) {
     const LRESULT code = SendMessage(hWnd, WM_GETDLGCODE, 0, 0);
     return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
@@ -98,7 +91,7 @@ std::vector<DialogControlInfo> Describe(const std::vector<HWND>& children) {
         info.isButton = (code & DLGC_BUTTON) != 0;
         info.noPrefix = info.isStatic && (style & SS_NOPREFIX) != 0;
         if (info.isStatic || info.isButton)
-            info.text = TextOf(c);
+            info.text = ControlTextOf(c);
         infos.push_back(std::move(info));
     }
     return infos;

@@ -6,6 +6,7 @@
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/EditModel.h"
 #include "platform/controls/PopupMenu.h"
 #include "platform/drawing/CDC.h"
@@ -34,15 +35,7 @@ struct EditState {
     CDC measureDC;  // a memory context with the font selected, for text widths
 };
 
-EditState* StateOf(HWND hWnd) {
-    if (!IsWindow(hWnd))
-        return nullptr;
-    return reinterpret_cast<EditState*>(GetWindowLongPtr(hWnd, 0));
-}
-
-DWORD StyleOf(HWND hWnd) {
-    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
-}
+constexpr auto StateOf = ControlStateOf<EditState>;
 
 bool KeyDown(int vk) {
     return GetKeyState(vk) < 0;
@@ -51,8 +44,7 @@ bool KeyDown(int vk) {
 void SelectFont(EditState& s) {
     if (!s.measureDC.GetSafeHdc())
         s.measureDC.CreateCompatibleDC(nullptr);
-    HGDIOBJ font = s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(DEFAULT_GUI_FONT);
-    ::SelectObject(s.measureDC.GetSafeHdc(), font);
+    SelectControlFont(s.measureDC, s.font);
 }
 
 EditModel::Measure MeasureOf(EditState& s) {
@@ -87,22 +79,9 @@ void StopDragScroll(HWND hWnd, EditState& s) {
     s.dragSide = 0;
 }
 
-void Redraw(HWND hWnd) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-void Notify(HWND hWnd, UINT code) {
-    HWND parent = GetParent(hWnd);
-    if (!parent)
-        return;
-    const auto id = static_cast<WORD>(GetDlgCtrlID(hWnd));
-    SendMessage(parent, WM_COMMAND, MAKELONG(id, static_cast<WORD>(code)),
-                reinterpret_cast<LPARAM>(hWnd));
-}
-
 void KeepCaretVisible(HWND hWnd, EditState& s) {
     const CRect text = TextRect(hWnd);
-    if (StyleOf(hWnd) & ES_AUTOHSCROLL) {
+    if (ControlStyleOf(hWnd) & ES_AUTOHSCROLL) {
         s.model.EnsureCaretVisible(text.Width(), MeasureOf(s));
     } else {
         s.model.SetScrollX(0);
@@ -124,24 +103,24 @@ void TextChanged(HWND hWnd) {
         KeepCaretVisible(hWnd, *s);
         RestartBlink(hWnd, *s);
     }
-    Notify(hWnd, EN_UPDATE);
+    NotifyParent(hWnd, EN_UPDATE);
     if (!StateOf(hWnd))
         return;
-    Redraw(hWnd);
-    Notify(hWnd, EN_CHANGE);
+    RedrawControl(hWnd);
+    NotifyParent(hWnd, EN_CHANGE);
 }
 
 void SelectionMoved(HWND hWnd, EditState& s) {
     s.typingEnd = -1;
     KeepCaretVisible(hWnd, s);
     RestartBlink(hWnd, s);
-    Redraw(hWnd);
+    RedrawControl(hWnd);
 }
 
 // Without ES_AUTOHSCROLL the text must fit the control: an edit that would grow past the
 // right edge is undone and counts as refused.
 bool Fits(HWND hWnd, EditState& s) {
-    if (StyleOf(hWnd) & ES_AUTOHSCROLL)
+    if (ControlStyleOf(hWnd) & ES_AUTOHSCROLL)
         return true;
     return s.model.PosToX(s.model.Length(), MeasureOf(s)) <= TextRect(hWnd).Width() - 1;
 }
@@ -149,7 +128,7 @@ bool Fits(HWND hWnd, EditState& s) {
 // Runs one editing step with undo bookkeeping and the fit rule; true when the text changed.
 template <typename Step>
 bool Edit(HWND hWnd, EditState& s, Step step) {
-    if (StyleOf(hWnd) & ES_READONLY)
+    if (ControlStyleOf(hWnd) & ES_READONLY)
         return false;
     EditModel before = s.model;
     if (!step(s.model))
@@ -169,7 +148,7 @@ bool Edit(HWND hWnd, EditState& s, Step step) {
 
 CString CaseFiltered(HWND hWnd, std::string_view text) {
     CString out(text);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     if (style & ES_UPPERCASE)
         out.MakeUpper();
     if (style & ES_LOWERCASE)
@@ -190,7 +169,7 @@ void ReplaceSelection(HWND hWnd, EditState& s, std::string_view text) {
     if (changed)
         TextChanged(hWnd);
     if (StateOf(hWnd) && (!changed || inserted < wanted) && wanted > 0)
-        Notify(hWnd, EN_MAXTEXT);
+        NotifyParent(hWnd, EN_MAXTEXT);
 }
 
 void Copy(EditState& s) {
@@ -199,7 +178,7 @@ void Copy(EditState& s) {
 }
 
 void Cut(HWND hWnd, EditState& s) {
-    if (!s.model.HasSelection() || (StyleOf(hWnd) & ES_READONLY))
+    if (!s.model.HasSelection() || (ControlStyleOf(hWnd) & ES_READONLY))
         return;
     Copy(s);
     if (Edit(hWnd, s, [](EditModel& m) { return m.Delete(); }))
@@ -213,7 +192,7 @@ void Paste(HWND hWnd, EditState& s) {
 }
 
 void Undo(HWND hWnd, EditState& s) {
-    if (!s.canUndo || (StyleOf(hWnd) & ES_READONLY))
+    if (!s.canUndo || (ControlStyleOf(hWnd) & ES_READONLY))
         return;
     std::swap(s.model, s.undo);
     s.typingEnd = -1;
@@ -225,7 +204,7 @@ void ShowContextMenu(HWND hWnd, CPoint screen) {
     EditState* s = StateOf(hWnd);
     if (!s)
         return;
-    const bool readOnly = (StyleOf(hWnd) & ES_READONLY) != 0;
+    const bool readOnly = (ControlStyleOf(hWnd) & ES_READONLY) != 0;
     const bool selection = s->model.HasSelection();
     CString clip;
     const bool canPaste = Clipboard::GetText(clip) && !clip.IsEmpty();
@@ -368,7 +347,7 @@ int HitTest(HWND hWnd, EditState& s, CPoint client) {
 void Paint(HWND hWnd, EditState& s, CDC& dc) {
     CRect client;
     GetClientRect(hWnd, &client);
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     const bool readOnly = (style & ES_READONLY) != 0;
     const CRect inside = client;
@@ -379,8 +358,7 @@ void Paint(HWND hWnd, EditState& s, CDC& dc) {
     const CRect text = TextRect(hWnd);
     dc.SaveDC();
     dc.IntersectClipRect(&inside);
-    HGDIOBJ font = s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(DEFAULT_GUI_FONT);
-    ::SelectObject(dc.GetSafeHdc(), font);
+    SelectControlFont(dc, s.font);
     dc.SetBkMode(TRANSPARENT);
     const int lineHeight = LineHeight(s);
     const int top = text.top + std::max(0, (text.Height() - lineHeight) / 2);
@@ -417,9 +395,9 @@ LRESULT OnNcCreate(HWND hWnd, LPARAM lParam) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
     if (cs && cs->lpszName)
         state->model.SetText(cs->lpszName);
-    SetWindowLongPtr(hWnd, 0, reinterpret_cast<LONG_PTR>(state.release()));
+    AttachControlState(hWnd, state.release());
     // A bordered edit wears the sunken three-dimensional edge instead of a flat line.
-    const DWORD style = StyleOf(hWnd);
+    const DWORD style = ControlStyleOf(hWnd);
     if (style & WS_BORDER) {
         SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>(style & ~WS_BORDER));
         const auto exStyle = static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_EXSTYLE));
@@ -446,8 +424,7 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
     switch (message) {
         case WM_NCDESTROY: {
-            SetWindowLongPtr(hWnd, 0, 0);
-            delete s;
+            FreeControlState(hWnd, s);
             return DefWindowProc(hWnd, message, wParam, lParam);
         }
         case WM_GETDLGCODE:
@@ -456,10 +433,8 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s->font = reinterpret_cast<HFONT>(wParam);
             SelectFont(*s);
             if (LOWORD(static_cast<std::uintptr_t>(lParam)))
-                Redraw(hWnd);
+                RedrawControl(hWnd);
             return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
         case WM_SETTEXT: {
             const auto* text = reinterpret_cast<LPCTSTR>(lParam);
             s->model.SetText(text ? text : "");
@@ -487,15 +462,15 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             s->focused = true;
             RestartBlink(hWnd, *s);
-            Redraw(hWnd);
-            Notify(hWnd, EN_SETFOCUS);
+            RedrawControl(hWnd);
+            NotifyParent(hWnd, EN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
             s->focused = false;
             s->caretOn = false;
             KillTimer(hWnd, kCaretTimerId);
-            Redraw(hWnd);
-            Notify(hWnd, EN_KILLFOCUS);
+            RedrawControl(hWnd);
+            NotifyParent(hWnd, EN_KILLFOCUS);
             return 0;
         case WM_TIMER:
             if (wParam == kDragScrollTimerId) {
@@ -513,21 +488,11 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s->caretOn = s->focused && !s->caretOn;
             if (!s->focused)
                 KillTimer(hWnd, kCaretTimerId);
-            Redraw(hWnd);
-            return 0;
-        case WM_ENABLE:
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return 0;
         case WM_SIZE:
             KeepCaretVisible(hWnd, *s);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painting covers the whole control
-        case WM_PAINT: {
-            PaintScope paint(hWnd);
-            Paint(hWnd, *s, paint.dc());
-            return 0;
-        }
         case WM_KEYDOWN:
             OnKeyDown(hWnd, *s, static_cast<UINT>(wParam));
             return 0;
@@ -638,11 +603,11 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return could ? TRUE : FALSE;
         }
         case EM_SETREADONLY: {
-            const DWORD style = StyleOf(hWnd);
+            const DWORD style = ControlStyleOf(hWnd);
             SetWindowLongPtr(
                 hWnd, GWL_STYLE,
                 static_cast<LONG_PTR>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
-            Redraw(hWnd);
+            RedrawControl(hWnd);
             return TRUE;
         }
         case EM_POSFROMCHAR: {
@@ -667,10 +632,10 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (Edit(hWnd, *s, [](EditModel& m) { return m.HasSelection() && m.Delete(); }))
                 TextChanged(hWnd);
             return 0;
-        default:
-            break;
     }
-    return DefWindowProc(hWnd, message, wParam, lParam);
+    // The font and text are set above, where they reach the model; the rest is as for any
+    // simple control.
+    return SimpleControlProc(hWnd, message, wParam, lParam, *s, Paint);
 }
 
 }  // namespace vantrell

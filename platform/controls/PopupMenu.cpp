@@ -180,15 +180,7 @@ LRESULT MenuWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void EnsureMenuClass() {
-    WNDCLASS existing;
-    if (GetClassInfo(nullptr, kMenuClass, &existing))
-        return;
-    WNDCLASS wc;
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = MenuWindowProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.lpszClassName = kMenuClass;
-    RegisterClass(&wc);
+    RegisterControlClass(kMenuClass, MenuWindowProc, CS_SAVEBITS);
 }
 
 bool IsMouseMessage(UINT m) {

@@ -5,6 +5,7 @@
 
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/PopupMenu.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/CFont.h"
@@ -36,6 +37,12 @@ ChromeState& StateOf(HWND hWnd) {
     if (!slot)
         slot = std::make_unique<ChromeState>();
     return *slot;
+}
+
+// The state of a window the chrome already tracks; nullptr for any other, without making one.
+ChromeState* TrackedStateOf(HWND hWnd) {
+    const auto it = States().find(hWnd);
+    return it == States().end() ? nullptr : it->second.get();
 }
 
 DWORD StyleOf(HWND hWnd) {
@@ -98,10 +105,7 @@ void PaintCaption(CDC& dc, HWND hWnd, const ChromeLayout& l, bool active) {
                        l.icon.Height(), 0, nullptr, DI_NORMAL);
         }
     }
-    CString title;
-    const int length = GetWindowTextLength(hWnd);
-    GetWindowText(hWnd, title.GetBuffer(length + 1), length + 1);
-    title.ReleaseBuffer();
+    const CString title = ControlTextOf(hWnd);
     dc.SaveDC();
     ::SelectObject(dc.GetSafeHdc(), CaptionFont());
     dc.SetBkMode(TRANSPARENT);
@@ -111,33 +115,30 @@ void PaintCaption(CDC& dc, HWND hWnd, const ChromeLayout& l, bool active) {
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
     dc.RestoreDC(-1);
     if (!l.closeBox.IsRectEmpty()) {
-        const bool pressed = States().count(hWnd) && StateOf(hWnd).closePressed;
+        const ChromeState* s = TrackedStateOf(hWnd);
+        const bool pressed = s && s->closePressed;
         DrawButtonFrame(dc, l.closeBox, pressed, false);
         DrawCloseGlyph(dc, l.closeBox, pressed, GetSysColor(COLOR_BTNTEXT));
     }
 }
 
+// One pixel of frame around the edge of `r`, which then shrinks to what lies inside it.
+void PaintRing(CDC& dc, CRect& r, int topLeftColor, int bottomRightColor) {
+    dc.Draw3dRect(&r, GetSysColor(topLeftColor), GetSysColor(bottomRightColor));
+    r.DeflateRect(1, 1);
+}
+
 void PaintBorder(CDC& dc, const CRect& window, DWORD style, DWORD exStyle) {
     CRect r = window;
-    if (style & WS_THICKFRAME) {
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE));
-        r.DeflateRect(1, 1);
-    } else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) {
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
-        r.DeflateRect(1, 1);
-        dc.Draw3dRect(&r, GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DFACE));
-        r.DeflateRect(1, 1);
+    const bool sizing = (style & WS_THICKFRAME) != 0;
+    if (sizing || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) {
+        PaintRing(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+        PaintRing(dc, r, COLOR_3DHILIGHT, COLOR_3DSHADOW);
+        PaintRing(dc, r, COLOR_3DFACE, COLOR_3DFACE);
+        if (sizing)  // a sizing frame is one face-coloured pixel wider
+            PaintRing(dc, r, COLOR_3DFACE, COLOR_3DFACE);
     } else if (style & WS_BORDER) {
-        dc.Draw3dRect(&r, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
-        r.DeflateRect(1, 1);
+        PaintRing(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
     }
     if (exStyle & WS_EX_CLIENTEDGE) {
         DrawClientEdge(dc, r);
@@ -185,12 +186,81 @@ void SetClosePressed(HWND hWnd, ChromeState& s, bool pressed) {
     PaintFrame(hWnd);
 }
 
+bool OverCloseBox(HWND hWnd, LPARAM clientPoint) {
+    const ChromeLayout l = ChromeLayoutOf(hWnd);
+    return l.closeBox.PtInRect(WindowPointOf(hWnd, ScreenOfClient(hWnd, clientPoint))) != FALSE;
+}
+
+void ReleaseCaptureOf(HWND hWnd) {
+    if (GetCapture() == hWnd)
+        ReleaseCapture();
+}
+
+// The mouse moved while the caption is dragged or the close box is held.
+bool TrackMouseMove(HWND hWnd, ChromeState& s, LPARAM lParam) {
+    if (s.dragging) {
+        const CPoint topLeft = ScreenOfClient(hWnd, lParam) - s.grip;
+        SetWindowPos(hWnd, nullptr, topLeft.x, topLeft.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return true;
+    }
+    if (s.closeTracking) {
+        SetClosePressed(hWnd, s, OverCloseBox(hWnd, lParam));
+        return true;
+    }
+    return false;
+}
+
+// The drag ends where the button is let go; the close box closes when let go over it.
+bool TrackButtonUp(HWND hWnd, ChromeState& s, LPARAM lParam) {
+    if (s.dragging) {
+        s.dragging = false;
+        ReleaseCaptureOf(hWnd);
+        return true;
+    }
+    if (s.closeTracking) {
+        const bool inside = OverCloseBox(hWnd, lParam);
+        s.closeTracking = false;
+        ReleaseCaptureOf(hWnd);
+        SetClosePressed(hWnd, StateOf(hWnd), false);
+        if (inside)
+            SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
+    return false;
+}
+
+void StopTracking(HWND hWnd, ChromeState& s) {
+    s.dragging = false;
+    if (s.closeTracking) {
+        s.closeTracking = false;
+        SetClosePressed(hWnd, s, false);
+    }
+}
+
 CPoint SystemMenuAnchor(HWND hWnd) {
     const ChromeLayout l = ChromeLayoutOf(hWnd);
     CRect window;
     GetWindowRect(hWnd, &window);
     const CRect& from = l.icon.IsRectEmpty() ? l.caption : l.icon;
     return CPoint(window.left + from.left, window.top + from.bottom);
+}
+
+// How far an arrow key moves the window; nothing for any other key.
+CPoint ArrowStep(WPARAM key) {
+    constexpr int kStep = 8;
+    switch (key) {
+        case VK_LEFT:
+            return CPoint(-kStep, 0);
+        case VK_RIGHT:
+            return CPoint(kStep, 0);
+        case VK_UP:
+            return CPoint(0, -kStep);
+        case VK_DOWN:
+            return CPoint(0, kStep);
+        default:
+            return CPoint(0, 0);
+    }
 }
 
 // Moving from the keyboard (the system menu's Move): the arrow keys move the window by eight
@@ -220,32 +290,14 @@ void TrackKeyboardMove(HWND hWnd) {
                 break;
             case WM_KEYDOWN:
             case WM_SYSKEYDOWN:
-                switch (msg.wParam) {
-                    case VK_LEFT:
-                        offset.x -= 8;
-                        place(offset);
-                        break;
-                    case VK_RIGHT:
-                        offset.x += 8;
-                        place(offset);
-                        break;
-                    case VK_UP:
-                        offset.y -= 8;
-                        place(offset);
-                        break;
-                    case VK_DOWN:
-                        offset.y += 8;
-                        place(offset);
-                        break;
-                    case VK_RETURN:
-                        done = true;
-                        break;
-                    case VK_ESCAPE:
-                        place(CPoint(0, 0));
-                        done = true;
-                        break;
-                    default:
-                        break;
+                if (msg.wParam == VK_RETURN) {
+                    done = true;
+                } else if (msg.wParam == VK_ESCAPE) {
+                    place(CPoint(0, 0));
+                    done = true;
+                } else if (const CPoint step = ArrowStep(msg.wParam); step != CPoint(0, 0)) {
+                    offset += step;
+                    place(offset);
                 }
                 break;
             case WM_KEYUP:
@@ -276,8 +328,8 @@ void TrackKeyboardMove(HWND hWnd) {
         if (GetCapture() != hWnd)
             done = true;
     }
-    if (IsWindow(hWnd) && GetCapture() == hWnd)
-        ReleaseCapture();
+    if (IsWindow(hWnd))
+        ReleaseCaptureOf(hWnd);
 }
 
 }  // namespace
@@ -411,60 +463,17 @@ bool HandleChromeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, 
             }
             return false;
         case WM_MOUSEMOVE: {
-            if (!States().count(hWnd))
-                return false;
-            ChromeState& s = StateOf(hWnd);
-            if (s.dragging) {
-                const CPoint screen = ScreenOfClient(hWnd, lParam);
-                const CPoint topLeft = screen - s.grip;
-                SetWindowPos(hWnd, nullptr, topLeft.x, topLeft.y, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-                return true;
-            }
-            if (s.closeTracking) {
-                const ChromeLayout l = ChromeLayoutOf(hWnd);
-                SetClosePressed(hWnd, s,
-                                l.closeBox.PtInRect(
-                                    WindowPointOf(hWnd, ScreenOfClient(hWnd, lParam))) != FALSE);
-                return true;
-            }
-            return false;
+            ChromeState* s = TrackedStateOf(hWnd);
+            return s && TrackMouseMove(hWnd, *s, lParam);
         }
         case WM_LBUTTONUP: {
-            if (!States().count(hWnd))
-                return false;
-            ChromeState& s = StateOf(hWnd);
-            if (s.dragging) {
-                s.dragging = false;
-                if (GetCapture() == hWnd)
-                    ReleaseCapture();
-                return true;
-            }
-            if (s.closeTracking) {
-                const ChromeLayout l = ChromeLayoutOf(hWnd);
-                const bool inside =
-                    l.closeBox.PtInRect(WindowPointOf(hWnd, ScreenOfClient(hWnd, lParam))) != FALSE;
-                s.closeTracking = false;
-                if (GetCapture() == hWnd)
-                    ReleaseCapture();
-                SetClosePressed(hWnd, StateOf(hWnd), false);
-                if (inside)
-                    SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-                return true;
-            }
-            return false;
+            ChromeState* s = TrackedStateOf(hWnd);
+            return s && TrackButtonUp(hWnd, *s, lParam);
         }
-        case WM_CAPTURECHANGED: {
-            if (!States().count(hWnd))
-                return false;
-            ChromeState& s = StateOf(hWnd);
-            s.dragging = false;
-            if (s.closeTracking) {
-                s.closeTracking = false;
-                SetClosePressed(hWnd, s, false);
-            }
+        case WM_CAPTURECHANGED:
+            if (ChromeState* s = TrackedStateOf(hWnd))
+                StopTracking(hWnd, *s);
             return false;
-        }
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
                 case SC_CLOSE:

@@ -3,10 +3,9 @@
 #include "platform/datetime/COleDateTime.h"
 
 namespace vantrell {
-namespace {
 
-std::optional<int> Digits(std::string_view text, std::size_t count) {
-    if (text.size() != count)
+std::optional<int> ParseFixedDigits(std::string_view text, std::size_t count) {
+    if (text.size() != count || count > 9)
         return std::nullopt;
     int value = 0;
     for (char c : text) {
@@ -17,14 +16,12 @@ std::optional<int> Digits(std::string_view text, std::size_t count) {
     return value;
 }
 
-}  // namespace
-
 std::optional<LocalDateTime> ParseLocalMoment(std::string_view text) {
     if (text.size() < 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    const auto y = Digits(text.substr(0, 4), 4);
-    const auto mo = Digits(text.substr(5, 2), 2);
-    const auto d = Digits(text.substr(8, 2), 2);
+    const auto y = ParseFixedDigits(text.substr(0, 4), 4);
+    const auto mo = ParseFixedDigits(text.substr(5, 2), 2);
+    const auto d = ParseFixedDigits(text.substr(8, 2), 2);
     if (!y || !mo || !d)
         return std::nullopt;
     LocalDateTime moment{*y, *mo, *d, 0, 0, 0, 0};
@@ -33,9 +30,9 @@ std::optional<LocalDateTime> ParseLocalMoment(std::string_view text) {
         if ((rest[0] != ' ' && rest[0] != 'T') || (rest.size() != 6 && rest.size() != 9) ||
             rest[3] != ':' || (rest.size() == 9 && rest[6] != ':'))
             return std::nullopt;
-        const auto h = Digits(rest.substr(1, 2), 2);
-        const auto mi = Digits(rest.substr(4, 2), 2);
-        const auto s = rest.size() == 9 ? Digits(rest.substr(7, 2), 2) : std::optional(0);
+        const auto h = ParseFixedDigits(rest.substr(1, 2), 2);
+        const auto mi = ParseFixedDigits(rest.substr(4, 2), 2);
+        const auto s = rest.size() == 9 ? ParseFixedDigits(rest.substr(7, 2), 2) : std::optional(0);
         if (!h || !mi || !s)
             return std::nullopt;
         moment.hour = *h;

@@ -9,6 +9,10 @@
 
 namespace vantrell {
 
+// The value of exactly `count` decimal digits (at most nine, so it fits an int); empty for any
+// other text.
+std::optional<int> ParseFixedDigits(std::string_view text, std::size_t count);
+
 // Empty when the text is not of that shape or names a moment outside years 100 to 9999.
 std::optional<LocalDateTime> ParseLocalMoment(std::string_view text);
 

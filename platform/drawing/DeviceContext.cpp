@@ -205,25 +205,8 @@ HGDIOBJ DeviceContext::Select(GdiObject* object) {
             break;
     }
     // A previous object that was deleted while selected dies now: report no handle for it.
-    HGDIOBJ result = nullptr;
-    if (previous != nullptr && !(previous->deleted && previous->selections == 1)) {
-        switch (previous->type) {
-            case OBJ_PEN:
-                result = static_cast<PenObject*>(previous);
-                break;
-            case OBJ_BRUSH:
-                result = static_cast<BrushObject*>(previous);
-                break;
-            case OBJ_FONT:
-                result = static_cast<FontObject*>(previous);
-                break;
-            case OBJ_BITMAP:
-                result = static_cast<BitmapObject*>(previous);
-                break;
-            default:
-                break;
-        }
-    }
+    const bool dying = previous != nullptr && previous->deleted && previous->selections == 1;
+    const HGDIOBJ result = dying ? nullptr : HandleOf(previous);
     RemoveSelection(previous);
     return result;
 }

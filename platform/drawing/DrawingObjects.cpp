@@ -13,22 +13,6 @@ std::unordered_map<const void*, std::unique_ptr<GdiObject>>& Table() {
     return *table;
 }
 
-HGDIOBJ HandleOf(GdiObject* o) {
-    // Handles are the address of the most derived object, which every typed handle shares.
-    switch (o->type) {
-        case OBJ_PEN:
-            return static_cast<PenObject*>(o);
-        case OBJ_BRUSH:
-            return static_cast<BrushObject*>(o);
-        case OBJ_FONT:
-            return static_cast<FontObject*>(o);
-        case OBJ_BITMAP:
-            return static_cast<BitmapObject*>(o);
-        default:
-            return o;
-    }
-}
-
 void FreeIfDue(GdiObject* o) {
     if (o->deleted && o->selections == 0 && !o->stock)
         Table().erase(HandleOf(o));
@@ -53,6 +37,24 @@ std::unique_ptr<FontObject> MakeFont(LONG height, LONG weight, const char* face,
 }
 
 }  // namespace
+
+HGDIOBJ HandleOf(GdiObject* o) {
+    if (o == nullptr)
+        return nullptr;
+    // Handles are the address of the most derived object, which every typed handle shares.
+    switch (o->type) {
+        case OBJ_PEN:
+            return static_cast<PenObject*>(o);
+        case OBJ_BRUSH:
+            return static_cast<BrushObject*>(o);
+        case OBJ_FONT:
+            return static_cast<FontObject*>(o);
+        case OBJ_BITMAP:
+            return static_cast<BitmapObject*>(o);
+        default:
+            return o;
+    }
+}
 
 GdiObject* LookUpObject(HGDIOBJ handle) {
     if (handle == nullptr)

@@ -64,6 +64,8 @@ struct BitmapObject : GdiObject {
 
 // The live object behind a handle, or null for anything else.
 GdiObject* LookUpObject(HGDIOBJ handle);
+// The handle of an object (null for none): the inverse of LookUpObject.
+HGDIOBJ HandleOf(GdiObject* object);
 template <class T>
 T* LookUp(HGDIOBJ handle, UINT type) {
     GdiObject* o = LookUpObject(handle);

@@ -31,19 +31,7 @@ int MulDiv(int a, int b, int c) {
 }
 
 HGDIOBJ GetStockObject(int index) {
-    vantrell::GdiObject* o = vantrell::StockObject(index);
-    if (o == nullptr)
-        return nullptr;
-    switch (o->type) {
-        case OBJ_PEN:
-            return static_cast<vantrell::PenObject*>(o);
-        case OBJ_BRUSH:
-            return static_cast<vantrell::BrushObject*>(o);
-        case OBJ_FONT:
-            return static_cast<vantrell::FontObject*>(o);
-        default:
-            return nullptr;
-    }
+    return vantrell::HandleOf(vantrell::StockObject(index));
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
@@ -149,21 +137,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT objectType) {
     vantrell::DeviceContext* d = LookUpDC(dc);
     if (d == nullptr)
         return nullptr;
-    vantrell::GdiObject* o = d->Selected(objectType);
-    if (o == nullptr)
-        return nullptr;
-    switch (o->type) {
-        case OBJ_PEN:
-            return static_cast<vantrell::PenObject*>(o);
-        case OBJ_BRUSH:
-            return static_cast<vantrell::BrushObject*>(o);
-        case OBJ_FONT:
-            return static_cast<vantrell::FontObject*>(o);
-        case OBJ_BITMAP:
-            return static_cast<vantrell::BitmapObject*>(o);
-        default:
-            return nullptr;
-    }
+    return vantrell::HandleOf(d->Selected(objectType));
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {

@@ -308,19 +308,9 @@ bool WindowManager::Destroy(HWND hwnd) {
             m_backend.ShowNativeWindow(r->native, false);
     }
     r->destroying = true;
-    auto inSubtree = [&](HWND w) {
-        for (HWND x = w; x; x = ::GetParent(x)) {
-            if (x == hwnd)
-                return true;
-            const WindowRecord* xr = Find(x);
-            if (!xr || !xr->IsChild())
-                break;
-        }
-        return false;
-    };
-    if (m_capture && inSubtree(m_capture))
+    if (m_capture && InChildTree(hwnd, m_capture))
         ReleaseCapture();
-    if (m_focus && inSubtree(m_focus)) {
+    if (m_focus && InChildTree(hwnd, m_focus)) {
         const HWND old = m_focus;
         m_focus = nullptr;
         Send(old, WM_KILLFOCUS, 0, 0);
@@ -387,6 +377,17 @@ void WindowManager::FinishDestroy(HWND hwnd) {
     Unlink(hwnd);
     // The record (and any temporary wrapper object) goes last, after nothing refers to it.
     auto node = m_windows.extract(reinterpret_cast<std::uintptr_t>(hwnd));
+}
+
+bool WindowManager::InChildTree(HWND root, HWND w) const {
+    for (HWND x = w; x; x = ::GetParent(x)) {
+        if (x == root)
+            return true;
+        const WindowRecord* xr = Find(x);
+        if (!xr || !xr->IsChild())
+            break;
+    }
+    return false;
 }
 
 void WindowManager::ActivateSomethingElse(HWND leaving) {

@@ -128,6 +128,8 @@ private:
     void SendDestroyMessages(HWND hwnd);
     void FinishDestroy(HWND hwnd);
     void ActivateSomethingElse(HWND leaving);
+    // Whether `w` is `root` or one of its child windows, however deep (owned popups are not).
+    bool InChildTree(HWND root, HWND w) const;
     void RaiseTopLevel(HWND hwnd);
     void ComputeClientArea(WindowRecord& r);
     void ResizeSurface(WindowRecord& r);

@@ -165,19 +165,9 @@ bool WindowManager::Show(HWND hwnd, int cmd) {
         if (!(r = Find(hwnd)))
             return true;
         r->style &= ~WS_VISIBLE;
-        auto inSubtree = [&](HWND w) {
-            for (HWND x = w; x; x = ::GetParent(x)) {
-                if (x == hwnd)
-                    return true;
-                const WindowRecord* xr = Find(x);
-                if (!xr || !xr->IsChild())
-                    break;
-            }
-            return false;
-        };
         if (r->IsChild()) {
             MarkParentArea(r->parent, r->rect);
-            if (m_focus && inSubtree(m_focus))
+            if (m_focus && InChildTree(hwnd, m_focus))
                 SetFocus(nullptr);
         } else {
             m_backend.ShowNativeWindow(r->native, false);

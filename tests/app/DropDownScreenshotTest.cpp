@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "DemoFixture.h"
+#include "Screenshots.h"
 #include "platform/drawing/Png.h"
 #include "ui/calendar/CalendarPopup.h"
 #include "ui/calendar/MonthYearPicker.h"
@@ -16,37 +14,6 @@
 
 namespace vantrell::test {
 namespace {
-
-std::string ShotPath(const char* name) {
-    const char* dir = std::getenv("VANTRELL_SCREENSHOT_DIR");
-    return std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
-}
-
-PixelBuffer CropScreen(const PixelBuffer& screen, CRect r) {
-    r.left = std::max(0, r.left);
-    r.top = std::max(0, r.top);
-    r.right = std::min(screen.Width(), r.right);
-    r.bottom = std::min(screen.Height(), r.bottom);
-    PixelBuffer out(r.Width(), r.Height());
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x)
-            out.Set(x, y, screen.At(r.left + x, r.top + y));
-    return out;
-}
-
-CRect WindowRectOf(const CWnd& wnd) {
-    CRect r;
-    wnd.GetWindowRect(&r);
-    return r;
-}
-
-int Count(const PixelBuffer& pixels, std::uint32_t rgb) {
-    int n = 0;
-    for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x)
-            n += (pixels.At(x, y) & 0xFFFFFF) == rgb;
-    return n;
-}
 
 TEST_F(DemoTest, ScreenshotsOfTheDroppedDownCalendarAndTheMonthList) {
     ScriptedMainDialog dlg;
@@ -121,10 +88,10 @@ TEST_F(DemoTest, ScreenshotsOfTheDroppedDownCalendarAndTheMonthList) {
     ASSERT_GT(dropped.Width(), 0);
     ASSERT_GT(picker.Width(), 0);
     // The calendar's white face under the dialog's grey, and the month list's black bar.
-    EXPECT_GT(Count(dropped, 0xFFFFFF), 10000);
-    EXPECT_GT(Count(picker, 0x000000), 1000);
-    EXPECT_TRUE(WritePng(ShotPath("dropdown-calendar.png"), dropped));
-    EXPECT_TRUE(WritePng(ShotPath("dropdown-month-list.png"), picker));
+    EXPECT_GT(CountColour(dropped, 0xFFFFFF), 10000);
+    EXPECT_GT(CountColour(picker, 0x000000), 1000);
+    EXPECT_TRUE(WritePng(ScreenshotPath("dropdown-calendar.png"), dropped));
+    EXPECT_TRUE(WritePng(ScreenshotPath("dropdown-month-list.png"), picker));
 }
 
 }  // namespace

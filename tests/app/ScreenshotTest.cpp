@@ -4,46 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "DemoFixture.h"
+#include "Screenshots.h"
 #include "platform/drawing/Png.h"
 
 namespace vantrell::test {
 namespace {
 
-std::string ScreenshotPath(const char* name) {
-    const char* dir = std::getenv("VANTRELL_SCREENSHOT_DIR");
-    return std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
-}
-
-PixelBuffer Crop(const PixelBuffer& screen, CRect r) {
-    r.left = std::max(0, r.left);
-    r.top = std::max(0, r.top);
-    r.right = std::min(screen.Width(), r.right);
-    r.bottom = std::min(screen.Height(), r.bottom);
-    PixelBuffer out(r.Width(), r.Height());
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x)
-            out.Set(x, y, screen.At(r.left + x, r.top + y));
-    return out;
-}
-
 // Everything the dialog covers, with a margin of desktop around it.
 CRect Around(const CWnd& wnd, int margin) {
-    CRect r;
-    wnd.GetWindowRect(&r);
+    CRect r = WindowRectOf(wnd);
     r.InflateRect(margin, margin);
     return r;
-}
-
-int CountColour(const PixelBuffer& pixels, std::uint32_t rgb) {
-    int n = 0;
-    for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x)
-            n += (pixels.At(x, y) & 0xFFFFFF) == rgb;
-    return n;
 }
 
 TEST_F(DemoTest, ScreenshotsOfTheFilledDialogAndTheAboutBox) {
@@ -68,9 +40,9 @@ TEST_F(DemoTest, ScreenshotsOfTheFilledDialogAndTheAboutBox) {
         const bool aboutShown =
             std::find(titles.begin(), titles.end(), "About Vantrell") != titles.end();
         if (filled.Width() == 0 && !aboutShown && TextOf(d.TimeField()) == "07:30 AM")
-            filled = Crop(Display().Screenshot(), Around(d, 8));
+            filled = CropScreen(Display().Screenshot(), Around(d, 8));
         if (about.Width() == 0 && aboutShown)
-            about = Crop(Display().Screenshot(), Around(d, 8));
+            about = CropScreen(Display().Screenshot(), Around(d, 8));
     };
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.dateAtEnd, "12/25/2026");

@@ -21,25 +21,7 @@
 namespace vantrell::testing {
 namespace {
 
-class ButtonStaticTest : public ControlsTest {
-protected:
-    void SetUp() override {
-        ControlsTest::SetUp();
-        layout = FormTemplate();
-        dialog = std::make_unique<RecordingDialog>(layout);
-        ASSERT_TRUE(dialog->CreateIndirect(layout));
-        RunUntilIdle();
-        dialog->notifications.clear();
-    }
-    void TearDown() override {
-        dialog.reset();
-        ControlsTest::TearDown();
-    }
-    CWnd* Dlg() { return dialog.get(); }
-
-    DialogTemplate layout;
-    std::unique_ptr<RecordingDialog> dialog;
-};
+using ButtonStaticTest = FormDialogTest;
 
 TEST_F(ButtonStaticTest, BitmapButtonShowsItsPictureCentredAndClicks) {
     // The picture: a 7x4 arrow, black in the middle, grey at the edges.

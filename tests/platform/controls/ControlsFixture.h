@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,27 @@ protected:
     }
 
     HeadlessDisplay display;
+};
+
+// The form dialog, modeless and settled, with the notifications of its making forgotten.
+class FormDialogTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        layout = FormTemplate();
+        dialog = std::make_unique<RecordingDialog>(layout);
+        ASSERT_TRUE(dialog->CreateIndirect(layout));
+        RunUntilIdle();
+        dialog->notifications.clear();
+    }
+    void TearDown() override {
+        dialog.reset();
+        ControlsTest::TearDown();
+    }
+    CWnd* Dlg() { return dialog.get(); }
+
+    DialogTemplate layout;
+    std::unique_ptr<RecordingDialog> dialog;
 };
 
 }  // namespace vantrell::testing

@@ -13,22 +13,15 @@ namespace {
 constexpr unsigned kShift = InputEvent::kShift;
 constexpr unsigned kCtrl = InputEvent::kControl;
 
-class EditControlTest : public ControlsTest {
+class EditControlTest : public FormDialogTest {
 protected:
     void SetUp() override {
-        ControlsTest::SetUp();
-        layout = FormTemplate();
-        dialog = std::make_unique<RecordingDialog>(layout);
-        ASSERT_TRUE(dialog->CreateIndirect(layout));
-        RunUntilIdle();
+        FormDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
         edit = GetDlgItem(dialog->GetSafeHwnd(), kFirstEdit);
         ASSERT_NE(edit, nullptr);
         ASSERT_EQ(GetFocus(), edit);
-        dialog->notifications.clear();
-    }
-    void TearDown() override {
-        dialog.reset();
-        ControlsTest::TearDown();
     }
 
     // The text with '[' at the anchor and '|' at the caret, as in the model's tests.
@@ -50,8 +43,6 @@ protected:
     void Ctrl(char letter) { display.KeyPress(static_cast<unsigned>(letter), 0, kCtrl); }
     void Run() { RunUntilIdle(); }
 
-    DialogTemplate layout;
-    std::unique_ptr<RecordingDialog> dialog;
     HWND edit = nullptr;
 };
 
