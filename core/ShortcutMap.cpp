@@ -73,7 +73,7 @@ CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
     const std::string_view text(lpszText ? lpszText : "");
     std::string out;
-    out.reserve(text.size() + 16);
+    out.reserve(text.size());  // no heap for a text that fits the string itself
     for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
         while (end < text.size() && IsWordChar(text[end]))

@@ -19,7 +19,7 @@ namespace {
 // Anchor parses one top-level phrase may run. A phrase nests once per anchor, and at every
 // level both anchored families may try an anchor, so the work could double with each level of
 // a machine-made text; people nest two or three levels.
-constexpr int kMaxAnchorParses = 64;
+constexpr int kMaxAnchorParses = 32;
 
 enum class Step { Days, Months };
 

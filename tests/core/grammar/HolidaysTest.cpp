@@ -141,6 +141,7 @@ TEST(Holidays, EasterSunday) {
         {2005, 3, 27}, {1981, 4, 26},  // without the exception rules
         {2049, 4, 25}, {2000, 4, 23}, {2008, 3, 23},
         {2011, 4, 24}, {1990, 4, 15},
+        {2002 + 65536, 3, 31},  // the year is read as an unsigned 16-bit number
     };
     CNaturalDateTime value;
     for (const auto& c : cases) {
