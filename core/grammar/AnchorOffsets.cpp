@@ -42,12 +42,13 @@ constexpr Keyword kKeywords[] = {
 struct Operator {
     std::string_view text;
     int sign;
+    bool symbol;  // written with '+' or '-' rather than a word
 };
 
 // The first that occurs anywhere in the text decides: a plus sign always makes an addition.
 constexpr Operator kOperators[] = {
-    {" + ", +1}, {" +", +1}, {"+ ", +1}, {"+", +1}, {" PLUS ", +1},
-    {" - ", -1}, {"- ", -1}, {" -", -1}, {"-", -1}, {" MINUS ", -1},
+    {" + ", +1, true}, {" +", +1, true}, {"+ ", +1, true}, {"+", +1, true}, {" PLUS ", +1, false},
+    {" - ", -1, true}, {"- ", -1, true}, {" -", -1, true}, {"-", -1, true}, {" MINUS ", -1, false},
 };
 
 // Counts one level of anchor nesting for as long as it lives.
@@ -120,7 +121,12 @@ BOOL CNaturalDateTime::ParseAnchorArithmetic(const CString& strText, const COleD
     const std::string_view text = strText.View();
     const Operator* op = nullptr;
     std::size_t at = std::string_view::npos;
+    // Operators with a sign can occur only when the sign does.
+    const bool plus = text.find('+') != std::string_view::npos;
+    const bool minus = text.find('-') != std::string_view::npos;
     for (const Operator& o : kOperators) {
+        if (o.symbol && !(o.sign > 0 ? plus : minus))
+            continue;
         at = text.find(o.text);
         if (at != std::string_view::npos) {
             op = &o;

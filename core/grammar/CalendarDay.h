@@ -31,4 +31,11 @@ COleDateTime ShiftDays(const COleDateTime& from, std::int64_t days);
 // A value whose status is invalid.
 COleDateTime InvalidDate();
 
+// Whether the day whose midnight is given has passed at the reference moment. Today counts as
+// passed, from its very first moment on: at 00:00 on 4 July, "July 4th" already means next
+// year's.
+inline bool HasPassed(const COleDateTime& midnight, const COleDateTime& now) {
+    return midnight <= now;
+}
+
 }  // namespace vantrell::grammar

@@ -253,8 +253,7 @@ BOOL CNaturalDateTime::ParseHolidayName(const CString& strText, const COleDateTi
         case DateRule::FixedDay: {
             const int first = holiday->alone == AloneYear::Next ? year + 1 : year;
             COleDateTime date = MidnightOf(first, holiday->month, holiday->day);
-            // Passed once its midnight lies before the reference moment: the day itself counts.
-            if (holiday->alone == AloneYear::NotYetPassed && now > date) {
+            if (holiday->alone == AloneYear::NotYetPassed && grammar::HasPassed(date, now)) {
                 date = MidnightOf(year + 1, holiday->month, holiday->day);
             }
             out = date;
@@ -265,7 +264,7 @@ BOOL CNaturalDateTime::ParseHolidayName(const CString& strText, const COleDateTi
             WORD month = 0, day = 0;
             GetEasterDate(year, month, day);
             COleDateTime easter = MidnightOf(year, month, day);
-            if (now > easter) {
+            if (grammar::HasPassed(easter, now)) {
                 GetEasterDate(year + 1, month, day);
                 easter = MidnightOf(year + 1, month, day);
             }
@@ -315,9 +314,12 @@ BOOL CNaturalDateTime::ParseHolidayWithDirection(const CString& strText, const C
     COleDateTime date;
     if (!GetHolidayDate(date, name, year, now))
         return FALSE;
-    if (direction->forward && date <= now) {
+    // Forwards, a holiday that has passed (today's included) gives way to next year's;
+    // backwards, one that is still to come gives way to last year's, so that on Christmas Day
+    // "last christmas" is today.
+    if (direction->forward && grammar::HasPassed(date, now)) {
         GetHolidayDate(date, name, year + 1, now);
-    } else if (!direction->forward && date >= now) {
+    } else if (!direction->forward && !grammar::HasPassed(date, now)) {
         GetHolidayDate(date, name, year - 1, now);
     }
     out = date;

@@ -48,9 +48,12 @@ constexpr std::string_view kWeekdayIn[] = {
     "THURSDAY IN ", "FRIDAY IN ", "SATURDAY IN ",
 };
 
+// EqualNoCase against each name: the names carry no trailing white space, so the text is
+// trimmed once and compared whole.
 int MonthFromNameView(std::string_view name) {
+    const std::string_view trimmed = phrase::TrimRight(name);
     for (const MonthName& m : kMonthNames) {
-        if (phrase::EqualNoCase(name, m.name))
+        if (phrase::SameNoCase(trimmed, m.name))
             return m.month;
     }
     return 0;
@@ -73,8 +76,7 @@ COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nM
     if (!day)
         return InvalidDate();
     COleDateTime found = MidnightOf(year, nMonth, *day);
-    // Passed once its midnight lies before the reference moment: the day itself counts.
-    if (now > found) {
+    if (grammar::HasPassed(found, now)) {
         day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, year + 1);
         if (!day)
             return InvalidDate();

@@ -123,11 +123,15 @@ COleDateTime Offset(const CNaturalDateTime& calendar, const COleDateTime& now, U
 BOOL CNaturalDateTime::ParseOffsetFromToday(const CString& strText, const COleDateTime& now,
                                             COleDateTime& out) {
     const std::string_view text = strText.View();
-    // Every phrase of the family ends in AGO or FROM NOW.
-    if (!phrase::EndsWith(text, "AGO") && !phrase::EndsWith(text, "NOW"))
+    // Every phrase of the family ends in AGO or in FROM NOW, and only the tests of that
+    // direction can match.
+    const bool ago = phrase::EndsWith(text, "AGO");
+    if (!ago && !phrase::EndsWith(text, "NOW"))
         return FALSE;
 
     for (const OffsetTest& test : kOffsetTests) {
+        if ((test.sign < 0) != ago)
+            continue;
         bool matched = false;
         for (std::string_view literal : test.literals) {
             matched = test.wholeText ? phrase::SameNoCase(text, literal)

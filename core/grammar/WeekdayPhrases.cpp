@@ -126,7 +126,8 @@ BOOL CNaturalDateTime::ParseFixedWeekday(const CString& strText, const COleDateT
 BOOL CNaturalDateTime::ParseWeekdaysAgo(const CString& strText, const COleDateTime& now,
                                         COleDateTime& out) {
     const std::string_view text = strText.View();
-    if (!phrase::FirstWordIsNumeric(text))
+    // Every suffix is a plural weekday name and " AGO".
+    if (!phrase::EndsWith(text, "DAYS AGO") || !phrase::FirstWordIsNumeric(text))
         return FALSE;
     for (int w = 1; w <= 7; ++w) {
         if (!phrase::EndsWith(text, kCounted[w - 1].ago))
@@ -139,7 +140,9 @@ BOOL CNaturalDateTime::ParseWeekdaysAgo(const CString& strText, const COleDateTi
 BOOL CNaturalDateTime::ParseWeekdaysAhead(const CString& strText, const COleDateTime& now,
                                           COleDateTime& out) {
     const std::string_view text = strText.View();
-    if (!phrase::FirstWordIsNumeric(text))
+    // Every suffix is a plural weekday name and " FROM NOW" or " FROM TODAY".
+    if ((!phrase::EndsWith(text, "DAYS FROM NOW") && !phrase::EndsWith(text, "DAYS FROM TODAY")) ||
+        !phrase::FirstWordIsNumeric(text))
         return FALSE;
     for (int w = 1; w <= 7; ++w) {
         if (!phrase::EndsWith(text, kCounted[w - 1].fromNow) &&

@@ -11,6 +11,7 @@ TEST(NthWeekday, PicksThisYearsUntilItHasPassed) {
         {"2002-12-01 10:00:00", "3rd thursday in november", "2003-11-20 00:00:00"},
         // The day itself counts as passed.
         {"2002-11-21 10:00:00", "3rd thursday in november", "2003-11-20 00:00:00"},
+        {"2002-11-21 00:00:00", "3rd thursday in november", "2003-11-20 00:00:00"},
         {"2002-11-20 23:59:59", "third thursday in november", "2002-11-21 00:00:00"},
         {"2002-01-10 10:00:00", "forth monday in may", "2002-05-27 00:00:00"},
         {"2002-01-10 10:00:00", "4 monday in may", "2002-05-27 00:00:00"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWindows.h"
+#include "platform/drawing/CFont.h"
 
 namespace vantrell::test {
 namespace {
@@ -19,6 +20,12 @@ LRESULT TestControlProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
             g_procLog->Add("proc:WM_USER+5");
         return 42;
     }
+    if (m == WM_SETFONT) {
+        SetWindowLongPtr(h, 8, static_cast<LONG_PTR>(wp));
+        return 0;
+    }
+    if (m == WM_GETFONT)
+        return GetWindowLongPtr(h, 8);
     if (m == WM_LBUTTONUP) {
         // Like a button: tell the parent.
         SendMessage(GetParent(h), WM_COMMAND,
@@ -105,6 +112,14 @@ TEST_F(Dispatch, ASubclassedControlGetsItsMessagesFirstAndDefaultReachesItsOwnPr
 
     EXPECT_EQ(SendMessage(ctl, WM_USER + 5, 0, 0), 42);
     EXPECT_EQ(log.Take(), (Strings{"obj:WM_USER+5", "proc:WM_USER+5"}));
+
+    // Fonts travel as handles, as control procedures keep them.
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(80, "MS Sans Serif"));
+    obj.SetFont(&font);
+    EXPECT_EQ(GetWindowLongPtr(ctl, 8), reinterpret_cast<LONG_PTR>(font.GetSafeHandle()));
+    ASSERT_NE(obj.GetFont(), nullptr);
+    EXPECT_EQ(obj.GetFont()->GetSafeHandle(), font.GetSafeHandle());
 }
 
 TEST_F(Dispatch, ControlNotificationsAreOfferedToTheControlObjectBeforeTheParent) {
@@ -228,6 +243,22 @@ TEST_F(Dispatch, GeometryConvertsBetweenClientWindowAndScreen) {
     top.MoveWindow(0, 0, 300, 200);
     child.GetWindowRect(&rc);
     EXPECT_EQ(rc, CRect(6, 7, 56, 37)) << "children move with their parent";
+}
+
+TEST_F(Dispatch, AFrameChangeMeasuresTheClientAreaAgain) {
+    LoggingWnd top("top", log, {}), child("child", log, {WM_SIZE});
+    ASSERT_TRUE(CreateTop(top, CRect(0, 0, 200, 200)));
+    ASSERT_TRUE(CreateChild(child, top, CRect(10, 10, 110, 40), 1));
+    log.Take();
+    child.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    CRect rc;
+    child.GetClientRect(&rc);
+    EXPECT_EQ(rc, CRect(0, 0, 100, 30)) << "not before the frame change is applied";
+    child.ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+    child.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    child.GetClientRect(&rc);
+    EXPECT_EQ(rc, CRect(0, 0, 96, 26));
+    EXPECT_EQ(log.Take(), (Strings{"child:WM_SIZE"}));
 }
 
 TEST_F(Dispatch, SiblingOrderIsCreationOrderAndSetWindowPosRaises) {

@@ -215,6 +215,29 @@ TEST_F(Input, AsyncButtonStateAndCursorFollowThePerson) {
     EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON), 0);
 }
 
+TEST_F(Input, MouseFlagsAndKeyStateDescribeTheMomentOfTheMessage) {
+    LoggingWnd w("w", log, {});
+    ASSERT_TRUE(CreateTop(w, CRect(0, 0, 100, 100)));
+    std::vector<UINT> moveFlags;
+    bool shiftAtChar = false;
+    w.onMessage = [&](UINT m, WPARAM wp, LPARAM, LRESULT&) {
+        if (m == WM_MOUSEMOVE)
+            moveFlags.push_back(static_cast<UINT>(wp));
+        if (m == WM_CHAR)
+            shiftAtChar = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        return false;
+    };
+    display().MoveMouse(10, 10);
+    display().PressButton();
+    display().MoveMouse(20, 20);
+    display().ReleaseButton();
+    display().TypeText("Q");
+    RunUntilIdle();
+    EXPECT_EQ(moveFlags, (std::vector<UINT>{0, MK_LBUTTON}));
+    EXPECT_TRUE(shiftAtChar);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0) << "released after the character";
+}
+
 TEST_F(Input, WaitCursorsNest) {
     LoggingWnd w("w", log, {});
     ASSERT_TRUE(CreateTop(w, CRect(0, 0, 100, 100)));

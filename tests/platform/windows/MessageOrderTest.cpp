@@ -127,6 +127,28 @@ TEST_F(MessageOrder, ReactivationRestoresTheLastFocusedControl) {
     EXPECT_EQ(CWnd::GetFocus(), &edit2);
 }
 
+TEST_F(MessageOrder, ClosingAnOwnedPopupGivesTheFocusBackWhereItWas) {
+    LoggingWnd dlg("dlg", log, {}), field("field", log, {WM_SETFOCUS, WM_KILLFOCUS}),
+        button("button", log, {WM_SETFOCUS, WM_KILLFOCUS});
+    ASSERT_TRUE(CreateTop(dlg, CRect(0, 0, 300, 200)));
+    ASSERT_TRUE(CreateChild(field, dlg, CRect(10, 10, 110, 30), 1000));
+    ASSERT_TRUE(CreateChild(button, dlg, CRect(111, 11, 127, 29), 9191));
+    button.SetFocus();
+    log.Take();
+    {
+        LoggingWnd popup("popup", log, {WM_SETFOCUS, WM_KILLFOCUS});
+        ASSERT_TRUE(CreateTop(popup, CRect(8, 30, 200, 180), WS_POPUP, field.m_hWnd));
+        EXPECT_EQ(popup.GetOwner(), &dlg) << "the owner of a popup is the top-level window";
+        popup.ShowWindow(SW_SHOWNORMAL);
+        EXPECT_EQ(CWnd::GetActiveWindow(), &popup);
+        EXPECT_EQ(log.Take(), (Strings{"button:WM_KILLFOCUS", "popup:WM_SETFOCUS"}));
+        popup.ShowWindow(SW_HIDE);
+    }
+    EXPECT_EQ(CWnd::GetActiveWindow(), &dlg);
+    EXPECT_EQ(CWnd::GetFocus(), &button);
+    EXPECT_EQ(log.Take(), (Strings{"popup:WM_KILLFOCUS", "button:WM_SETFOCUS"}));
+}
+
 TEST_F(MessageOrder, ActivationDeactivatesTheOldWindowFirst) {
     const std::set<UINT> watch = {WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
     LoggingWnd one("one", log, watch), two("two", log, watch);
@@ -165,6 +187,18 @@ TEST_F(MessageOrder, PostedMessagesWaitWhileSentOnesRunAtOnce) {
 
     EXPECT_EQ(log.Take(),
               (Strings{"w:WM_USER+1", "w:WM_USER+2", "end of 1", "w:WM_USER+2", "w:WM_USER+3"}));
+}
+
+TEST_F(MessageOrder, MessagesPostedToAWindowDieWithIt) {
+    auto w = std::make_unique<LoggingWnd>("w", log, std::set<UINT>{WM_USER + 1});
+    ASSERT_TRUE(CreateTop(*w, CRect(0, 0, 10, 10)));
+    const HWND h = w->m_hWnd;
+    EXPECT_TRUE(w->PostMessage(WM_USER + 1));
+    w.reset();
+    EXPECT_FALSE(PostMessage(h, WM_USER + 1, 0, 0)) << "no longer a window";
+    EXPECT_EQ(SendMessage(h, WM_USER + 1, 0, 0), 0);
+    RunUntilIdle();
+    EXPECT_TRUE(log.Take().empty());
 }
 
 TEST_F(MessageOrder, InputAndPostedMessagesComeBeforePaintAndPaintBeforeTimers) {

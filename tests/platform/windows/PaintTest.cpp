@@ -148,6 +148,27 @@ TEST_F(Paint, ChildrenAreComposedOverTheirParentAndClippedToIt) {
     EXPECT_EQ(At(185, 135), kRedPixel) << "the old place shows the parent again";
 }
 
+TEST_F(Paint, AllChildrenRepaintOnlyWhenAskedAndHiddenWindowsWait) {
+    FillingWnd top("top", log, kRed), child("child", log, kBlue);
+    ASSERT_TRUE(CreateTop(top, CRect(0, 0, 100, 100)));
+    ASSERT_TRUE(CreateChild(child, top, CRect(10, 10, 50, 50), 1));
+    RunUntilIdle();
+    log.Take();
+    top.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(log.Take(), (Strings{"top:WM_PAINT", "top:painted"}));
+    top.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(log.Take(),
+              (Strings{"top:WM_PAINT", "top:painted", "child:WM_PAINT", "child:painted"}));
+
+    top.ShowWindow(SW_HIDE);
+    child.RedrawWindow();
+    EXPECT_TRUE(log.Take().empty()) << "nothing of a hidden window is painted";
+    top.ShowWindow(SW_SHOW);
+    RunUntilIdle();
+    EXPECT_EQ(log.Take(), (Strings{"top:WM_PAINT", "top:WM_ERASEBKGND", "top:painted",
+                                   "child:WM_PAINT", "child:WM_ERASEBKGND", "child:painted"}));
+}
+
 TEST_F(Paint, AClientContextDrawsAtOnceOnTheScreen) {
     FillingWnd w("w", log, kRed);
     ASSERT_TRUE(CreateTop(w, CRect(0, 0, 50, 50)));
