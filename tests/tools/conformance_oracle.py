@@ -253,7 +253,7 @@ def std_parse(text, flags, now):
     if d is None:
         tm = _std_time(t)
         if tm is None:
-            m = re.fullmatch(r"(.+?) (\d{1,2}:\d{2}(?::\d{2})? ?(?:[AaPp][Mm])?)", t)
+            m = re.fullmatch(r"(.+?) (\d{1,2}(?::\d{2}(?::\d{2})?)? ?(?:[AaPp][Mm])?)", t)
             if not m:
                 return None
             d, tm = _std_date(m.group(1), now), _std_time(m.group(2))
@@ -263,6 +263,8 @@ def std_parse(text, flags, now):
         return None
     if d is None:
         return tm
+    if flags == 1:
+        return tm if tm is not None else ZERO_DATE
     if flags == 2 or tm is None:
         return d
     return d.replace(hour=tm.hour, minute=tm.minute, second=tm.second)

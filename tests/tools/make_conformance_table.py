@@ -496,6 +496,62 @@ for now in [D(9999, 12, 31, 12), D(9999, 12, 26, 8), D(100, 1, 1, 0), D(100, 1, 
         add("range", text, "date", now)
         add("range", text, "both", now)
 
+# the standard parser's notations, in every mode
+STD = ["3/14/2002", "03/14/02", "3-14-2002", "3.14.2002", "3/14/30", "3/14/29", "3/14/99", "3/14/00",
+       "2/29/2004", "2/29/2003", "2/30/2004", "13/1/2002", "0/1/2002", "12/31/9999", "1/1/0100",
+       "3/14", "12/25", "2/29", "2002-03-14", "2004-02-29", "2003-02-29", "2002-3-4",
+       "March 14, 2002", "march 14 2002", "Mar 14, 2002", "14 Mar 2002", "14 march 2002", "dec 25",
+       "DECEMBER 25", "25 dec", "sept 14", "may 5", "may 32", "feb 29", "14:30", "7:05", "07:05",
+       "23:59:59", "0:00", "12:00", "14:30:15", "7 PM", "7 pm", "7pm", "7PM", "7:30pm", "7:30 PM",
+       "12 AM", "12 PM", "12:30 AM", "11:59 PM", "1 am", "3/14/2002 14:30", "3/14/2002 7 PM",
+       "3/14/2002 7:30pm", "dec 25 2002 10:15", "2002-03-14 08:00:00", "7:60", "25:00", "24:00",
+       "7", "730", "1945", "122502", "4th", "July 4th", "may", "thursday", "march", "14:30 tomorrow",
+       "7 a.m.", "7 A.M", "7 p. m.", "10:30 p.m.", "3/14/2002 7 p.m."]
+for text in STD:
+    for mode in ["date", "time", "both"]:
+        add("standard", text, mode, WED)
+        add("standard", text, mode, D(2004, 6, 1, 0))
+
+# every clock number of three and four digits under every hour rule
+for hour in [0, 6, 7, 8, 11, 12, 13, 19, 23]:
+    now = D(2003, 5, 6, hour, 40)
+    for rule, morning in [(0, 7), (1, 7), (2, 7), (2, 1), (2, 11), (3, 7)]:
+        for h in range(0, 25):
+            for minute in ["00", "15", "59", "60"]:
+                add("time", "%d%s" % (h, minute), "time", now, rule, morning)
+                add("time", "%02d%s" % (h, minute), "time", now, rule, morning)
+            add("time", str(h), "time", now, rule, morning)
+            add("time", "%d oclock" % h, "time", now, rule, morning)
+
+# shortcut codes inside phrases
+for now in [WED, D(2003, 2, 1, 12)]:
+    for text in ["3 days after XE", "L1 + 2", "2 weeks from N6", "next E", "last GF", "E 2005",
+                 "THIS PAST TH", "2 days before NY", "T - 1", "TM+1", "DT - DY", "1 weeks after NW",
+                 "10 till N", "half past N", "N + 3", "3 days from T", "LD 2010", "next CD", "PD-1",
+                 "H 1999", "NYE 2000", "J4 + 1", "x 2005", "x-mas 2005", "x mass 2005", "xmas 2005",
+                 "xmass eve 2005", "x-mass eve", "XMASS", "x mas", "n1 + n2"]:
+        for mode in ["date", "both"]:
+            add("normalize", text, mode, now)
+
+# holidays with a year and with a direction, every name
+for i, name in enumerate(names):
+    for y in [1700, 1899, 1999, 2000, 2004, 2009, 2038, 2100, 2199, 2299, 2499, 2500, 9999]:
+        add("holidays", "%s %d" % (name, y), "date", WED)
+    for j, prefix in enumerate(["NEXT", "THIS NEXT", "LAST", "PAST", "THIS LAST", "THIS PAST"]):
+        for k, now in enumerate([D(2002, 1, 1, 0), D(2002, 5, 27, 0), D(2002, 5, 27, 12),
+                                 D(2002, 3, 31, 1), D(2002, 11, 28, 0), D(2002, 12, 25, 23)]):
+            add("holidays", "%s %s" % (prefix, name), "date", now)
+    add("holidays", name.lower(), "both", WED)
+    add("holidays", name.upper(), "time", WED)
+
+# tabs are white space for trimming and prefix tests, but not blanks
+for text in ["2\tweeks from now", "3\tdays ago", "next\tfriday", "next\tchristmas", "last\teaster",
+             "1st\tmonday in may", "10 till\t5", "half past\t7", "\vtoday\f", "today\t+ 1",
+             "christmas\t+\t3", "3 days after\tchristmas", "\t\t", "t\t", "x\tmas", "--2502",
+             "-12502", "12-502", "T_", "_T", "N1.", "(x)", "x,", "3 days after x.", "2 weeks from now."]:
+    for mode in ["date", "time", "both"]:
+        add("literal", text, mode, WED)
+
 seen = set()
 unique = []
 for row in rows:
