@@ -552,6 +552,14 @@ for text in ["2\tweeks from now", "3\tdays ago", "next\tfriday", "next\tchristma
     for mode in ["date", "time", "both"]:
         add("literal", text, mode, WED)
 
+# anchors that parse to a value without a valid status
+for text in ["3 days after 799", "2 months after 799", "799 + 3", "3 + 799", "today + 799",
+             "1 years before 2960", "3 days after next year", "3 days after 1260", "2 weeks from 0799",
+             "christmas -3 days", "christmas- 3", "christmas minus 3 days", "2 days +today",
+             "today+ 2 days", "2 days before christmas - 1", "a m 7 a.m.", "AM. 7 AM."]:
+    for mode in ["date", "time", "both"]:
+        add("anchors", text, mode, D(2004, 2, 29, 10))
+
 seen = set()
 unique = []
 for row in rows:
