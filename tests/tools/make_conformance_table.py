@@ -560,6 +560,23 @@ for text in ["3 days after 799", "2 months after 799", "799 + 3", "3 + 799", "to
     for mode in ["date", "time", "both"]:
         add("anchors", text, mode, D(2004, 2, 29, 10))
 
+# values before the zero date, where the day count runs backwards and the time forwards
+for m in [1, 7, 10, 29, 30, 31, 58]:
+    for text in ["%d till midnight" % m, "%d till %d till midnight" % (m, m),
+                 "%d past %d till midnight" % (m, m), "half past %d till midnight" % m,
+                 "1 days before %d till 5" % m, "%d days before noon" % m, "%d till 5 - 2" % m,
+                 "%d weeks before half past 5" % m, "midnight - %d" % m, "noon - %d" % m,
+                 "%d months before noon" % m, "%d years before 10 till midnight" % m]:
+        add("negative", text, "both", WED)
+for now in [D(1899, 12, 30, 0, 3), D(1899, 12, 29, 10), D(1899, 12, 31, 23, 59, 59), D(1800, 3, 1, 6),
+            D(1700, 2, 28, 12), D(1600, 2, 29, 12)]:
+    for text in ["5 minutes ago", "2 hours ago", "3 hours from now", "yesterday", "tomorrow",
+                 "next friday", "last sunday", "christmas", "easter", "good friday", "ash wednesday",
+                 "thanksgiving", "2 weeks ago", "1 months ago", "next year", "3 days after christmas",
+                 "2 sundays ago", "today - 1", "now", "in 2 weeks", "next month"]:
+        add("negative", text, "both", now)
+        add("negative", text, "date", now)
+
 seen = set()
 unique = []
 for row in rows:
