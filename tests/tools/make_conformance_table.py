@@ -578,6 +578,37 @@ for now in [D(1899, 12, 30, 0, 3), D(1899, 12, 29, 10), D(1899, 12, 31, 23, 59, 
         add("negative", text, "both", now)
         add("negative", text, "date", now)
 
+# random strings of grammar words, for what no one thought to write out
+import random
+from conformance_oracle import normalize_ampm, std_parse
+TOKENS = ["1 ", "2 ", "3 ", "-", "+", " ", "DAYS ", "WEEKS ", "MONTHS ", "YEARS ", "DAY ", "FROM ",
+          "AFTER ", "BEFORE ", "AGO", "NOW", "TODAY", "X", "E", "H", "NEXT ", "LAST ", "THIS ", "PAST ",
+          "HALF ", "TILL ", "OCLOCK", "O'CLOCK", "A.M.", "P M", "99999999999", "0", "12", "1945", "799",
+          "122502", "SUNDAYS ", "MONDAY ", "FRIDAYS ", "IN ", "1ST ", "5TH ", "FOURTH ", "FEBRUARY",
+          "MAY", "NOV", "MEMORIAL DAY", "EASTER ", "CHRISTMAS ", "EVE", "THANKSGIVING", "2005 ", "9999",
+          "100", "30", "PLUS ", "MINUS ", "NOON", "MIDNIGHT", "TOMORROW", "YESTERDAY", "WEEK ", "YEAR ",
+          "MINUTES ", "HOURS ", "PAST ", "UNTIL ", "TIL ", "OF ", "JULY ", "4TH ", "NEW YEARS",
+          "GOOD FRIDAY", "6", "58", "59", "-3 ", "A ", "ONE "]
+rng = random.Random(2002)
+RANDOM_NOWS = [WED, D(2004, 2, 29, 0), D(2003, 5, 26, 13, 30), D(2001, 12, 31, 23, 59, 59),
+               D(2009, 3, 31, 7)]
+made = 0
+while made < 6000:
+    text = "".join(rng.choice(TOKENS) for _ in range(rng.randint(1, 7)))
+    if rng.random() < 0.5:
+        text = text.lower()
+    now = rng.choice(RANDOM_NOWS)
+    mode = rng.choice(["date", "time", "both"])
+    rule, morning = rng.choice([(0, 7), (0, 7), (1, 7), (2, 9), (2, 1), (3, 7)])
+    # keep to texts that the standard parser plainly rejects: its wider notations are its own
+    if std_parse(normalize_ampm(text), 0, now) is not None or std_parse(text, 2, now) is not None:
+        continue
+    if any(m in upper(text) for m in ["FEBRUARY", "MAY", "NOV", "JULY"]) and any(
+            c.isdigit() for c in text):
+        continue
+    add("random", text, mode, now, rule, morning)
+    made += 1
+
 seen = set()
 unique = []
 for row in rows:
