@@ -2,6 +2,10 @@
 // answer vantrell-parse must give. Every row runs in process through ParseDateTime with the
 // clock fixed at its moment; the rows of the first reference moments of the table (the worked
 // examples written out by hand) also run through the vantrell-parse program itself.
+//
+// The table is written by make_conformance_table.py from its reference model
+// (conformance_oracle.py); rerun it after changing either:
+//     cd tests/tools && python3 make_conformance_table.py > conformance_table.tsv
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
