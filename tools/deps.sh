@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libfreetype-dev libfontconfig-dev libpng-dev libx11-dev fonts-dejavu-core
-    xvfb xdotool x11-apps x11-utils xclip
+    libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev fonts-dejavu-core
+    xvfb xdotool x11-apps x11-utils xclip python3
 )
 
 missing=()

@@ -16,6 +16,7 @@
 
 #include "core/NaturalDateTime.h"
 #include "platform/datetime/Clock.h"
+#include "platform/datetime/LocalMomentText.h"
 
 namespace {
 
@@ -67,38 +68,6 @@ std::optional<int> SmallNumber(std::string_view text, std::size_t digits) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// YYYY-MM-DD, optionally followed by a blank or 'T' and HH:MM or HH:MM:SS.
-std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const auto y = SmallNumber(text.substr(0, 4), 4);
-    const auto mo = SmallNumber(text.substr(5, 2), 2);
-    const auto d = SmallNumber(text.substr(8, 2), 2);
-    if (!y || !mo || !d)
-        return std::nullopt;
-    vantrell::LocalDateTime moment{*y, *mo, *d, 0, 0, 0, 0};
-    std::string_view rest = text.substr(10);
-    if (!rest.empty()) {
-        if ((rest[0] != ' ' && rest[0] != 'T') || (rest.size() != 6 && rest.size() != 9) ||
-            rest[3] != ':' || (rest.size() == 9 && rest[6] != ':'))
-            return std::nullopt;
-        const auto h = SmallNumber(rest.substr(1, 2), 2);
-        const auto mi = SmallNumber(rest.substr(4, 2), 2);
-        const auto s = rest.size() == 9 ? SmallNumber(rest.substr(7, 2), 2) : std::optional(0);
-        if (!h || !mi || !s)
-            return std::nullopt;
-        moment.hour = *h;
-        moment.minute = *mi;
-        moment.second = *s;
-    }
-    // The moment must be one the date value can hold.
-    COleDateTime check;
-    if (check.SetDateTime(moment.year, moment.month, moment.day, moment.hour, moment.minute,
-                          moment.second) != 0)
-        return std::nullopt;
-    return moment;
 }
 
 std::optional<int> IntInRange(std::string_view text, int low, int high) {
@@ -162,7 +131,7 @@ Options ParseArguments(int argc, char** argv, bool& exitNow) {
             }
         } else if (name == "--now") {
             const std::string_view text = value();
-            const auto moment = ParseMoment(text);
+            const auto moment = vantrell::ParseLocalMoment(text);
             if (!moment)
                 throw UsageError{"invalid reference moment '" + std::string(text) +
                                  "' (YYYY-MM-DD HH:MM:SS, years 100 to 9999)"};

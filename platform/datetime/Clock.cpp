@@ -7,13 +7,13 @@
 namespace vantrell {
 namespace {
 
-enum class Mode { Real, Fixed, Virtual };
+enum class Mode { Real, Fixed, Running, Virtual };
 
 // All use is on the user-interface thread, as for every other piece of the program.
 struct State {
     Mode mode = Mode::Real;
     std::int64_t wallMs = 0;  // fixed and virtual modes
-    std::int64_t tickMs = 0;  // virtual mode
+    std::int64_t tickMs = 0;  // virtual mode; the real tick at the start in running mode
 };
 
 State& TheState() {
@@ -31,8 +31,13 @@ LocalDateTime RealNow() {
     clock_gettime(CLOCK_REALTIME, &ts);
     std::tm tm{};
     localtime_r(&ts.tv_sec, &tm);
-    return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                         tm.tm_min,         tm.tm_sec,     static_cast<int>(ts.tv_nsec / 1000000)};
+    return LocalDateTime{tm.tm_year + 1900,
+                         tm.tm_mon + 1,
+                         tm.tm_mday,
+                         tm.tm_hour,
+                         tm.tm_min,
+                         tm.tm_sec,
+                         static_cast<int>(ts.tv_nsec / 1000000)};
 }
 
 }  // namespace
@@ -62,7 +67,10 @@ LocalDateTime Clock::FromLocalMs(std::int64_t ms) {
 
 LocalDateTime Clock::Now() {
     const State& s = TheState();
-    if (s.mode == Mode::Real) return RealNow();
+    if (s.mode == Mode::Real)
+        return RealNow();
+    if (s.mode == Mode::Running)
+        return FromLocalMs(s.wallMs + (RealTickMs() - s.tickMs));
     return FromLocalMs(s.wallMs);
 }
 
@@ -77,6 +85,13 @@ void Clock::SetFixed(const LocalDateTime& moment) {
     s.wallMs = ToLocalMs(moment);
 }
 
+void Clock::StartAt(const LocalDateTime& moment) {
+    State& s = TheState();
+    s.mode = Mode::Running;
+    s.wallMs = ToLocalMs(moment);
+    s.tickMs = RealTickMs();
+}
+
 void Clock::SetVirtual(const LocalDateTime& start) {
     State& s = TheState();
     s.mode = Mode::Virtual;
@@ -86,14 +101,20 @@ void Clock::SetVirtual(const LocalDateTime& start) {
 
 void Clock::Advance(std::chrono::milliseconds delta) {
     State& s = TheState();
-    if (s.mode == Mode::Real) return;
+    if (s.mode == Mode::Real)
+        return;
     s.wallMs += delta.count();
-    if (s.mode == Mode::Virtual) s.tickMs += delta.count();
+    if (s.mode == Mode::Virtual)
+        s.tickMs += delta.count();
 }
 
-void Clock::UseReal() { TheState().mode = Mode::Real; }
+void Clock::UseReal() {
+    TheState().mode = Mode::Real;
+}
 
-bool Clock::IsVirtual() { return TheState().mode == Mode::Virtual; }
+bool Clock::IsVirtual() {
+    return TheState().mode == Mode::Virtual;
+}
 
 ScopedClock::ScopedClock(const LocalDateTime& fixed, bool virtualTicks) {
     if (virtualTicks) {
@@ -103,6 +124,8 @@ ScopedClock::ScopedClock(const LocalDateTime& fixed, bool virtualTicks) {
     }
 }
 
-ScopedClock::~ScopedClock() { Clock::UseReal(); }
+ScopedClock::~ScopedClock() {
+    Clock::UseReal();
+}
 
 }  // namespace vantrell

@@ -30,10 +30,12 @@ public:
 
     // Freezes the wall time at the given moment; ticks keep following the real clock.
     static void SetFixed(const LocalDateTime& moment);
+    // The wall time starts at the given moment and runs on with the real clock from there.
+    static void StartAt(const LocalDateTime& moment);
     // Virtual time: wall time starts at the given moment and, like the tick count, moves only
     // through Advance.
     static void SetVirtual(const LocalDateTime& start);
-    // Moves the clock forward in fixed and virtual modes; ignored while the clock is real.
+    // Moves the clock forward in fixed, running and virtual modes; ignored while it is real.
     static void Advance(std::chrono::milliseconds delta);
     // Back to the real clock.
     static void UseReal();

@@ -78,6 +78,9 @@ public:
     int Remove(char ch);
 
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The program's string resource with that number (vantrell::StringTable); FALSE and an
+    // empty text when there is none.
+    BOOL LoadString(UINT id);
 
     // A writable buffer of at least minLength characters; ReleaseBuffer fixes the length
     // (to the first NUL when newLength is -1).

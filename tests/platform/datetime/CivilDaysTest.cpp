@@ -14,8 +14,8 @@ TEST(CivilDays, KnownSerials) {
         unsigned weekday;
     };
     const Case cases[] = {
-        {1970, 1, 1, 0, 4},        {1899, 12, 30, -25569, 6}, {2000, 2, 29, 11016, 2},
-        {100, 1, 1, -683003, 5},   {9999, 12, 31, 2932896, 5}, {2026, 12, 22, 20809, 2},
+        {1970, 1, 1, 0, 4},      {1899, 12, 30, -25569, 6},  {2000, 2, 29, 11016, 2},
+        {100, 1, 1, -683003, 5}, {9999, 12, 31, 2932896, 5}, {2026, 12, 22, 20809, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DaysFromCivil(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
@@ -54,4 +54,14 @@ TEST(Clock, FixedAndVirtualTime) {
         EXPECT_EQ(Clock::Now().millisecond, 500);
     }
     EXPECT_FALSE(Clock::IsVirtual());
+}
+
+TEST(Clock, StartAtRunsOnFromTheGivenMoment) {
+    Clock::StartAt({2003, 1, 5, 23, 59, 59});
+    const LocalDateTime a = Clock::Now();
+    EXPECT_EQ(a.year, 2003);
+    EXPECT_EQ(a.day, 5);
+    Clock::Advance(std::chrono::seconds(2));
+    EXPECT_EQ(Clock::Now().day, 6);
+    Clock::UseReal();
 }

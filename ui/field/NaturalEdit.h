@@ -1,0 +1,88 @@
+#pragma once
+// A single-line edit field that understands plain English. It attaches itself to an edit
+// control that already exists in a dialog; when the field loses the keyboard focus, its text is
+// parsed as a date or a time and, when that succeeds, replaced by the value written in the
+// field's display format. Text that does not parse stays exactly as typed. Text written into the
+// field while it does not own the focus (by the program, or by a drop-down calendar) is
+// normalised the same way, one pass through the message queue later.
+//
+// A date field can own a drop-down button beside it and the calendar popup it opens; the
+// members for them are declared here and the hosting operations live beside the button.
+
+#include <memory>
+#include <vector>
+
+#include "core/NaturalDateTime.h"
+#include "platform/controls/CEdit.h"
+
+class CDropButton;
+class CCalendarPopup;
+
+// Asked by the calendar for each day it draws: TRUE draws that day in the bold-day font.
+using BOLDDAYCALLBACK = BOOL (*)(COleDateTime& date);
+
+// Posted by the field to itself with a heap CString (wParam) to put into the field.
+inline constexpr UINT WM_APPLYTEXT = WM_USER + 1001;
+
+class CNaturalEdit : public CEdit {
+public:
+    CNaturalEdit();
+    ~CNaturalEdit() override;
+
+    // ---- Operations added by the field, in this order ---------------------------------------
+
+    virtual CString GetFormat() const;
+    // The display format handed to COleDateTime::Format; the current text is not touched.
+    virtual void SetFormat(LPCTSTR lpszFormat);
+    virtual int GetParseMode() const;
+    // 0 date and time, 1 (VAR_TIMEVALUEONLY) time only, 2 (VAR_DATEVALUEONLY) date only; stored
+    // as given.
+    virtual void SetParseMode(int nMode);
+    // The current text parsed; an invalid value when it does not parse. The text is not changed.
+    virtual CNaturalDateTime GetDate() const;
+    // Writes the value in the display format, or empties the field for a value that is not valid.
+    virtual void SetDate(const COleDateTime& date);
+    // Takes effect only before the field is attached.
+    virtual void SetShowButton(BOOL bShow);
+    virtual void SetCalendarStyle(DWORD dwStyle);
+    virtual void SetBoldDayCallback(BOLDDAYCALLBACK pfnBoldDay);
+    // FALSE, attaching nothing, when the parent is missing or dead or has no live child with that
+    // id; otherwise the child's messages reach this object first from now on.
+    virtual BOOL AttachToDlgItem(CWnd* pParent, UINT nID);
+
+    // The text the field shows for `text` after a parse: the value in the display format when the
+    // text parses to a valid value, otherwise `text` unchanged, character for character.
+    CString ReformatText(const CString& text) const;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnKillFocus(CWnd* pNewWnd) override;
+    BOOL OnCommandReflect(UINT nNotifyCode, LRESULT* pResult) override;
+
+    // Reflected EN_UPDATE: text changed from outside is normalised later.
+    void OnUpdate();
+    // WM_APPLYTEXT.
+    LRESULT OnApplyText(WPARAM wParam, LPARAM lParam);
+
+    CString m_strFormat = "%m/%d/%Y";
+    BOOL m_bUpdating = FALSE;  // TRUE only while the field writes its own text
+    int m_nParseMode = 0;
+    int m_nHourRule = 0;
+    int m_nMorningStartHour = 7;
+    DWORD m_dwCalendarStyle = 0x0300;  // CALS_TODAYBUTTON | CALS_NONEBUTTON
+    BOLDDAYCALLBACK m_pfnBoldDay = nullptr;
+    BOOL m_bShowButton = FALSE;
+    BOOL m_bButtonPending = TRUE;  // the button can only be made at the first default processing
+    CDropButton* m_pButton = nullptr;
+    CCalendarPopup* m_pPopup = nullptr;
+
+private:
+    // Sets the window text with m_bUpdating raised, so that the change notification of the
+    // field's own write is ignored.
+    void WriteOwnText(LPCTSTR lpszText);
+
+    // The strings posted with WM_APPLYTEXT and not yet applied. The field owns them, so a message
+    // still queued when the field goes away leaks nothing, and WM_APPLYTEXT only ever takes a
+    // string the field itself posted.
+    std::vector<std::unique_ptr<CString>> m_pendingTexts;
+};
