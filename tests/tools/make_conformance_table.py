@@ -14,6 +14,9 @@ the clock numbers under every hour rule ...) take their answers from the model.
 import datetime as dt
 import sys
 
+import random
+
+from conformance_oracle import MONTHS as MONTHS_FULL
 from conformance_oracle import Parser, expected, upper
 
 D = dt.datetime
@@ -578,8 +581,20 @@ for now in [D(1899, 12, 30, 0, 3), D(1899, 12, 29, 10), D(1899, 12, 31, 23, 59, 
         add("negative", text, "both", now)
         add("negative", text, "date", now)
 
+# n-th weekdays from moments spread over 1990 to 2040, each near the day it names
+nth_rng = random.Random(1990)
+for _ in range(3000):
+    y = nth_rng.randint(1990, 2040)
+    n, forms = nth_rng.choice(Parser.FORMS)
+    w = nth_rng.randint(1, 7)
+    month = nth_rng.randint(1, 12)
+    day = Parser.nth_in_month(n, w, month, y) or D(y, month, 28)
+    now = day + dt.timedelta(days=nth_rng.choice([-1, 0, 0, 1]),
+                             hours=nth_rng.choice([0, 0, 9, 23]))
+    name = nth_rng.choice([MONTHS_FULL[month - 1], MONTHS_FULL[month - 1][:3]]) if month != 5 else "may"
+    add("nth", "%s %s in %s" % (nth_rng.choice(forms), Parser.WEEKDAYS[w - 1], name), "date", now)
+
 # random strings of grammar words, for what no one thought to write out
-import random
 from conformance_oracle import normalize_ampm, std_parse
 TOKENS = ["1 ", "2 ", "3 ", "-", "+", " ", "DAYS ", "WEEKS ", "MONTHS ", "YEARS ", "DAY ", "FROM ",
           "AFTER ", "BEFORE ", "AGO", "NOW", "TODAY", "X", "E", "H", "NEXT ", "LAST ", "THIS ", "PAST ",
