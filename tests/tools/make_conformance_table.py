@@ -80,7 +80,8 @@ hand("pipeline", WED, [("0" * 232 + "3 days after x", "2002-12-28 00:00:00"),
                        ("1 days after " * 19 + "today", "2003-01-06 10:00:00"),
                        ("1 + " * 60 + "today", "2003-02-16 10:00:00"), ("today" + " + 1" * 60, U),
                        ("-" * 300, U), ("+" * 255, U)])
-for text in ["1+" * 125 + "today", "1+" * 126 + "today", "1 til " * 42 + "5", "half past " * 25 + "5",
+for text in ["1+" * 125 + "today", "1+" * 126 + "today", "1+" * 126 + "now", "1+" * 126 + "n",
+             "1 days after 1+" * 15 + "1+" * 10 + "now", "1+" * 127 + "x", "1 til " * 42 + "5", "half past " * 25 + "5",
              "1 days after " * 19 + "today", "1 weeks before 1 days after " * 9 + "christmas"]:
     add("pipeline", text, "both", WED)
     add("pipeline", text, "date", WED)
