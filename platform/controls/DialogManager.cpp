@@ -303,7 +303,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& layout, HWND owner, CWnd* ob
         owner = GetAncestorTopLevel(owner);
 
     // Created large enough to measure the frame, then sized to the template.
-    constexpr int kProbe = 2000;
+    constexpr int kProbe = 200;
     HWND hDlg = nullptr;
     void* param = const_cast<DialogTemplate*>(&layout);
     if (object) {

@@ -5,6 +5,7 @@
 
 #include "platform/drawing/DeviceContext.h"
 #include "platform/windows/NonClient.h"
+#include "platform/windows/TextTrace.h"
 #include "platform/windows/WinApi.h"
 #include "platform/windows/WindowManager.h"
 
@@ -24,6 +25,7 @@ LRESULT DefaultWindowProcImpl(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         }
         case WM_SETTEXT: {
             r->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
+            TraceWindowText(*r);
             if (!r->IsChild()) {
                 wm->Backend().SetNativeWindowTitle(r->native, r->text);
                 r->frameDirty = true;

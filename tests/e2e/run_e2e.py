@@ -22,6 +22,11 @@ import threading
 import time
 import zlib
 
+# The moment the program under test starts its clock at (VANTRELL_NOW), so that what the phrases
+# mean never depends on the day the tests run.
+REFERENCE_MOMENT = "2026-06-15 09:30:00"
+REFERENCE_DAY = datetime.date(2026, 6, 15)
+
 SKIP = 77
 
 
@@ -151,12 +156,17 @@ def write_png(path, image):
 
 
 class Session:
-    def __init__(self, xvfb, out_dir, scenario):
+    def __init__(self, xvfb, out_dir, scenario, calendar=True):
+        self.calendar = calendar
         self.display = xvfb.name
-        self.env = dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text")
+        self.env = dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text", VANTRELL_NOW=REFERENCE_MOMENT)
         self.out_dir = out_dir
         self.scenario = scenario
         self.shots = 0
+        # The folder keeps this run's pictures only, not those of an older run.
+        for name in os.listdir(out_dir):
+            if name.startswith(f"{scenario}-") and name.endswith(".png"):
+                os.remove(os.path.join(out_dir, name))
 
     def xdo(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
@@ -170,14 +180,33 @@ class Session:
         write_png(path, image)
         return image
 
+    def wait_for_screen(self, name, condition, timeout=3.0):
+        """Screenshots until `condition` holds for one (or time is up); keeps the last."""
+        deadline = time.monotonic() + timeout
+        while True:
+            data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True, capture_output=True,
+                                  timeout=20).stdout
+            image = image_from_xwd(data)
+            if condition(image) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.shots += 1
+        write_png(os.path.join(self.out_dir, f"{self.scenario}-{self.shots:02d}-{name}.png"), image)
+        return image
+
     def clipboard_in(self, utf8_text):
         # xclip stays in the background as the owner until another program takes the selection.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=utf8_text, env=self.env, check=True,
-                       timeout=10)
+                       stderr=subprocess.DEVNULL, timeout=10)
+        deadline = time.monotonic() + 5
+        while self.clipboard_out() != utf8_text:
+            if time.monotonic() > deadline:
+                raise Failure("xclip never took the clipboard")
+            time.sleep(0.05)
 
     def clipboard_out(self):
-        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, check=True,
-                              capture_output=True, timeout=10).stdout
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+                              timeout=10).stdout
 
 
 def check(condition, message):
@@ -220,15 +249,13 @@ def scenario_sample(session, program):
 
         session.xdo("mousemove", origin_x + 273, origin_y + 32, "click", "1")
         app.expect(r"^sample: popup open$")
-        time.sleep(0.3)
-        shot = session.screenshot("popup-open")
         inside = (origin_x + 18 + 90, origin_y + 44 + 60)
+        shot = session.wait_for_screen("popup-open", lambda image: image.pixel(*inside) == 0x3060C0)
         check(shot.pixel(*inside) == 0x3060C0, f"popup colour not on screen: {shot.pixel(*inside):06x}")
         # A person's click lasts a while; the popup samples the button every 10 ms.
         session.xdo("mousemove", 800, 600, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
         app.expect(r"^sample: popup closed by a press outside$")
-        time.sleep(0.3)
-        shot = session.screenshot("popup-closed")
+        shot = session.wait_for_screen("popup-closed", lambda image: image.pixel(*inside) != 0x3060C0)
         check(shot.pixel(*inside) != 0x3060C0, "popup still on screen after the press outside")
         print("  popup shows above the window and closes on a press outside")
 
@@ -253,7 +280,339 @@ def scenario_sample(session, program):
     check(status in (0, -signal.SIGTERM), f"sample ended with status {status}")
 
 
-SCENARIOS = {"sample": scenario_sample}
+def window_geometry(session, window_id):
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window_id], env=session.env, check=True,
+                         capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def find_window(session, title, timeout=10):
+    """The id of the visible window with exactly this title, waiting for it to appear."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                               env=session.env, capture_output=True, text=True, timeout=10).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    raise Failure(f"no window titled {title!r} appeared")
+
+
+def popups(session):
+    """Mapped override-redirect windows: (x, y, width, height) of each."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], env=session.env, check=True, capture_output=True,
+                          text=True, timeout=10).stdout
+    result = []
+    for window_id in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M):
+        info = subprocess.run(["xwininfo", "-id", window_id], env=session.env, capture_output=True, text=True,
+                              timeout=10).stdout
+        if "Override Redirect State: yes" not in info or "Map State: IsViewable" not in info:
+            continue
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        result.append((number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                       number("Height")))
+    return result
+
+
+def wait_for_popups(session, count, timeout=5):
+    deadline = time.monotonic() + timeout
+    while True:
+        found = popups(session)
+        if len(found) == count:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure(f"expected {count} popup windows on screen, found {len(found)}")
+        time.sleep(0.1)
+
+
+# The drop-down arrow of the date field's button, as drawn: black, dark grey, light grey.
+ARROW = [[0x000000] * 7,
+         [0x808080] + [0x000000] * 5 + [0x808080],
+         [0xC0C0C0, 0x808080, 0x000000, 0x000000, 0x000000, 0x808080, 0xC0C0C0],
+         [0xC0C0C0] * 3 + [0x000000] + [0xC0C0C0] * 3]
+
+
+def find_picture(image, picture, area):
+    """Top-left corner of the first place in `area` (x0, y0, x1, y1) where `picture` is."""
+    x0, y0, x1, y1 = area
+    for y in range(max(0, y0), min(image.height - len(picture), y1)):
+        for x in range(max(0, x0), min(image.width - len(picture[0]), x1)):
+            if all(image.pixel(x + i, y + j) == picture[j][i] for j in range(len(picture))
+                   for i in range(len(picture[0]))):
+                return x, y
+    return None
+
+
+def find_fields(image, area):
+    """White boxes in `area`, top to bottom, as (x, y) points inside them: the edit fields.
+    A field's rows all hold a long white run, beside its text or without any."""
+    x0, y0, x1, y1 = area
+    white = b"\xff\xff\xff" * 40
+    groups = []  # rows in a run of consecutive rows, each as (y, x inside its white run)
+    for y in range(max(0, y0), min(image.height, y1)):
+        row = image.rows[y]
+        start = row.find(white, 3 * max(0, x0), 3 * min(image.width, x1))
+        while start >= 0 and start % 3 != 0:
+            start = row.find(white, start + 1, 3 * min(image.width, x1))
+        if start < 0:
+            continue
+        if groups and groups[-1][-1][0] == y - 1:
+            groups[-1].append((y, start // 3 + 20))
+        else:
+            groups.append([(y, start // 3 + 20)])
+    # The middle row: the first and last may be a neighbouring button's highlight.
+    return [(g[len(g) // 2][1], g[len(g) // 2][0]) for g in groups if len(g) >= 7]
+
+
+def hold_click(session, x, y):
+    """A person's click: the button stays down long enough for a 10 ms watch to see it."""
+    session.xdo("mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
+
+
+def scenario_vantrell(session, program):
+    """The demonstration as a person uses it. Each step is checked on its own, so that one
+    that fails does not hide what the others show."""
+    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
+    year = REFERENCE_DAY.year
+    failures = []
+    app = Program([program], session.env)
+
+    def step(name, action):
+        try:
+            action()
+            print(f"  {name}: ok")
+        except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+            failures.append(f"{name}: {failure}")
+            print(f"  {name}: FAILED")
+
+    try:
+        main = find_window(session, "Vantrell: Demonstration")
+        time.sleep(0.5)
+        left, top, width, height = window_geometry(session, main)
+        session.screenshot("start")
+        state = {}
+
+        def parse_date():
+            # Typing changes the edit's own text; only what the field writes back is traced.
+            session.xdo("type", "--delay", "40", "christmas")
+            session.xdo("key", "Tab")
+            app.expect(field(1000, f"12/25/{year}"))
+            state["date_text"] = f"12/25/{year}"
+
+        def parse_time():
+            session.xdo("type", "--delay", "40", "noon")
+            session.xdo("key", "Tab")
+            app.expect(field(1001, "12:00 PM"))
+            session.screenshot("fields-parsed")
+
+        def click_out():
+            shot = session.screenshot("fields")
+            boxes = find_fields(shot, (left, top, left + width, top + height))
+            check(len(boxes) == 2, f"found {len(boxes)} edit fields on screen, not 2")
+            state["date"], state["time"] = boxes
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+            session.xdo("type", "--delay", "40", "2 weeks from now")
+            session.xdo("mousemove", *state["time"], "click", "1")
+            expected = (REFERENCE_DAY + datetime.timedelta(days=14)).strftime("%m/%d/%Y")
+            app.expect(field(1000, expected))
+            state["date_text"] = expected
+
+        def copy_out():
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home", "ctrl+c")
+            time.sleep(0.3)
+            copied = session.clipboard_out().decode("utf-8", "replace")
+            check(re.fullmatch(r"\d\d/\d\d/\d{4}", copied) is not None, f"xclip read {copied!r}")
+
+        def paste_in():
+            session.clipboard_in(b"midnight")
+            session.xdo("mousemove", *state["time"], "click", "1", "key", "End", "shift+Home", "ctrl+v", "Tab")
+            app.expect(field(1001, "12:00 AM"))
+
+        def drag_caption():
+            nonlocal left, top
+            grab = (left + width // 2, top + 8)
+            session.xdo("mousemove", *grab, "mousedown", "1")
+            session.xdo("mousemove", grab[0] + 60, grab[1] + 30, "sleep", "0.1",
+                        "mousemove", grab[0] + 120, grab[1] + 60, "sleep", "0.1", "mouseup", "1")
+            time.sleep(0.3)
+            moved = window_geometry(session, main)
+            check(moved[:2] == (left + 120, top + 60), f"dragged from {(left, top)} to {moved[:2]}")
+            session.screenshot("dragged")
+            left, top = moved[0], moved[1]
+            for key in ("date", "time"):
+                if key in state:
+                    state[key] = (state[key][0] + 120, state[key][1] + 60)
+
+        def find_button():
+            shot = session.screenshot("looking-for-the-arrow")
+            arrow = find_picture(shot, ARROW, (left, top, left + width, top + height))
+            check(arrow is not None, "the drop-down arrow is nowhere in the dialog")
+            state["button"] = (arrow[0] + 3, arrow[1] + 2)
+
+        def pick_day():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (px, py, pw, ph), = wait_for_popups(session, 1)
+            time.sleep(0.3)
+            session.screenshot("calendar-open")
+            # The calendar opens on the month the field holds; the middle of it is a day of
+            # that month.
+            hold_click(session, px + pw // 2, py + ph // 2)
+            # Leaving the field for the button rewrites its text as it was; the pick is the
+            # first other text.
+            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
+            found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(shown))
+            wait_for_popups(session, 0)
+            session.screenshot("day-picked")
+            check((found.group(2), found.group(3)) == (shown[:2], shown[6:]),
+                  f"picked {found.group(1)} in a calendar that showed the month of {shown}")
+            print(f"    picked {found.group(1)}")
+            state["date_text"] = found.group(1)
+
+        def drag_out_of_calendar():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (px, py, pw, ph), = wait_for_popups(session, 1)
+            time.sleep(0.2)
+            day = (px + pw // 2, py + ph // 2)
+            session.xdo("mousemove", *day, "mousedown", "1", "sleep", "0.1", "mousemove", day[0], day[1] + 17,
+                        "sleep", "0.1", "mousemove", 900, 700, "sleep", "0.2")
+            check(len(popups(session)) == 1, "the calendar closed while its day was held with the pointer outside")
+            session.screenshot("calendar-drag-outside")
+            session.xdo("mouseup", "1")
+            found = app.expect(r'^text id=1000 "(?!%s")(\d\d/\d\d/\d{4})"$' % re.escape(state["date_text"]))
+            wait_for_popups(session, 0)
+            state["date_text"] = found.group(1)
+            print(f"    dragged to {found.group(1)} and released outside")
+
+        def escape_closes():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            wait_for_popups(session, 1)
+            mark = len(app.lines)
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+            time.sleep(0.2)
+            for line in app.lines[mark:]:
+                check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                      f"Escape changed the field: {line}")
+
+        def press_outside_closes():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            wait_for_popups(session, 1)
+            hold_click(session, 1000, 740)  # nothing of ours there
+            wait_for_popups(session, 0)
+
+        def about_box():
+            session.xdo("key", "alt+space")
+            time.sleep(0.5)
+            session.screenshot("system-menu")
+            session.xdo("key", "a")
+            find_window(session, "About Vantrell")
+            time.sleep(0.3)
+            session.screenshot("about")
+            session.xdo("key", "Return")
+            deadline = time.monotonic() + 5
+            while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
+                                 env=session.env, capture_output=True, text=True).stdout.strip():
+                check(time.monotonic() < deadline, "the About box did not close")
+                time.sleep(0.1)
+
+        def escape_ends():
+            session.xdo("key", "Escape")
+            app.process.wait(10)
+            check(app.process.returncode == 0, f"vantrell ended with {app.process.returncode}")
+
+        step(f"'christmas' and Tab give 12/25/{year}", parse_date)
+        step("'noon' and Tab give 12:00 PM", parse_time)
+        step("clicking the other field reformats the one left", click_out)
+        if "date" in state:
+            step("copying from a field reaches another program", copy_out)
+            step("pasting from another program into a field", paste_in)
+        step("dragging the caption moves the window", drag_caption)
+        if not session.calendar:
+            print("  calendar steps: skipped, this build has no drop-down button yet")
+        else:
+            step("the drop-down button is on screen", find_button)
+        if "button" in state:
+            step("a day picked in the calendar goes into the field", pick_day)
+            step("a day dragged to and released outside the calendar is picked", drag_out_of_calendar)
+            step("Escape closes the calendar", escape_closes)
+            step("a press outside closes the calendar", press_outside_closes)
+        step("the About box opens from the system menu and closes", about_box)
+        step("Escape ends the program", escape_ends)
+    finally:
+        app.stop()
+    if failures:
+        raise Failure("\n  ".join(failures))
+
+
+def scenario_layer(session, program):
+    """The window layer on the real server: typing, the title, a captured drag, Escape."""
+    app = Program([program], session.env)
+    try:
+        window = find_window(session, "Vantrell layer sample")
+        time.sleep(0.3)
+        left, top, width, height = window_geometry(session, window)
+        session.screenshot("start")
+        session.xdo("type", "--delay", "30", "abc")
+        app.expect(r'^text id=0 "abc"$')
+        title = subprocess.run(["xdotool", "getwindowname", window], env=session.env, check=True,
+                               capture_output=True, text=True, timeout=10).stdout.strip()
+        check(title == "abc", f"the window's title on the server is {title!r}")
+        print("  typed text becomes the window text and its title on the server")
+        session.xdo("mousemove", left + width // 2, top + height // 2, "mousedown", "1")
+        session.xdo("mousemove", 600, 500, "sleep", "0.1", "mousemove", 900, 700)
+        time.sleep(0.2)
+        session.screenshot("dragged-outside")
+        session.xdo("mouseup", "1")
+        app.expect(r'^text id=0 "released at 900,700"$')
+        print("  the capture sees the release outside the window")
+        inside = (left + width // 2, top + height // 2)
+        session.xdo("mousemove", *inside, "click", "--repeat", "2", "--delay", "120", "1")
+        app.expect(r'^text id=0 "double click"$')
+        session.xdo("mousemove", *inside, "click", "1", "sleep", "0.8", "click", "1")
+        app.expect(r'^text id=0 "released at %d,%d"$' % inside)
+        app.expect(r'^text id=0 "released at %d,%d"$' % inside)
+        time.sleep(0.2)
+        check(not any("double click" in line for line in app.lines[app.seen:]), "two slow clicks made a double click")
+        print("  two quick clicks make a double click, two slow ones do not")
+        session.xdo("key", "Escape")
+        app.process.wait(10)
+        check(app.process.returncode == 0, f"the layer sample ended with {app.process.returncode}")
+        print("  Escape closes the window and ends the program")
+    finally:
+        app.stop()
+
+
+def scenario_server_gone(program, ready_pattern):
+    """The X server going away ends the program with a message, not a hang or a crash."""
+    xvfb = Xvfb()
+    app = Program([program], dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text"))
+    try:
+        app.expect(ready_pattern, timeout=10)
+        xvfb.stop()
+        app.process.wait(10)
+        check(app.process.returncode == 1, f"after the server went away the program ended with {app.process.returncode}")
+        app.expect(r"lost the connection to the X display")
+        print("  the server going away ends the program with exit 1 and a message")
+    finally:
+        app.stop()
+        xvfb.stop()
+
+
+def has_drop_button(source):
+    """Whether the program was built with the field's drop-down button (and so its calendar)."""
+    if source is None:
+        return True
+    for folder, _, files in os.walk(os.path.join(source, "ui")):
+        for name in files:
+            if name.endswith(".cpp"):
+                with open(os.path.join(folder, name), encoding="latin-1") as code:
+                    if "CDropButton::" in code.read():
+                        return True
+    return False
+
+
+SCENARIOS = {"sample": scenario_sample, "layer": scenario_layer, "vantrell": scenario_vantrell}
 
 
 def main():
@@ -261,6 +620,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
     parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("--source", help="source tree: its calendar steps run once it builds the drop-down button")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "xwd", "xclip"):
         if shutil.which(tool) is None:
@@ -273,9 +633,18 @@ def main():
         scenario_no_display(args.program)
         xvfb = Xvfb()
         print(f"{args.scenario} on Xvfb {xvfb.name}")
-        SCENARIOS[args.scenario](Session(xvfb, args.out, args.scenario), args.program)
+        SCENARIOS[args.scenario](Session(xvfb, args.out, args.scenario, has_drop_button(args.source)), args.program)
+        if args.scenario == "sample":
+            scenario_server_gone(args.program, r"^sample: ready$")
     except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
+        if xvfb is not None and xvfb.process.poll() is None:
+            try:
+                Session(xvfb, args.out, f"{args.scenario}-failure").screenshot("screen")
+                print(f"  the screen at the failure: {args.out}/{args.scenario}-failure-01-screen.png",
+                      file=sys.stderr)
+            except (Failure, subprocess.SubprocessError, OSError):
+                pass
         return 1
     finally:
         if xvfb is not None:

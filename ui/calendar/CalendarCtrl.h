@@ -113,6 +113,29 @@ public:
     // Routes the three system-change messages that the window base has no handler for.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    // ---- Mouse interaction (CalendarMouse.cpp) ------------------------------------------
+    // A press on an arrow pages, on a button holds it, on a title opens the month picker, on a
+    // day selects it; the next release ends what the press began. Every press captures the
+    // mouse, so a release outside the window still ends it.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    // Losing the capture to another window ends a held press without acting on it.
+    void OnCaptureChanged(CWnd* pWnd) override;
+    // Feeds the open month picker every message meant for the calendar before it is dispatched.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void PagePrev(int nPages);
+    void PageNext(int nPages);
+    void SelectToday();
+    void SelectNone();
+    // WM_NOTIFY with NM_CLICK / NM_DBLCLK, sent: the parent has handled it when these return.
+    void NotifyClick();
+    void NotifyDblClick();
+    // Timer id of the month picker's tracking ticks, on the calendar's own window.
+    static constexpr UINT_PTR kPickerTimerId = 1001;
+    static constexpr UINT kPickerTimerMs = 30;
+
     // ---- Painting ---------------------------------------------------------------------------
     // The vertical coordinate comes first in the three block painters.
     int DrawMonthHeader(CDC* pDC, int y0, int x0, int row, int col, int month, int year);
@@ -179,5 +202,14 @@ private:
                           BOOL bUnderline, COLORREF cr, BOOL& fontsValid);
     void ApplyAutoFontSize(int points);
     void DeletePicker();
+    // Opens the month picker on the month shown in block (mouse handlers).
+    void OpenPicker(CMonthBlock* block);
+    // Destroys the picker, stops its timer and releases the capture.
+    void ClosePicker();
+    void Notify(UINT code);
+    // Ends every held press without acting on it.
+    void AbandonHeldPress();
+    // Inside ReleaseCapture of our own: the capture change it raises is expected.
+    BOOL m_bReleasingCapture = FALSE;
     vantrell::MonthYear FirstMonth() const { return vantrell::MonthYear{m_nMonth, m_nYear}; }
 };

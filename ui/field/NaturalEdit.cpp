@@ -5,11 +5,11 @@
 
 #include "platform/controls/ControlStyles.h"
 #include "platform/windows/WinApi.h"
+#include "ui/calendar/CalendarPopup.h"
 
 CNaturalEdit::CNaturalEdit() = default;
 
-// The drop-down hosting releases an open popup and the button before the window goes.
-CNaturalEdit::~CNaturalEdit() = default;
+// The destructor, which releases an open popup and the button, is with the drop-down hosting.
 
 CString CNaturalEdit::GetFormat() const {
     return m_strFormat;
@@ -81,6 +81,8 @@ CString CNaturalEdit::ReformatText(const CString& text) const {
 LRESULT CNaturalEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_APPLYTEXT)
         return OnApplyText(wParam, lParam);
+    if (message == WM_CLOSEDROPDOWN)
+        return OnCloseDropDown(wParam, lParam);
     return CEdit::WindowProc(message, wParam, lParam);
 }
 

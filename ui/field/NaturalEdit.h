@@ -50,6 +50,17 @@ public:
     // id; otherwise the child's messages reach this object first from now on.
     virtual BOOL AttachToDlgItem(CWnd* pParent, UINT nID);
 
+    // ---- Drop-down hosting (DropDownHosting.cpp) -------------------------------------------
+    // Opens a fresh calendar popup under the field for its current text, closing any open one.
+    void ShowDropDown();
+    // Closes the popup if one is open.
+    void HideDropDown();
+    // Puts the button 1 pixel right of the field, 16 pixels wide, 2 pixels shorter than the field.
+    void PositionButton();
+    CDropButton* GetDropButton() const { return m_pButton; }
+    CCalendarPopup* GetDropDown() const { return m_pPopup; }
+    static constexpr int kButtonWidth = 16;
+
     // The text the field shows for `text` after a parse: the value in the display format when the
     // text parses to a valid value, otherwise `text` unchanged, character for character.
     CString ReformatText(const CString& text) const;
@@ -63,6 +74,16 @@ protected:
     void OnUpdate();
     // WM_APPLYTEXT.
     LRESULT OnApplyText(WPARAM wParam, LPARAM lParam);
+    // Makes the button during the first default processing after attachment.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // At attachment: whether a button is wanted is settled now, and a message is queued so
+    // that the first default processing comes even when nothing else reaches the field.
+    void PreSubclassWindow() override;
+    // WM_CLOSEDROPDOWN, posted by the popup.
+    LRESULT OnCloseDropDown(WPARAM wParam, LPARAM lParam);
+    void OnDestroy() override;
+    void OnMove(int x, int y) override;
+    void OnSize(UINT nType, int cx, int cy) override;
 
     CString m_strFormat = "%m/%d/%Y";
     BOOL m_bUpdating = FALSE;  // TRUE only while the field writes its own text

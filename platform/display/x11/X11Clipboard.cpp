@@ -141,7 +141,10 @@ bool X11Clipboard::ReadReply(CString& text, Atom property) {
         return false;
     bool ok = false;
     if (data != nullptr && format == 8 && type != m_incr) {
-        const std::string_view bytes(reinterpret_cast<const char*>(data), count);
+        std::string_view bytes(reinterpret_cast<const char*>(data), count);
+        // Clipboard text ends at its first NUL, as it does for programs that pass it as a
+        // C string; the rest must not ride along unseen inside a field.
+        bytes = bytes.substr(0, bytes.find('\0'));
         if (type == m_utf8) {
             text = CString(Latin1FromUtf8(bytes));
             ok = true;

@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -48,6 +49,15 @@ bool Is8BitChannels(const XVisualInfo& v) {
         return mask == 0xFF;
     };
     return eight(v.red_mask) && eight(v.green_mask) && eight(v.blue_mask);
+}
+
+// The protocol carries positions in 16 signed bits and sizes in 16 unsigned bits, a size of
+// 0 being an error; out-of-range rectangles are clamped rather than refused by the server.
+int PositionOf(int v) {
+    return std::clamp(v, -32768, 32767);
+}
+unsigned ExtentOf(int v) {
+    return static_cast<unsigned>(std::clamp(v, 1, 32767));
 }
 
 void ChangeText(Display* display, Window window, Atom property, Atom type,
@@ -191,12 +201,12 @@ NativeHandle X11Display::CreateNativeWindow(const NativeWindowSpec& spec) {
     attributes.override_redirect = spec.popup ? True : False;
     attributes.bit_gravity = NorthWestGravity;
     attributes.cursor = CursorFor(m_cursorShape);
-    const Window window = XCreateWindow(
-        m_display, m_root, r.left, r.top, static_cast<unsigned>(std::max(1, r.Width())),
-        static_cast<unsigned>(std::max(1, r.Height())), 0, m_depth, InputOutput, m_visual,
-        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWOverrideRedirect |
-            CWBitGravity | CWCursor,
-        &attributes);
+    const Window window =
+        XCreateWindow(m_display, m_root, PositionOf(r.left), PositionOf(r.top), ExtentOf(r.Width()),
+                      ExtentOf(r.Height()), 0, m_depth, InputOutput, m_visual,
+                      CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWOverrideRedirect |
+                          CWBitGravity | CWCursor,
+                      &attributes);
     const NativeHandle handle = window;
     NativeWindow& state = m_windows[handle];
     state.popup = spec.popup;
@@ -239,6 +249,10 @@ void X11Display::SetManagedProperties(Window window, const NativeWindowSpec& spe
     const Atom type = spec.owner != 0 ? m_atoms.typeDialog : m_atoms.typeNormal;
     XChangeProperty(m_display, window, m_atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
+    // The process id means something only together with the machine it runs on.
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0)
+        ChangeText(m_display, window, XA_WM_CLIENT_MACHINE, XA_STRING, host);
     const long pid = static_cast<long>(getpid());
     XChangeProperty(m_display, window, m_atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
@@ -249,10 +263,10 @@ void X11Display::SetSizeHints(Window window, const CRect& rect) {
     // The layer chose the position; without these flags a window manager places it itself.
     XSizeHints size{};
     size.flags = USPosition | PPosition | USSize | PSize | PWinGravity;
-    size.x = rect.left;
-    size.y = rect.top;
-    size.width = std::max(1, rect.Width());
-    size.height = std::max(1, rect.Height());
+    size.x = PositionOf(rect.left);
+    size.y = PositionOf(rect.top);
+    size.width = static_cast<int>(ExtentOf(rect.Width()));
+    size.height = static_cast<int>(ExtentOf(rect.Height()));
     size.win_gravity = StaticGravity;
     XSetWMNormalHints(m_display, window, &size);
 }
@@ -274,9 +288,9 @@ void X11Display::SetNativeWindowRect(NativeHandle window, const CRect& screenRec
     const auto w = static_cast<Window>(window);
     if (!state->popup)
         SetSizeHints(w, screenRect);
-    XMoveResizeWindow(m_display, w, screenRect.left, screenRect.top,
-                      static_cast<unsigned>(std::max(1, screenRect.Width())),
-                      static_cast<unsigned>(std::max(1, screenRect.Height())));
+    state->configureSerial = NextRequest(m_display);
+    XMoveResizeWindow(m_display, w, PositionOf(screenRect.left), PositionOf(screenRect.top),
+                      ExtentOf(screenRect.Width()), ExtentOf(screenRect.Height()));
     XFlush(m_display);
 }
 
@@ -287,6 +301,7 @@ void X11Display::ShowNativeWindow(NativeHandle window, bool visible) {
     const auto w = static_cast<Window>(window);
     if (visible) {
         XMapRaised(m_display, w);
+        RaisePopupsOf(window, 0);
     } else if (state->popup) {
         XUnmapWindow(m_display, w);
     } else {
@@ -301,7 +316,20 @@ void X11Display::RaiseNativeWindow(NativeHandle window) {
     if (Find(window) == nullptr)
         return;
     XRaiseWindow(m_display, static_cast<Window>(window));
+    RaisePopupsOf(window, 0);
     XFlush(m_display);
+}
+
+void X11Display::RaisePopupsOf(NativeHandle owner, int depth) {
+    // A popup belongs above its owner; raising the owner alone would bury it.
+    if (depth > 8)
+        return;
+    for (const auto& [handle, state] : m_windows) {
+        if (!state.popup || state.owner != owner || handle == owner)
+            continue;
+        XRaiseWindow(m_display, static_cast<Window>(handle));
+        RaisePopupsOf(handle, depth + 1);
+    }
 }
 
 void X11Display::SetNativeWindowTitle(NativeHandle window, const CString& title) {
@@ -362,6 +390,7 @@ void X11Display::FocusNativeWindow(NativeHandle window) {
 }
 
 void X11Display::SetFocusNow(Window window, Time time) {
+    m_focusSerial = NextRequest(m_display);
     XSetInputFocus(m_display, window, RevertToParent, time);
     XFlush(m_display);
 }
@@ -460,11 +489,13 @@ std::int64_t X11Display::TickFor(Time time) {
     return tick;
 }
 
-CRect X11Display::ScreenRectOf(Window window, const XConfigureEvent& configure) const {
+CRect X11Display::ScreenRectOf(const NativeWindow& state, Window window,
+                               const XConfigureEvent& configure) const {
     int x = configure.x, y = configure.y;
-    if (!configure.send_event) {
-        // A real ConfigureNotify is relative to the parent, which is a frame when a window
-        // manager reparented us; a synthetic one from the manager is in root coordinates.
+    if (!configure.send_event && state.reparented) {
+        // A real ConfigureNotify is relative to the parent, here a window manager's frame; a
+        // synthetic one from the manager is in root coordinates already. Asking the server
+        // gives the position of now, which is what a frame's move means.
         Window child = 0;
         XTranslateCoordinates(m_display, window, m_root, 0, 0, &x, &y, &child);
     }
@@ -560,7 +591,11 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
             return !out.rect.IsRectEmpty();
         }
         case ConfigureNotify: {
-            const CRect rect = ScreenRectOf(static_cast<Window>(handle), event.xconfigure);
+            // Notices the server made before our latest move show where the window was, not
+            // where it is: passing them on would send the layer back to an old rectangle.
+            if (event.xconfigure.serial < state->configureSerial)
+                return false;
+            const CRect rect = ScreenRectOf(*state, static_cast<Window>(handle), event.xconfigure);
             if (rect == state->rect)
                 return false;
             state->rect = rect;
@@ -568,6 +603,9 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
             out.rect = rect;
             return true;
         }
+        case ReparentNotify:
+            state->reparented = event.xreparent.parent != m_root;
+            return false;
         case MapNotify:
             state->mapped = true;
             if (state->focusWanted) {
@@ -588,6 +626,10 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
                 f.detail == NotifyDetailNone)
                 return false;
             if (f.detail == NotifyInferior)
+                return false;
+            // Focus changes the server made before our latest request are history: passing
+            // them on would have the layer activate, and so refocus, a window it has left.
+            if (f.serial < m_focusSerial)
                 return false;
             out.kind = event.type == xev::kFocusIn ? InputEvent::Kind::FocusIn
                                                    : InputEvent::Kind::FocusOut;

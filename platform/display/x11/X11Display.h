@@ -63,10 +63,12 @@ private:
     struct NativeWindow {
         bool popup = false;
         NativeHandle owner = 0;
-        CRect rect;                // last known outer rectangle on the screen
-        bool mapped = false;       // the server has mapped it
-        bool focusWanted = false;  // focus asked for before the window was viewable
-        CRect exposed;             // union of the current run of Expose events
+        CRect rect;                         // last known outer rectangle on the screen
+        bool mapped = false;                // the server has mapped it
+        bool reparented = false;            // a window manager put it into a frame
+        bool focusWanted = false;           // focus asked for before the window was viewable
+        unsigned long configureSerial = 0;  // request number of our latest move or resize
+        CRect exposed;                      // union of the current run of Expose events
         std::unique_ptr<X11Surface> surface;
     };
 
@@ -78,9 +80,11 @@ private:
     // first captioned window up its owner chain.
     NativeHandle KeyboardOwner(NativeHandle window) const;
     void SetFocusNow(Window window, Time time);
+    void RaisePopupsOf(NativeHandle owner, int depth);
     void SetManagedProperties(Window window, const NativeWindowSpec& spec);
     void SetSizeHints(Window window, const CRect& rect);
-    CRect ScreenRectOf(Window window, const XConfigureEvent& configure) const;
+    CRect ScreenRectOf(const NativeWindow& state, Window window,
+                       const XConfigureEvent& configure) const;
     Cursor CursorFor(CursorShape shape);
 
     // Turns one X event into at most one InputEvent; false when the sink got nothing.
@@ -107,8 +111,9 @@ private:
     std::deque<XEvent> m_deferred;  // events read while waiting for the clipboard owner
     CursorShape m_cursorShape = CursorShape::Arrow;
     std::unordered_map<int, Cursor> m_cursors;
-    Time m_lastTime = CurrentTime;  // newest server timestamp seen, for selection ownership
-    std::int64_t m_lastTick = 0;    // TickFor's mapping of m_lastTime
+    unsigned long m_focusSerial = 0;  // request number of our latest focus change
+    Time m_lastTime = CurrentTime;    // newest server timestamp seen, for selection ownership
+    std::int64_t m_lastTick = 0;      // TickFor's mapping of m_lastTime
     struct Atoms {
         Atom wmProtocols, wmDeleteWindow, netWmName, netWmIconName, utf8String, netWmIcon,
             motifHints;

@@ -1,5 +1,8 @@
 #include "platform/display/x11/X11ErrorTrap.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vantrell {
 
 namespace {
@@ -13,10 +16,18 @@ int RecordError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Xlib cannot go on once the connection is gone; say so in words before it ends the process.
+int ReportLostConnection(Display* display) {
+    std::fprintf(stderr, "vantrell: lost the connection to the X display \"%s\"\n",
+                 DisplayString(display));
+    std::exit(1);
+}
+
 }  // namespace
 
 void InstallX11ErrorHandler() {
     XSetErrorHandler(RecordError);
+    XSetIOErrorHandler(ReportLostConnection);
 }
 
 X11ErrorTrap::X11ErrorTrap(Display* display) : m_display(display) {

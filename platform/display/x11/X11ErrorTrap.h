@@ -8,7 +8,8 @@
 
 namespace vantrell {
 
-// Installs the recording handler; idempotent.
+// Installs the recording handler, and one that ends the program with a plain message when
+// the server goes away; idempotent.
 void InstallX11ErrorHandler();
 
 // Collects the protocol errors raised by the requests made during its lifetime.

@@ -140,7 +140,12 @@ protected:
         return out;
     }
 
+    // Our requests reach the server on another connection than the observer's: wait until
+    // they are done before looking.
+    void Settle() { XSync(m_display->Connection(), False); }
+
     std::string TextProperty(NativeHandle window, const char* name) {
+        Settle();
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -156,6 +161,7 @@ protected:
     }
 
     std::vector<long> LongProperty(NativeHandle window, const char* name) {
+        Settle();
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -269,6 +275,7 @@ TEST_F(X11DisplayTest, CaptionedWindowsCarryTitleClassIconAndNoServerDecorations
 
     XSizeHints hints{};
     long supplied = 0;
+    Settle();
     ASSERT_TRUE(XGetWMNormalHints(m_observer, static_cast<Window>(window), &hints, &supplied));
     EXPECT_NE(hints.flags & USPosition, 0);
     int x = 0, y = 0;
@@ -282,18 +289,21 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     const NativeHandle owner = Show(CRect(100, 80, 500, 380));
     const NativeHandle popup = Show(CRect(150, 200, 330, 350), true, owner);
     XWindowAttributes attributes{};
+    Settle();
     ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
     EXPECT_TRUE(attributes.override_redirect);
     EXPECT_EQ(attributes.map_state, IsViewable);
     EXPECT_EQ(CRect(attributes.x, attributes.y, attributes.x + attributes.width,
                     attributes.y + attributes.height),
               CRect(150, 200, 330, 350));
+    Settle();
     ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(owner), &attributes));
     EXPECT_FALSE(attributes.override_redirect);
 
     // Children of the root are listed bottom to top.
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
+    Settle();
     XQueryTree(m_observer, DefaultRootWindow(m_observer), &root, &parent, &children, &count);
     int ownerAt = -1, popupAt = -1;
     for (unsigned i = 0; i < count; ++i) {
@@ -307,11 +317,28 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     EXPECT_GT(popupAt, ownerAt);
     EXPECT_GE(ownerAt, 0);
 
+    // Raising the owner keeps its popup on top of it.
+    m_display->RaiseNativeWindow(owner);
+    XSync(m_display->Connection(), False);
+    Settle();
+    XQueryTree(m_observer, DefaultRootWindow(m_observer), &root, &parent, &children, &count);
+    ASSERT_GE(count, 2U);
+    EXPECT_EQ(children[count - 1], static_cast<Window>(popup));
+    EXPECT_EQ(children[count - 2], static_cast<Window>(owner));
+    XFree(children);
+
+    // A rectangle beyond what the protocol can carry is clamped, not refused.
+    m_display->SetNativeWindowRect(popup, CRect(10, 10, 10, 100000));
+    Settle();
+    ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
+    EXPECT_EQ(CSize(attributes.width, attributes.height), CSize(1, 32767));
+
     // Moving a popup puts it exactly where asked, and the window layer hears nothing back.
     m_events.clear();
     m_display->SetNativeWindowRect(popup, CRect(600, 500, 700, 560));
     PumpFor(150);
     EXPECT_TRUE(Collected(Kind::Configure).empty());
+    Settle();
     ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
     EXPECT_EQ(CPoint(attributes.x, attributes.y), CPoint(600, 500));
     EXPECT_EQ(CSize(attributes.width, attributes.height), CSize(100, 60));
@@ -346,6 +373,18 @@ TEST_F(X11DisplayTest, FocusMovesBetweenCaptionedWindows) {
     ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, second)));
     ASSERT_FALSE(Collected(Kind::FocusOut).empty());
     EXPECT_EQ(Collected(Kind::FocusOut).front().window, first);
+}
+
+TEST_F(X11DisplayTest, AFocusChangeOvertakenByAnotherIsNotReported) {
+    const NativeHandle first = Show(CRect(50, 50, 250, 200));
+    const NativeHandle second = Show(CRect(300, 50, 500, 200));
+    m_events.clear();
+    m_display->FocusNativeWindow(first);
+    m_display->FocusNativeWindow(second);
+    ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, second)));
+    PumpFor(100);
+    for (const InputEvent& e : Collected(Kind::FocusIn))
+        EXPECT_NE(e.window, first) << "stale focus notice";
 }
 
 TEST_F(X11DisplayTest, FocusAskedBeforeTheWindowIsShownArrivesWhenItIs) {
@@ -569,6 +608,20 @@ protected:
         return false;
     }
 
+    // Puts text on the clipboard from another program (printf's escapes are understood) and
+    // waits until that program owns it: xclip takes the selection in a process of its own
+    // after the command returns.
+    void CopyElsewhere(const char* printfText) {
+        const Atom clipboard = XInternAtom(m_observer, "CLIPBOARD", False);
+        const Window before = XGetSelectionOwner(m_observer, clipboard);
+        ASSERT_EQ(test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
+                                                             "' | xclip -selection clipboard -i"),
+                  0);
+        for (int i = 0; i < 300 && XGetSelectionOwner(m_observer, clipboard) == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_NE(XGetSelectionOwner(m_observer, clipboard), before);
+    }
+
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
     std::string PasteElsewhere(const char* arguments) {
         const std::string path = testing::TempDir() + "vantrell_x11_paste.txt";
@@ -610,10 +663,7 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     if (!NeedXclip())
         return;
     const NativeHandle window = Show(CRect(100, 100, 300, 250));
-    ASSERT_EQ(test::RunWithDisplay(
-                  s_server->Name(),
-                  "printf 'd\\303\\255a \\342\\202\\254' | xclip -selection clipboard -i"),
-              0);
+    CopyElsewhere("d\\303\\255a \\342\\202\\254");
     // An event that reaches us while we wait for the owner's answer.
     XMoveWindow(m_observer, static_cast<Window>(window), 140, 130);
     XSync(m_observer, False);
@@ -626,6 +676,16 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     PumpFor(100);
     ASSERT_FALSE(Collected(Kind::Configure).empty());
     EXPECT_EQ(Collected(Kind::Configure).back().rect, CRect(140, 130, 340, 280));
+}
+
+TEST_F(X11ClipboardTest, PastedTextEndsAtItsFirstNul) {
+    if (!NeedXclip())
+        return;
+    CopyElsewhere("noon\\000tail");
+    CString text;
+    ASSERT_TRUE(m_display->GetClipboardText(text));
+    EXPECT_EQ(text.GetLength(), 4);
+    EXPECT_EQ(text, "noon");
 }
 
 TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersCostsABoundedWait) {
