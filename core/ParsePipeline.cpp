@@ -56,27 +56,30 @@ CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid) {
+BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     const SharedMomentScope moment(*this);
-    const std::string_view original(lpszText ? lpszText : "");
     // The A.M./P.M. step turns at most four visible characters into two, the standard parser
     // reads no notation of even a hundred, and the canonical text keeps every visible character.
-    // A text with more than that can succeed nowhere: refuse it before any pass over it.
-    if (vantrell::HasMoreVisibleCharacters(original,
-                                           static_cast<std::size_t>(kLongestPhrase) + 2)) {
+    // A text with more than that can succeed nowhere: refuse it before any pass over it. The
+    // same pass finds the visible part, and no later step looks at the white space around it.
+    const std::string_view whole(lpszText ? lpszText : "");
+    const vantrell::VisibleExtent visible =
+        vantrell::MeasureVisible(whole, static_cast<std::size_t>(kLongestPhrase) + 2);
+    if (visible.tooMany) {
         m_status = invalid;
         return FALSE;
     }
+    const std::string_view original = whole.substr(visible.first, visible.last - visible.first);
 
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
     std::optional<CString> rewritten;
     if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY)
-        rewritten = vantrell::RewriteFirstAmPmForm(original);
+        rewritten = vantrell::RewriteFirstAmPmForm(original, visible.first > 0);
     const std::string_view text = rewritten ? rewritten->View() : original;
     COleDateTime local;  // 0.0, valid
-    local.ParseDateTime(rewritten ? rewritten->GetString() : lpszText, dwFlags, lcid);
+    local.ParseDateTimeText(text, dwFlags);
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (local.GetStatus() == valid && (dwFlags != VAR_DATEVALUEONLY || !IsZeroDate(local))) {
         Assign(local);

@@ -65,7 +65,8 @@ CString CNaturalDateTime::CollapseBlanks(LPCTSTR lpszText) const {
     return CString(std::move(out));
 }
 
-std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
+std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, bool afterWhiteSpace) {
+    const int earliest = afterWhiteSpace ? 0 : 1;
     // One pass finds the first occurrence of every form, comparing ASCII letters without regard
     // to case, so that a long text costs one scan and no copy unless a form is found.
     constexpr int kForms = static_cast<int>(std::size(kAmPmForms));
@@ -95,12 +96,12 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
             }
         }
         // Nothing can come before the first form once it is found after the first character.
-        if (first[0] >= 1)
+        if (first[0] >= earliest)
             break;
     }
     for (int f = 0; f < kForms; ++f) {
         const int at = first[f];
-        if (at < 1)
+        if (at < earliest)
             continue;  // absent, or at the very start where it cannot follow a time
         const std::size_t afterStart =
             SkipWhiteSpace(text, static_cast<std::size_t>(at) + std::strlen(kAmPmForms[f].form));

@@ -340,8 +340,11 @@ constexpr int kMostVisibleCharacters = 64;
 }  // namespace
 
 BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
+    return ParseDateTimeText(lpszDate ? lpszDate : "", dwFlags);
+}
+
+BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
     m_status = invalid;
-    const std::string_view text(lpszDate ? lpszDate : "");
     if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
         return FALSE;
     Tokens tokens;

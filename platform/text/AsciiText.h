@@ -112,4 +112,32 @@ inline bool HasMoreVisibleCharacters(std::string_view text, std::size_t limit) {
     return false;
 }
 
+// Where the visible characters of a text lie, and whether there are more than a limit of them:
+// one forward pass, runs of white space passed in bulk, that stops counting as soon as the
+// limit is passed.
+struct VisibleExtent {
+    std::size_t first = 0;  // of the first visible character (the size when there is none)
+    std::size_t last = 0;   // one past the last visible character
+    bool tooMany = false;   // when set, last is where counting stopped
+};
+
+inline VisibleExtent MeasureVisible(std::string_view text, std::size_t limit) {
+    VisibleExtent extent;
+    extent.first = SkipWhiteSpace(text);
+    extent.last = extent.first;
+    std::size_t visible = 0;
+    for (std::size_t i = extent.first; i < text.size();) {
+        if (IsAsciiWhiteSpace(text[i])) {
+            i = SkipWhiteSpace(text, i);
+            continue;
+        }
+        if (++visible > limit) {
+            extent.tooMany = true;
+            return extent;
+        }
+        extent.last = ++i;
+    }
+    return extent;
+}
+
 }  // namespace vantrell
