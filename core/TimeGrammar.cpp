@@ -1,4 +1,6 @@
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
@@ -25,6 +27,15 @@ constexpr const char* kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
 }  // namespace
 
 namespace {
+
+// The last two characters of the number written after "00", as the clock text takes it: 7 is
+// "07", 123 is "23", -5 is "-5". Written in place, for the time grammar builds one per parse.
+void LastTwoCharacters(int value, char* two) {
+    char digits[16] = {'0', '0'};
+    char* const end = std::to_chars(digits + 2, digits + sizeof digits, value).ptr;
+    two[0] = end[-2];
+    two[1] = end[-1];
+}
 
 int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStart) {
     bool afternoon = false;
@@ -69,9 +80,11 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
     // decides its status (minutes such as 99 leave it invalid, yet the phrase was a clock time).
     const auto clock = [&](int h, int minutes, ClockForm form) {
         h = AdjustHour(h, form, m_nHourRule, now.GetHour(), m_nMorningStartHour);
-        const CString hh = (CString("00") + IntToText(h)).Right(2);
-        const CString mm = (CString("00") + IntToText(minutes)).Right(2);
-        out.ParseDateTime(hh + ":" + mm, VAR_TIMEVALUEONLY, LANG_USER_DEFAULT);
+        char text[5];
+        LastTwoCharacters(h, text);
+        text[2] = ':';
+        LastTwoCharacters(minutes, text + 3);
+        out.ParseDateTimeText(std::string_view(text, sizeof text), VAR_TIMEVALUEONLY);
         return TRUE;
     };
 
