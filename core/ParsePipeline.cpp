@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/text/AsciiText.h"
@@ -54,6 +55,39 @@ CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
     return extent;
 }
 
+bool IsWordCharacter(char c) {
+    return vantrell::IsAsciiLetter(c) || vantrell::IsAsciiDigit(c);
+}
+
+// The trimmed text upper-cased, each run of blanks made one blank, and each word that is a
+// shortcut code replaced by its phrase: the three steps in one pass and one copy.
+CString CanonicalText(std::string_view trimmed) {
+    std::string out;
+    out.reserve(trimmed.size());  // no heap for a text that fits the string itself
+    for (std::size_t i = 0; i < trimmed.size();) {
+        const char c = trimmed[i];
+        if (c == ' ') {
+            out += ' ';
+            i = vantrell::SkipBlanks(trimmed, i);
+            continue;
+        }
+        if (!IsWordCharacter(c)) {  // a separator passes through
+            out += vantrell::AsciiToUpper(c);
+            ++i;
+            continue;
+        }
+        const std::size_t wordStart = out.size();
+        for (; i < trimmed.size() && IsWordCharacter(trimmed[i]); ++i)
+            out += vantrell::AsciiToUpper(trimmed[i]);
+        const std::string_view word(out.data() + wordStart, out.size() - wordStart);
+        if (const CString* phrase = CNaturalDateTime::s_mapShortcuts.PLookup(word)) {
+            out.resize(wordStart);
+            out.append(phrase->View());
+        }
+    }
+    return CString(std::move(out));
+}
+
 }  // namespace
 
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
@@ -93,10 +127,7 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
         m_status = invalid;
         return FALSE;
     }
-    CString canonical(text.substr(extent.first, extent.last - extent.first));
-    canonical.MakeUpper();  // trimmed already
-    canonical = CollapseBlanks(canonical);
-    canonical = ExpandShortcuts(canonical);
+    const CString canonical = CanonicalText(text.substr(extent.first, extent.last - extent.first));
     if (canonical.GetLength() > kLongestPhrase) {
         m_status = invalid;
         return FALSE;
