@@ -39,6 +39,14 @@ bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
     return true;
 }
 
+// Where the text before position i ends once the white space at its end is left out. A run of
+// white space is walked back over at most once: only from the letter that follows it.
+std::size_t VisibleEndBefore(std::string_view text, std::size_t i) {
+    while (i > 0 && vantrell::IsAsciiWhiteSpace(text[i - 1]))
+        --i;
+    return i;
+}
+
 }  // namespace
 
 CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
@@ -74,21 +82,19 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     std::size_t beforeEnd[kForms] = {};  // where the text before each form ends, trimmed
     for (int& at : first)
         at = -1;
-    std::size_t visibleEnd = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsAsciiWhiteSpace(text[i])) {
-            i = SkipWhiteSpace(text, i) - 1;  // a run of white space in one step
+        // Every form begins with an A or a P; setting the case bit maps only those to a and p.
+        const char lower = static_cast<char>(text[i] | 0x20);
+        if (lower != 'a' && lower != 'p') {
+            if (IsAsciiWhiteSpace(text[i]))
+                i = SkipWhiteSpace(text, i) - 1;  // a run of white space in one step
             continue;
         }
-        const std::size_t end = visibleEnd;
-        visibleEnd = i + 1;
-        const char c = AsciiToUpper(text[i]);
-        if (c != 'A' && c != 'P')
-            continue;
         // Every form goes on with a period, a blank or an M.
         const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
         if (next != '.' && next != ' ' && next != 'M')
             continue;
+        const std::size_t end = VisibleEndBefore(text, i);
         for (int f = 0; f < kForms; ++f) {
             if (first[f] < 0 && MatchesAt(text, i, kAmPmForms[f].form)) {
                 first[f] = static_cast<int>(i);

@@ -1,7 +1,6 @@
 #include "platform/text/CMapStringToString.h"
 
 #include <algorithm>
-
 #include <functional>
 #include <string_view>
 
