@@ -75,9 +75,15 @@ private:
     std::size_t m_count = 0;
 };
 
-// False for a text that is no notation at the level of its characters.
+// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
+// with room to spare; a longer text is refused without further work.
+constexpr std::size_t kMostVisibleCharacters = 64;
+
+// False for a text that is no notation at the level of its characters, or that has more visible
+// characters than any notation.
 bool Tokenize(std::string_view text, Tokens& tokens) {
     bool space = false;
+    std::size_t visible = 0;
     for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
         const char c = text[i];
         if (IsSpace(c)) {
@@ -96,14 +102,15 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
         } else if (IsLetter(c)) {
-            while (j < text.size() && IsLetter(text[j]))
+            while (j < text.size() && IsLetter(text[j]) && j - i <= kMostVisibleCharacters)
                 ++j;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
             return false;
         }
         t.text = text.substr(i, j - i);
-        if (!tokens.push_back(t))
+        visible += j - i;
+        if (visible > kMostVisibleCharacters || !tokens.push_back(t))
             return false;
         space = false;
         i = j;
@@ -333,10 +340,6 @@ private:
     std::size_t m_pos = 0;
 };
 
-// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
-// with room to spare; a longer text is refused without further work.
-constexpr int kMostVisibleCharacters = 64;
-
 }  // namespace
 
 BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
@@ -345,8 +348,6 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
 
 BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
     m_status = invalid;
-    if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
-        return FALSE;
     Tokens tokens;
     if (!Tokenize(text, tokens) || tokens.empty())
         return FALSE;
