@@ -11,80 +11,49 @@
 
 namespace {
 
-// Where the text lies without white space at its ends, and whether, trimmed and with runs of
-// blanks collapsed, it is longer than limit. One forward pass that stops as soon as the answer
-// is known: visible characters and other white space each count, so at most limit of them
-// are looked at one by one, and runs of blanks are passed in bulk.
-struct CanonicalExtent {
-    std::size_t first = 0;
-    std::size_t last = 0;
-    bool tooLong = false;
-};
-
-CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
-    CanonicalExtent extent;
-    extent.first = vantrell::SkipWhiteSpace(text);
-    extent.last = extent.first;
-    std::size_t length = 0;
-    std::size_t pending = 0;  // what the white space since the last visible character counts
-    for (std::size_t i = extent.first; i < text.size();) {
-        const char c = text[i];
-        if (c == ' ') {
-            ++pending;
-            i = vantrell::SkipBlanks(text, i);
-            continue;
-        }
-        if (vantrell::IsAsciiWhiteSpace(c)) {
-            ++pending;
-        } else {
-            length += pending + 1;
-            pending = 0;
-            extent.last = i + 1;
-            if (length > limit) {
-                extent.tooLong = true;
-                return extent;
-            }
-        }
-        ++i;
-        if (pending > limit) {
-            // Any further visible character would make the text too long; find out in bulk.
-            extent.tooLong = vantrell::SkipWhiteSpace(text, i) < text.size();
-            return extent;
-        }
-    }
-    return extent;
-}
-
 bool IsWordCharacter(char c) {
     return vantrell::IsAsciiLetter(c) || vantrell::IsAsciiDigit(c);
 }
 
-// The trimmed text upper-cased, each run of blanks made one blank, and each word that is a
-// shortcut code replaced by its phrase: the three steps in one pass and one copy.
-CString CanonicalText(std::string_view trimmed) {
+// The text trimmed and upper-cased, each run of blanks made one blank, and each word that is a
+// shortcut code replaced by its phrase: the steps in one pass and one copy. Empty when the text,
+// trimmed and collapsed, or its expansion is longer than limit; the pass stops as soon as the
+// collapsed text is, so a long text is never copied whole.
+std::optional<CString> CanonicalText(std::string_view text, std::size_t limit) {
+    std::size_t last = text.size();
+    while (last > 0 && vantrell::IsAsciiWhiteSpace(text[last - 1]))
+        --last;
+    const std::string_view trimmed =
+        text.substr(0, last).substr(std::min(vantrell::SkipWhiteSpace(text), last));
     std::string out;
-    out.reserve(trimmed.size());  // no heap for a text that fits the string itself
+    out.reserve(std::min(trimmed.size(), limit + 1));  // no heap for a text that fits the string
+    std::size_t collapsed = 0;                         // the length before shortcuts expand
     for (std::size_t i = 0; i < trimmed.size();) {
         const char c = trimmed[i];
         if (c == ' ') {
             out += ' ';
             i = vantrell::SkipBlanks(trimmed, i);
-            continue;
-        }
-        if (!IsWordCharacter(c)) {  // a separator passes through
+            ++collapsed;
+        } else if (!IsWordCharacter(c)) {  // a separator passes through
             out += vantrell::AsciiToUpper(c);
             ++i;
-            continue;
+            ++collapsed;
+        } else {
+            const std::size_t wordStart = out.size();
+            for (; i < trimmed.size() && IsWordCharacter(trimmed[i]); ++i)
+                out += vantrell::AsciiToUpper(trimmed[i]);
+            collapsed += out.size() - wordStart;
+            const std::string_view word(out.data() + wordStart, out.size() - wordStart);
+            if (const CString* phrase = CNaturalDateTime::s_mapShortcuts.PLookup(word)) {
+                out.resize(wordStart);
+                out.append(phrase->View());
+            }
         }
-        const std::size_t wordStart = out.size();
-        for (; i < trimmed.size() && IsWordCharacter(trimmed[i]); ++i)
-            out += vantrell::AsciiToUpper(trimmed[i]);
-        const std::string_view word(out.data() + wordStart, out.size() - wordStart);
-        if (const CString* phrase = CNaturalDateTime::s_mapShortcuts.PLookup(word)) {
-            out.resize(wordStart);
-            out.append(phrase->View());
-        }
+        if (collapsed > limit)
+            return std::nullopt;
     }
+    if (out.size() > limit)
+        return std::nullopt;
     return CString(std::move(out));
 }
 
@@ -120,26 +89,20 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
         return TRUE;
     }
 
-    // The canonical text only grows when shortcuts expand, so a text whose trimmed and collapsed
-    // length is already too long is refused before it is copied.
-    const CanonicalExtent extent = MeasureCanonical(text, static_cast<std::size_t>(kLongestPhrase));
-    if (extent.tooLong) {
-        m_status = invalid;
-        return FALSE;
-    }
-    const CString canonical = CanonicalText(text.substr(extent.first, extent.last - extent.first));
-    if (canonical.GetLength() > kLongestPhrase) {
+    const std::optional<CString> canonical =
+        CanonicalText(text, static_cast<std::size_t>(kLongestPhrase));
+    if (!canonical) {
         m_status = invalid;
         return FALSE;
     }
 
     BOOL parsed = FALSE;
     if (dwFlags == VAR_DATEVALUEONLY) {
-        parsed = ParseDatePhrase(canonical, local);
+        parsed = ParseDatePhrase(*canonical, local);
     } else if (dwFlags == VAR_TIMEVALUEONLY) {
-        parsed = ParseTimePhrase(canonical, local);
+        parsed = ParseTimePhrase(*canonical, local);
     } else {
-        parsed = ParseDateOrTime(canonical, local);
+        parsed = ParseDateOrTime(*canonical, local);
     }
     if (!parsed) {
         m_status = invalid;
