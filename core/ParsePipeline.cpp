@@ -32,7 +32,7 @@ std::optional<CString> CanonicalText(std::string_view text, std::size_t limit) {
         const char c = trimmed[i];
         if (c == ' ') {
             out += ' ';
-            i = vantrell::SkipBlanks(trimmed, i);
+            i = vantrell::SkipBlanks(trimmed, i + 1);
             ++collapsed;
         } else if (!IsWordCharacter(c)) {  // a separator passes through
             out += vantrell::AsciiToUpper(c);

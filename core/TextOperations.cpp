@@ -87,7 +87,7 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
         const char lower = static_cast<char>(text[i] | 0x20);
         if (lower != 'a' && lower != 'p') {
             if (IsAsciiWhiteSpace(text[i]))
-                i = SkipWhiteSpace(text, i) - 1;  // a run of white space in one step
+                i = SkipWhiteSpace(text, i + 1) - 1;  // a run of white space in one step
             continue;
         }
         // Every form goes on with a period, a blank or an M.

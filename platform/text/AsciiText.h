@@ -128,7 +128,8 @@ inline VisibleExtent MeasureVisible(std::string_view text, std::size_t limit) {
     std::size_t visible = 0;
     for (std::size_t i = extent.first; i < text.size();) {
         if (IsAsciiWhiteSpace(text[i])) {
-            i = SkipWhiteSpace(text, i);
+            // Most runs between words are one character long: the bulk skip starts after it.
+            i = SkipWhiteSpace(text, i + 1);
             continue;
         }
         if (++visible > limit) {
