@@ -4,6 +4,7 @@
 
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
+#include "core/grammar/PhraseText.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 enum class ClockForm { ThreeDigits, FourDigits, OtherNumber, OClock };
 
 struct OffsetPrefix {
-    const char* prefix;
+    std::string_view prefix;
     int skip;  // the prefix without its trailing blank
     int sign;  // -1 before the inner time, +1 after it
 };
@@ -22,7 +23,7 @@ constexpr OffsetPrefix kOffsetPrefixes[] = {
     {"PAST ", 4, +1},           {"MINUTES AFTER ", 13, +1}, {"AFTER ", 5, +1},
 };
 
-constexpr const char* kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
+constexpr std::string_view kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
 
 }  // namespace
 
@@ -99,13 +100,14 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
     const int firstBlank = s.Find(' ');
     const CString firstWord = firstBlank < 0 ? CString() : s.Left(firstBlank);
 
-    for (const char* form : kOClockForms) {
-        if (s.Find(form) >= 2)
+    for (const std::string_view form : kOClockForms) {
+        const std::size_t at = s.View().find(form);
+        if (at != std::string_view::npos && at >= 2)
             return clock(TextToInt(firstWord), 0, ClockForm::OClock);
     }
 
     struct Offset {
-        const char* suffix;
+        std::string_view suffix;
         int hours;
         int minutes;
     };
@@ -116,7 +118,7 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         {"HOURS AGO", -1, 0},
     };
     for (const Offset& o : kOffsets) {
-        if (!EndsWith(s, o.suffix))
+        if (!vantrell::phrase::EndsWith(s.View(), o.suffix))
             continue;
         // A count beyond int saturates; its span then leaves the range and the value is invalid.
         const long long minutes =
@@ -132,7 +134,7 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         if (n >= 59 || n <= 0)
             return FALSE;
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (!StartsWith(rest, p.prefix))
+            if (!vantrell::phrase::StartsWith(rest.View(), p.prefix))
                 continue;
             COleDateTime inner;
             if (!ParseTimePhrase(rest.Mid(p.skip), inner))
