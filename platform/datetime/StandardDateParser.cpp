@@ -79,6 +79,8 @@ private:
 // with room to spare; a longer text is refused without further work.
 constexpr std::size_t kMostVisibleCharacters = 64;
 
+int MonthOfName(std::string_view word);
+
 // False for a text that is no notation at the level of its characters, or that has more visible
 // characters than any notation.
 bool Tokenize(std::string_view text, Tokens& tokens) {
@@ -104,6 +106,11 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
         } else if (IsLetter(c)) {
             while (j < text.size() && IsLetter(text[j]) && j - i <= kMostVisibleCharacters)
                 ++j;
+            // A notation reads no word but a month name and a designator: any other word leaves
+            // the text unread, so the rest of it need not be looked at.
+            const std::string_view word = text.substr(i, j - i);
+            if (MonthOfName(word) == 0 && !WordIs(word, "AM") && !WordIs(word, "PM"))
+                return false;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
             return false;
