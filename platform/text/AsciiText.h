@@ -88,6 +88,10 @@ inline std::size_t SkipBlanks(std::string_view text, std::size_t from = 0) {
 inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
     if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
         return from;
+    // Long runs are mostly blanks, and blanks take the cheaper test.
+    from = SkipBlanks(text, from);
+    if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
+        return from;
 #if defined(__SSE2__)
     const auto mask = [](__m128i chunk) { return detail::WhiteSpaceMask(chunk); };
 #else
