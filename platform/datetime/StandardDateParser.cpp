@@ -129,7 +129,13 @@ int MonthOfName(std::string_view word) {
     static constexpr std::string_view kNames[12] = {
         "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    // The names run from three to nine letters; the first letter rules out most of them.
+    if (word.size() < 3 || word.size() > 9)
+        return 0;
+    const char first = vantrell::AsciiToUpper(word[0]);
     for (int m = 0; m < 12; ++m) {
+        if (kNames[m][0] != first)
+            continue;
         if (WordIs(word, kNames[m]) || WordIs(word, kNames[m].substr(0, 3)))
             return m + 1;
     }
