@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <iterator>
@@ -51,11 +52,17 @@ std::size_t VisibleEndBefore(std::string_view text, std::size_t i) {
 
 CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
     const std::string_view view(lpszText ? lpszText : "");
-    CString text(view.substr(vantrell::SkipWhiteSpace(view)));
-    text.TrimRight();
-    if (bUpper)
-        text.MakeUpper();
-    return text;
+    // Cut both ends off the view, so that the text is copied once and only what it keeps.
+    std::size_t last = view.size();
+    while (last > 0 && IsWhiteSpace(view[last - 1]))
+        --last;
+    const std::size_t first = std::min(vantrell::SkipWhiteSpace(view), last);
+    std::string text(view.substr(first, last - first));
+    if (bUpper) {
+        for (char& c : text)
+            c = vantrell::AsciiToUpper(c);
+    }
+    return CString(std::move(text));
 }
 
 CString CNaturalDateTime::CollapseBlanks(LPCTSTR lpszText) const {
