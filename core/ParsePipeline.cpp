@@ -98,11 +98,11 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
 
     BOOL parsed = FALSE;
     if (dwFlags == VAR_DATEVALUEONLY) {
-        parsed = ParseDatePhrase(*canonical, local);
+        parsed = ParseTrimmedDatePhrase(*canonical, local);
     } else if (dwFlags == VAR_TIMEVALUEONLY) {
-        parsed = ParseTimePhrase(*canonical, local);
+        parsed = ParseTrimmedTimePhrase(*canonical, local);
     } else {
-        parsed = ParseDateOrTime(*canonical, local);
+        parsed = ParseTrimmedDateOrTime(*canonical, local);
     }
     if (!parsed) {
         m_status = invalid;
@@ -124,12 +124,16 @@ COleDateTime CNaturalDateTime::ReferenceMoment() const {
 
 BOOL CNaturalDateTime::ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out) {
     // Anchored phrases re-enter here for their anchor.
+    return ParseTrimmedDateOrTime(TrimText(lpszText, TRUE), out);
+}
+
+BOOL CNaturalDateTime::ParseTrimmedDateOrTime(const CString& strText, COleDateTime& out) {
     const ParseDepthGuard depth(*this);
     if (!depth.WithinLimit())
         return FALSE;
-    if (ParseDatePhrase(lpszText, out))
+    if (ParseTrimmedDatePhrase(strText, out))
         return TRUE;
-    return ParseTimePhrase(lpszText, out);
+    return ParseTrimmedTimePhrase(strText, out);
 }
 
 BOOL CNaturalDateTime::IsZeroDate(const COleDateTime& dt) const {

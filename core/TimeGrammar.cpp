@@ -58,13 +58,15 @@ int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStar
 }  // namespace
 
 BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
+    return ParseTrimmedTimePhrase(TrimText(lpszText, TRUE), out);
+}
+
+BOOL CNaturalDateTime::ParseTrimmedTimePhrase(const CString& s, COleDateTime& out) {
     const COleDateTime now = ReferenceMoment();
     out = now;
     const ParseDepthGuard depth(*this);
     if (!depth.WithinLimit())
         return FALSE;
-
-    CString s = TrimText(lpszText, TRUE);
 
     if (s.CompareNoCase("now") == 0)
         return TRUE;
