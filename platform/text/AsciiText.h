@@ -14,7 +14,8 @@
 namespace vantrell {
 
 constexpr bool IsAsciiWhiteSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+    // A blank, or tab to carriage return (9 to 13): two comparisons in place of six.
+    return ch == ' ' || static_cast<unsigned char>(ch - '\t') <= '\r' - '\t';
 }
 constexpr bool IsAsciiDigit(char ch) {
     return ch >= '0' && ch <= '9';
