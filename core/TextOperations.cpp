@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <iterator>
@@ -28,6 +29,19 @@ constexpr AmPmForm kAmPmForms[] = {
     {"A.M.", " AM "}, {"A M.", " AM "}, {"A M", " AM "}, {"A.M", " AM "}, {"AM.", " AM "},
     {"P.M.", " PM "}, {"P M.", " PM "}, {"P M", " PM "}, {"P.M", " PM "}, {"PM.", " PM "},
 };
+
+// What the search for the forms makes of a character: every form begins with an A or a P, and
+// white space is passed in runs. One table look-up per character of the text.
+enum class CharacterClass : unsigned char { Other, FormStart, WhiteSpace };
+
+constexpr auto kCharacterClasses = [] {
+    std::array<CharacterClass, 256> classes{};
+    for (const char c : {'A', 'a', 'P', 'p'})
+        classes[static_cast<unsigned char>(c)] = CharacterClass::FormStart;
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        classes[static_cast<unsigned char>(c)] = CharacterClass::WhiteSpace;
+    return classes;
+}();
 
 // The upper-case form occurs at position i of the text, ignoring the case of the text.
 bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
@@ -90,11 +104,11 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     for (int& at : first)
         at = -1;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        // Every form begins with an A or a P; setting the case bit maps only those to a and p.
-        const char lower = static_cast<char>(text[i] | 0x20);
-        if (lower != 'a' && lower != 'p') {
-            if (IsAsciiWhiteSpace(text[i]))
-                i = SkipWhiteSpace(text, i + 1) - 1;  // a run of white space in one step
+        const CharacterClass kind = kCharacterClasses[static_cast<unsigned char>(text[i])];
+        if (kind == CharacterClass::Other)
+            continue;
+        if (kind == CharacterClass::WhiteSpace) {
+            i = SkipWhiteSpace(text, i + 1) - 1;  // a run of white space in one step
             continue;
         }
         // Every form goes on with a period, a blank or an M.
