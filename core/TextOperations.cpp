@@ -54,14 +54,6 @@ bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
     return true;
 }
 
-// Where the text before position i ends once the white space at its end is left out. A run of
-// white space is walked back over at most once: only from the letter that follows it.
-std::size_t VisibleEndBefore(std::string_view text, std::size_t i) {
-    while (i > 0 && vantrell::IsAsciiWhiteSpace(text[i - 1]))
-        --i;
-    return i;
-}
-
 }  // namespace
 
 CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
@@ -103,19 +95,24 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     std::size_t beforeEnd[kForms] = {};  // where the text before each form ends, trimmed
     for (int& at : first)
         at = -1;
+    std::size_t runStart = 0;  // the last run of white space passed
+    std::size_t runEnd = std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const CharacterClass kind = kCharacterClasses[static_cast<unsigned char>(text[i])];
         if (kind == CharacterClass::Other)
             continue;
         if (kind == CharacterClass::WhiteSpace) {
+            runStart = i;
             i = SkipWhiteSpace(text, i + 1) - 1;  // a run of white space in one step
+            runEnd = i + 1;
             continue;
         }
         // Every form goes on with a period, a blank or an M.
         const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
         if (next != '.' && next != ' ' && next != 'M')
             continue;
-        const std::size_t end = VisibleEndBefore(text, i);
+        // The text before the form ends where the run of white space in front of it began.
+        const std::size_t end = runEnd == i ? runStart : i;
         for (int f = 0; f < kForms; ++f) {
             if (first[f] < 0 && MatchesAt(text, i, kAmPmForms[f].form)) {
                 first[f] = static_cast<int>(i);
