@@ -39,7 +39,11 @@ void BM_Tabs(benchmark::State& s) {
     Parse(s, "tomorrow" + Repeat("\t"));
 }
 void BM_MixedWhiteSpace(benchmark::State& s) {
-    Parse(s, "7" + Repeat(" \t\r\n") + "p.m.");
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "7" + string + "p.m.".
+    std::string text = "7";
+    text += Repeat(" \t\r\n");
+    text += "p.m.";
+    Parse(s, text);
 }
 void BM_Words(benchmark::State& s) {
     Parse(s, Repeat("X "));

@@ -214,6 +214,12 @@ private:
     // shorter text, but a pathological input could still nest deep enough to exhaust the stack.
     int m_nParseDepth = 0;
 
+    // The grammars' entries for a text that is trimmed and upper-cased already (the canonical
+    // text and TrimText's result): the LPCTSTR entries trim a copy and come here.
+    BOOL ParseTrimmedDateOrTime(const CString& strText, COleDateTime& out);
+    BOOL ParseTrimmedDatePhrase(const CString& strText, COleDateTime& out);
+    BOOL ParseTrimmedTimePhrase(const CString& strText, COleDateTime& out);
+
     // ---- Phrase families: their own helpers -------------------------------------------------
     // The public searches above read the clock; these take the parse's reference moment, so
     // that one parse sees one moment however many families ask.

@@ -4,108 +4,105 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/text/AsciiText.h"
 
 namespace {
 
-// Where the text lies without white space at its ends, and whether, trimmed and with runs of
-// blanks collapsed, it is longer than limit. One forward pass that stops as soon as the answer
-// is known: visible characters and other white space each count, so at most limit of them
-// are looked at one by one, and runs of blanks are passed in bulk.
-struct CanonicalExtent {
-    std::size_t first = 0;
-    std::size_t last = 0;
-    bool tooLong = false;
-};
+bool IsWordCharacter(char c) {
+    return vantrell::IsAsciiLetter(c) || vantrell::IsAsciiDigit(c);
+}
 
-CanonicalExtent MeasureCanonical(std::string_view text, std::size_t limit) {
-    CanonicalExtent extent;
-    extent.first = vantrell::SkipWhiteSpace(text);
-    extent.last = extent.first;
-    std::size_t length = 0;
-    std::size_t pending = 0;  // what the white space since the last visible character counts
-    for (std::size_t i = extent.first; i < text.size();) {
-        const char c = text[i];
+// The text trimmed and upper-cased, each run of blanks made one blank, and each word that is a
+// shortcut code replaced by its phrase: the steps in one pass and one copy. Empty when the text,
+// trimmed and collapsed, or its expansion is longer than limit; the pass stops as soon as the
+// collapsed text is, so a long text is never copied whole.
+std::optional<CString> CanonicalText(std::string_view text, std::size_t limit) {
+    std::size_t last = text.size();
+    while (last > 0 && vantrell::IsAsciiWhiteSpace(text[last - 1]))
+        --last;
+    const std::string_view trimmed =
+        text.substr(0, last).substr(std::min(vantrell::SkipWhiteSpace(text), last));
+    std::string out;
+    out.reserve(std::min(trimmed.size(), limit + 1));  // no heap for a text that fits the string
+    std::size_t collapsed = 0;                         // the length before shortcuts expand
+    for (std::size_t i = 0; i < trimmed.size();) {
+        const char c = trimmed[i];
         if (c == ' ') {
-            ++pending;
-            i = vantrell::SkipBlanks(text, i);
-            continue;
-        }
-        if (vantrell::IsAsciiWhiteSpace(c)) {
-            ++pending;
+            out += ' ';
+            i = vantrell::SkipBlanks(trimmed, i + 1);
+            ++collapsed;
+        } else if (!IsWordCharacter(c)) {  // a separator passes through
+            out += vantrell::AsciiToUpper(c);
+            ++i;
+            ++collapsed;
         } else {
-            length += pending + 1;
-            pending = 0;
-            extent.last = i + 1;
-            if (length > limit) {
-                extent.tooLong = true;
-                return extent;
+            const std::size_t wordStart = out.size();
+            for (; i < trimmed.size() && IsWordCharacter(trimmed[i]); ++i)
+                out += vantrell::AsciiToUpper(trimmed[i]);
+            collapsed += out.size() - wordStart;
+            const std::string_view word(out.data() + wordStart, out.size() - wordStart);
+            if (const CString* phrase = CNaturalDateTime::s_mapShortcuts.PLookup(word)) {
+                out.resize(wordStart);
+                out.append(phrase->View());
             }
         }
-        ++i;
-        if (pending > limit) {
-            // Any further visible character would make the text too long; find out in bulk.
-            extent.tooLong = vantrell::SkipWhiteSpace(text, i) < text.size();
-            return extent;
-        }
+        if (collapsed > limit)
+            return std::nullopt;
     }
-    return extent;
+    if (out.size() > limit)
+        return std::nullopt;
+    return CString(std::move(out));
 }
 
 }  // namespace
 
-BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID lcid) {
+BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     const SharedMomentScope moment(*this);
-    const std::string_view original(lpszText ? lpszText : "");
     // The A.M./P.M. step turns at most four visible characters into two, the standard parser
     // reads no notation of even a hundred, and the canonical text keeps every visible character.
-    // A text with more than that can succeed nowhere: refuse it before any pass over it.
-    if (vantrell::HasMoreVisibleCharacters(original,
-                                           static_cast<std::size_t>(kLongestPhrase) + 2)) {
+    // A text with more than that can succeed nowhere: refuse it before any pass over it. The
+    // same pass finds the visible part, and no later step looks at the white space around it.
+    const std::string_view whole(lpszText ? lpszText : "");
+    const vantrell::VisibleExtent visible =
+        vantrell::MeasureVisible(whole, static_cast<std::size_t>(kLongestPhrase) + 2);
+    if (visible.tooMany) {
         m_status = invalid;
         return FALSE;
     }
+    const std::string_view original = whole.substr(visible.first, visible.last - visible.first);
 
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
     std::optional<CString> rewritten;
     if (dwFlags == 0 || dwFlags == VAR_TIMEVALUEONLY)
-        rewritten = vantrell::RewriteFirstAmPmForm(original);
+        rewritten = vantrell::RewriteFirstAmPmForm(original, visible.first > 0);
     const std::string_view text = rewritten ? rewritten->View() : original;
     COleDateTime local;  // 0.0, valid
-    local.ParseDateTime(rewritten ? rewritten->GetString() : lpszText, dwFlags, lcid);
+    local.ParseDateTimeText(text, dwFlags);
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (local.GetStatus() == valid && (dwFlags != VAR_DATEVALUEONLY || !IsZeroDate(local))) {
         Assign(local);
         return TRUE;
     }
 
-    // The canonical text only grows when shortcuts expand, so a text whose trimmed and collapsed
-    // length is already too long is refused before it is copied.
-    const CanonicalExtent extent = MeasureCanonical(text, static_cast<std::size_t>(kLongestPhrase));
-    if (extent.tooLong) {
-        m_status = invalid;
-        return FALSE;
-    }
-    CString canonical(text.substr(extent.first, extent.last - extent.first));
-    canonical.MakeUpper();  // trimmed already
-    canonical = CollapseBlanks(canonical);
-    canonical = ExpandShortcuts(canonical);
-    if (canonical.GetLength() > kLongestPhrase) {
+    const std::optional<CString> canonical =
+        CanonicalText(text, static_cast<std::size_t>(kLongestPhrase));
+    if (!canonical) {
         m_status = invalid;
         return FALSE;
     }
 
     BOOL parsed = FALSE;
     if (dwFlags == VAR_DATEVALUEONLY) {
-        parsed = ParseDatePhrase(canonical, local);
+        parsed = ParseTrimmedDatePhrase(*canonical, local);
     } else if (dwFlags == VAR_TIMEVALUEONLY) {
-        parsed = ParseTimePhrase(canonical, local);
+        parsed = ParseTrimmedTimePhrase(*canonical, local);
     } else {
-        parsed = ParseDateOrTime(canonical, local);
+        parsed = ParseTrimmedDateOrTime(*canonical, local);
     }
     if (!parsed) {
         m_status = invalid;
@@ -127,12 +124,16 @@ COleDateTime CNaturalDateTime::ReferenceMoment() const {
 
 BOOL CNaturalDateTime::ParseDateOrTime(LPCTSTR lpszText, COleDateTime& out) {
     // Anchored phrases re-enter here for their anchor.
+    return ParseTrimmedDateOrTime(TrimText(lpszText, TRUE), out);
+}
+
+BOOL CNaturalDateTime::ParseTrimmedDateOrTime(const CString& strText, COleDateTime& out) {
     const ParseDepthGuard depth(*this);
     if (!depth.WithinLimit())
         return FALSE;
-    if (ParseDatePhrase(lpszText, out))
+    if (ParseTrimmedDatePhrase(strText, out))
         return TRUE;
-    return ParseTimePhrase(lpszText, out);
+    return ParseTrimmedTimePhrase(strText, out);
 }
 
 BOOL CNaturalDateTime::IsZeroDate(const COleDateTime& dt) const {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <iterator>
@@ -28,6 +30,19 @@ constexpr AmPmForm kAmPmForms[] = {
     {"P.M.", " PM "}, {"P M.", " PM "}, {"P M", " PM "}, {"P.M", " PM "}, {"PM.", " PM "},
 };
 
+// What the search for the forms makes of a character: every form begins with an A or a P, and
+// white space is passed in runs. One table look-up per character of the text.
+enum class CharacterClass : unsigned char { Other, FormStart, WhiteSpace };
+
+constexpr auto kCharacterClasses = [] {
+    std::array<CharacterClass, 256> classes{};
+    for (const char c : {'A', 'a', 'P', 'p'})
+        classes[static_cast<unsigned char>(c)] = CharacterClass::FormStart;
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        classes[static_cast<unsigned char>(c)] = CharacterClass::WhiteSpace;
+    return classes;
+}();
+
 // The upper-case form occurs at position i of the text, ignoring the case of the text.
 bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
     if (text.size() - i < form.size())
@@ -43,11 +58,17 @@ bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
 
 CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
     const std::string_view view(lpszText ? lpszText : "");
-    CString text(view.substr(vantrell::SkipWhiteSpace(view)));
-    text.TrimRight();
-    if (bUpper)
-        text.MakeUpper();
-    return text;
+    // Cut both ends off the view, so that the text is copied once and only what it keeps.
+    std::size_t last = view.size();
+    while (last > 0 && IsWhiteSpace(view[last - 1]))
+        --last;
+    const std::size_t first = std::min(vantrell::SkipWhiteSpace(view), last);
+    std::string text(view.substr(first, last - first));
+    if (bUpper) {
+        for (char& c : text)
+            c = vantrell::AsciiToUpper(c);
+    }
+    return CString(std::move(text));
 }
 
 CString CNaturalDateTime::CollapseBlanks(LPCTSTR lpszText) const {
@@ -65,7 +86,8 @@ CString CNaturalDateTime::CollapseBlanks(LPCTSTR lpszText) const {
     return CString(std::move(out));
 }
 
-std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
+std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, bool afterWhiteSpace) {
+    const int earliest = afterWhiteSpace ? 0 : 1;
     // One pass finds the first occurrence of every form, comparing ASCII letters without regard
     // to case, so that a long text costs one scan and no copy unless a form is found.
     constexpr int kForms = static_cast<int>(std::size(kAmPmForms));
@@ -73,21 +95,24 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
     std::size_t beforeEnd[kForms] = {};  // where the text before each form ends, trimmed
     for (int& at : first)
         at = -1;
-    std::size_t visibleEnd = 0;
+    std::size_t runStart = 0;  // the last run of white space passed
+    std::size_t runEnd = std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsAsciiWhiteSpace(text[i])) {
-            i = SkipWhiteSpace(text, i) - 1;  // a run of white space in one step
+        const CharacterClass kind = kCharacterClasses[static_cast<unsigned char>(text[i])];
+        if (kind == CharacterClass::Other)
+            continue;
+        if (kind == CharacterClass::WhiteSpace) {
+            runStart = i;
+            i = SkipWhiteSpace(text, i + 1) - 1;  // a run of white space in one step
+            runEnd = i + 1;
             continue;
         }
-        const std::size_t end = visibleEnd;
-        visibleEnd = i + 1;
-        const char c = AsciiToUpper(text[i]);
-        if (c != 'A' && c != 'P')
-            continue;
         // Every form goes on with a period, a blank or an M.
         const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
         if (next != '.' && next != ' ' && next != 'M')
             continue;
+        // The text before the form ends where the run of white space in front of it began.
+        const std::size_t end = runEnd == i ? runStart : i;
         for (int f = 0; f < kForms; ++f) {
             if (first[f] < 0 && MatchesAt(text, i, kAmPmForms[f].form)) {
                 first[f] = static_cast<int>(i);
@@ -95,12 +120,12 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text) {
             }
         }
         // Nothing can come before the first form once it is found after the first character.
-        if (first[0] >= 1)
+        if (first[0] >= earliest)
             break;
     }
     for (int f = 0; f < kForms; ++f) {
         const int at = first[f];
-        if (at < 1)
+        if (at < earliest)
             continue;  // absent, or at the very start where it cannot follow a time
         const std::size_t afterStart =
             SkipWhiteSpace(text, static_cast<std::size_t>(at) + std::strlen(kAmPmForms[f].form));

@@ -1,7 +1,10 @@
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
+#include "core/grammar/PhraseText.h"
 
 namespace {
 
@@ -9,7 +12,7 @@ namespace {
 enum class ClockForm { ThreeDigits, FourDigits, OtherNumber, OClock };
 
 struct OffsetPrefix {
-    const char* prefix;
+    std::string_view prefix;
     int skip;  // the prefix without its trailing blank
     int sign;  // -1 before the inner time, +1 after it
 };
@@ -20,11 +23,20 @@ constexpr OffsetPrefix kOffsetPrefixes[] = {
     {"PAST ", 4, +1},           {"MINUTES AFTER ", 13, +1}, {"AFTER ", 5, +1},
 };
 
-constexpr const char* kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
+constexpr std::string_view kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
 
 }  // namespace
 
 namespace {
+
+// The last two characters of the number written after "00", as the clock text takes it: 7 is
+// "07", 123 is "23", -5 is "-5". Written in place, for the time grammar builds one per parse.
+void LastTwoCharacters(int value, char* two) {
+    char digits[16] = {'0', '0'};
+    char* const end = std::to_chars(digits + 2, digits + sizeof digits, value).ptr;
+    two[0] = end[-2];
+    two[1] = end[-1];
+}
 
 int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStart) {
     bool afternoon = false;
@@ -46,13 +58,15 @@ int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStar
 }  // namespace
 
 BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
+    return ParseTrimmedTimePhrase(TrimText(lpszText, TRUE), out);
+}
+
+BOOL CNaturalDateTime::ParseTrimmedTimePhrase(const CString& s, COleDateTime& out) {
     const COleDateTime now = ReferenceMoment();
     out = now;
     const ParseDepthGuard depth(*this);
     if (!depth.WithinLimit())
         return FALSE;
-
-    CString s = TrimText(lpszText, TRUE);
 
     if (s.CompareNoCase("now") == 0)
         return TRUE;
@@ -69,9 +83,11 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
     // decides its status (minutes such as 99 leave it invalid, yet the phrase was a clock time).
     const auto clock = [&](int h, int minutes, ClockForm form) {
         h = AdjustHour(h, form, m_nHourRule, now.GetHour(), m_nMorningStartHour);
-        const CString hh = (CString("00") + IntToText(h)).Right(2);
-        const CString mm = (CString("00") + IntToText(minutes)).Right(2);
-        out.ParseDateTime(hh + ":" + mm, VAR_TIMEVALUEONLY, LANG_USER_DEFAULT);
+        char text[5];
+        LastTwoCharacters(h, text);
+        text[2] = ':';
+        LastTwoCharacters(minutes, text + 3);
+        out.ParseDateTimeText(std::string_view(text, sizeof text), VAR_TIMEVALUEONLY);
         return TRUE;
     };
 
@@ -86,13 +102,14 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
     const int firstBlank = s.Find(' ');
     const CString firstWord = firstBlank < 0 ? CString() : s.Left(firstBlank);
 
-    for (const char* form : kOClockForms) {
-        if (s.Find(form) >= 2)
+    for (const std::string_view form : kOClockForms) {
+        const std::size_t at = s.View().find(form);
+        if (at != std::string_view::npos && at >= 2)
             return clock(TextToInt(firstWord), 0, ClockForm::OClock);
     }
 
     struct Offset {
-        const char* suffix;
+        std::string_view suffix;
         int hours;
         int minutes;
     };
@@ -103,7 +120,7 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         {"HOURS AGO", -1, 0},
     };
     for (const Offset& o : kOffsets) {
-        if (!EndsWith(s, o.suffix))
+        if (!vantrell::phrase::EndsWith(s.View(), o.suffix))
             continue;
         // A count beyond int saturates; its span then leaves the range and the value is invalid.
         const long long minutes =
@@ -119,7 +136,7 @@ BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
         if (n >= 59 || n <= 0)
             return FALSE;
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (!StartsWith(rest, p.prefix))
+            if (!vantrell::phrase::StartsWith(rest.View(), p.prefix))
                 continue;
             COleDateTime inner;
             if (!ParseTimePhrase(rest.Mid(p.skip), inner))

@@ -16,10 +16,12 @@ using vantrell::grammar::ShiftDays;
 
 namespace {
 
-// Anchor parses one top-level phrase may run. A phrase nests once per anchor, and at every
-// level both anchored families may try an anchor, so the work could double with each level of
-// a machine-made text; people nest two or three levels.
-constexpr int kMaxAnchorParses = 32;
+// Anchor parses one top-level phrase may run. At every level of nesting both anchored families
+// may try an anchor, so the work of a machine-made text could double with each level; the
+// budget caps it at about a hundred short parses. It is as deep as the deepest chain that fits
+// the longest canonical text ("1+1+...+now" nests once per two characters), so no phrase that
+// nests without branching is turned down.
+constexpr int kMaxAnchorParses = (CNaturalDateTime::kLongestPhrase + 1) / 2;
 
 enum class Step { Days, Months };
 

@@ -26,8 +26,10 @@ constexpr Family kFamilies[] = {
 }  // namespace
 
 BOOL CNaturalDateTime::ParseDatePhrase(LPCTSTR lpszText, COleDateTime& out) {
-    const CString text = TrimText(lpszText, TRUE);
+    return ParseTrimmedDatePhrase(TrimText(lpszText, TRUE), out);
+}
 
+BOOL CNaturalDateTime::ParseTrimmedDatePhrase(const CString& text, COleDateTime& out) {
     // Six or eight digits read as a date written with slashes, in the locale's order of the
     // parts: 122502 and 12252002 are both 25 December 2002.
     if (IsNumeric(text) && (text.GetLength() == 6 || text.GetLength() == 8)) {

@@ -1,10 +1,12 @@
 #include "core/NaturalDateTime.h"
 #include "core/grammar/PhraseText.h"
 
+#include <string_view>
+
 namespace {
 
 struct DayWord {
-    const char* phrase;
+    std::string_view phrase;
     int days;
 };
 
@@ -16,7 +18,7 @@ constexpr DayWord kDayWords[] = {
 };
 
 struct YearWord {
-    const char* phrase;
+    std::string_view phrase;
     int years;
 };
 

@@ -12,7 +12,8 @@
 namespace vantrell::phrase {
 
 constexpr bool IsWhiteSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+    // A blank, or tab to carriage return (9 to 13): two comparisons in place of six.
+    return ch == ' ' || static_cast<unsigned char>(ch - '\t') <= '\r' - '\t';
 }
 
 constexpr char UpperAscii(char ch) {

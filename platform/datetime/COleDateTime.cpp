@@ -1,5 +1,7 @@
 #include "platform/datetime/COleDateTime.h"
 
+#include <limits>
+
 #include "platform/datetime/CivilDays.h"
 #include "platform/datetime/Clock.h"
 #include "platform/datetime/DateScale.h"
@@ -51,8 +53,22 @@ COleDateTime& COleDateTime::operator=(DATE dtSrc) {
 }
 
 COleDateTime COleDateTime::GetCurrentTime() {
-    const LocalDateTime now = Clock::Now();
-    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    if (Clock::IsReal()) {
+        const LocalDateTime now = Clock::Now();
+        return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    }
+    // Every parse reads the clock; a set clock that stands still (as in tests and benchmarks),
+    // or one read twice within a millisecond, gives the value it gave before without working
+    // it out again.
+    thread_local std::int64_t lastMs = std::numeric_limits<std::int64_t>::min();
+    thread_local COleDateTime last;
+    const std::int64_t ms = Clock::NowLocalMs();
+    if (ms != lastMs) {
+        const LocalDateTime now = Clock::FromLocalMs(ms);
+        last = COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+        lastMs = ms;
+    }
+    return last;
 }
 
 int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/base/WinTypes.h"
 #include "platform/datetime/COleDateTimeSpan.h"
@@ -83,6 +84,8 @@ public:
     // VAR_TIMEVALUEONLY keep only the time (on the zero date), VAR_DATEVALUEONLY only the date
     // (at midnight); a text holding only a time gives the zero date.
     BOOL ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags = 0, LCID lcid = LANG_USER_DEFAULT);
+    // The same for a text that need not end in a NUL.
+    BOOL ParseDateTimeText(std::string_view text, DWORD dwFlags = 0);
 
     // Milliseconds since midnight of the zero date on the linear scale; empty for a value that
     // is not valid or a DATE outside the representable range.

@@ -74,6 +74,19 @@ LocalDateTime Clock::Now() {
     return FromLocalMs(s.wallMs);
 }
 
+std::int64_t Clock::NowLocalMs() {
+    const State& s = TheState();
+    if (s.mode == Mode::Real)
+        return ToLocalMs(RealNow());
+    if (s.mode == Mode::Running)
+        return s.wallMs + (RealTickMs() - s.tickMs);
+    return s.wallMs;
+}
+
+bool Clock::IsReal() {
+    return TheState().mode == Mode::Real;
+}
+
 std::int64_t Clock::TickMs() {
     const State& s = TheState();
     return s.mode == Mode::Virtual ? s.tickMs : RealTickMs();

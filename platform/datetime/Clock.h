@@ -25,6 +25,10 @@ class Clock {
 public:
     // The current local wall time.
     static LocalDateTime Now();
+    // The same moment as milliseconds on the local time line (ToLocalMs of Now()).
+    static std::int64_t NowLocalMs();
+    // Whether Now() reads the system's clock (and its time zone) rather than a set moment.
+    static bool IsReal();
     // Milliseconds on a monotonic scale with an arbitrary origin.
     static std::int64_t TickMs();
 

@@ -75,9 +75,17 @@ private:
     std::size_t m_count = 0;
 };
 
-// False for a text that is no notation at the level of its characters.
+// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
+// with room to spare; a longer text is refused without further work.
+constexpr std::size_t kMostVisibleCharacters = 64;
+
+int MonthOfName(std::string_view word);
+
+// False for a text that is no notation at the level of its characters, or that has more visible
+// characters than any notation.
 bool Tokenize(std::string_view text, Tokens& tokens) {
     bool space = false;
+    std::size_t visible = 0;
     for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
         const char c = text[i];
         if (IsSpace(c)) {
@@ -96,14 +104,20 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
         } else if (IsLetter(c)) {
-            while (j < text.size() && IsLetter(text[j]))
+            while (j < text.size() && IsLetter(text[j]) && j - i <= kMostVisibleCharacters)
                 ++j;
+            // A notation reads no word but a month name and a designator: any other word leaves
+            // the text unread, so the rest of it need not be looked at.
+            const std::string_view word = text.substr(i, j - i);
+            if (MonthOfName(word) == 0 && !WordIs(word, "AM") && !WordIs(word, "PM"))
+                return false;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
             return false;
         }
         t.text = text.substr(i, j - i);
-        if (!tokens.push_back(t))
+        visible += j - i;
+        if (visible > kMostVisibleCharacters || !tokens.push_back(t))
             return false;
         space = false;
         i = j;
@@ -115,7 +129,13 @@ int MonthOfName(std::string_view word) {
     static constexpr std::string_view kNames[12] = {
         "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    // The names run from three to nine letters; the first letter rules out most of them.
+    if (word.size() < 3 || word.size() > 9)
+        return 0;
+    const char first = vantrell::AsciiToUpper(word[0]);
     for (int m = 0; m < 12; ++m) {
+        if (kNames[m][0] != first)
+            continue;
         if (WordIs(word, kNames[m]) || WordIs(word, kNames[m].substr(0, 3)))
             return m + 1;
     }
@@ -333,17 +353,14 @@ private:
     std::size_t m_pos = 0;
 };
 
-// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
-// with room to spare; a longer text is refused without further work.
-constexpr int kMostVisibleCharacters = 64;
-
 }  // namespace
 
 BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
+    return ParseDateTimeText(lpszDate ? lpszDate : "", dwFlags);
+}
+
+BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
     m_status = invalid;
-    const std::string_view text(lpszDate ? lpszDate : "");
-    if (vantrell::HasMoreVisibleCharacters(text, kMostVisibleCharacters))
-        return FALSE;
     Tokens tokens;
     if (!Tokenize(text, tokens) || tokens.empty())
         return FALSE;

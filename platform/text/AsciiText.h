@@ -14,7 +14,8 @@
 namespace vantrell {
 
 constexpr bool IsAsciiWhiteSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+    // A blank, or tab to carriage return (9 to 13): two comparisons in place of six.
+    return ch == ' ' || static_cast<unsigned char>(ch - '\t') <= '\r' - '\t';
 }
 constexpr bool IsAsciiDigit(char ch) {
     return ch >= '0' && ch <= '9';
@@ -88,6 +89,10 @@ inline std::size_t SkipBlanks(std::string_view text, std::size_t from = 0) {
 inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
     if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
         return from;
+    // Long runs are mostly blanks, and blanks take the cheaper test.
+    from = SkipBlanks(text, from);
+    if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
+        return from;
 #if defined(__SSE2__)
     const auto mask = [](__m128i chunk) { return detail::WhiteSpaceMask(chunk); };
 #else
@@ -110,6 +115,35 @@ inline bool HasMoreVisibleCharacters(std::string_view text, std::size_t limit) {
         }
     }
     return false;
+}
+
+// Where the visible characters of a text lie, and whether there are more than a limit of them:
+// one forward pass, runs of white space passed in bulk, that stops counting as soon as the
+// limit is passed.
+struct VisibleExtent {
+    std::size_t first = 0;  // of the first visible character (the size when there is none)
+    std::size_t last = 0;   // one past the last visible character
+    bool tooMany = false;   // when set, last is where counting stopped
+};
+
+inline VisibleExtent MeasureVisible(std::string_view text, std::size_t limit) {
+    VisibleExtent extent;
+    extent.first = SkipWhiteSpace(text);
+    extent.last = extent.first;
+    std::size_t visible = 0;
+    for (std::size_t i = extent.first; i < text.size();) {
+        if (IsAsciiWhiteSpace(text[i])) {
+            // Most runs between words are one character long: the bulk skip starts after it.
+            i = SkipWhiteSpace(text, i + 1);
+            continue;
+        }
+        if (++visible > limit) {
+            extent.tooMany = true;
+            return extent;
+        }
+        extent.last = ++i;
+    }
+    return extent;
 }
 
 }  // namespace vantrell

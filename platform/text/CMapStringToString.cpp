@@ -1,5 +1,6 @@
 #include "platform/text/CMapStringToString.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -38,6 +39,8 @@ void CMapStringToString::Rehash(std::size_t bucketCount) {
 
 int CMapStringToString::Insert(LPCTSTR key, std::size_t hash) {
     m_entries.push_back(Entry{CString(key), CString(), hash, -1});
+    m_longestKey =
+        std::max(m_longestKey, static_cast<std::size_t>(m_entries.back().key.GetLength()));
     if (m_entries.size() > m_buckets.size()) {
         Rehash(m_buckets.empty() ? 17 : m_buckets.size() * 2 + 1);
     } else {
@@ -50,6 +53,8 @@ int CMapStringToString::Insert(LPCTSTR key, std::size_t hash) {
 }
 
 const CString* CMapStringToString::PLookup(std::string_view key) const {
+    if (key.size() > m_longestKey)
+        return nullptr;
     const int i = Find(key, HashOf(key));
     return i < 0 ? nullptr : &m_entries[static_cast<std::size_t>(i)].value;
 }
@@ -86,6 +91,7 @@ BOOL CMapStringToString::RemoveKey(LPCTSTR key) {
 void CMapStringToString::RemoveAll() {
     m_entries.clear();
     m_buckets.clear();
+    m_longestKey = 0;
 }
 
 // A position is the index of the next entry plus one, so that null ends the iteration.

@@ -51,5 +51,6 @@ private:
     void Rehash(std::size_t bucketCount);
 
     std::vector<Entry> m_entries;
-    std::vector<int> m_buckets;  // first entry of each bucket, -1 for none
+    std::vector<int> m_buckets;    // first entry of each bucket, -1 for none
+    std::size_t m_longestKey = 0;  // no stored key is longer: a longer one is not looked up
 };
