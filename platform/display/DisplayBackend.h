@@ -16,9 +16,9 @@ namespace vantrell {
 // The pixels presented into a native window cover its whole rectangle: the window layer
 // draws frames and captions itself, so a back end should ask its desktop for no decoration.
 struct NativeWindowSpec {
-    CRect screenRect;          // outer rectangle in screen coordinates
-    bool popup = false;        // no caption: placed exactly, above its owner, never managed
-    NativeHandle owner = 0;    // native window it belongs to, 0 for none
+    CRect screenRect;        // outer rectangle in screen coordinates
+    bool popup = false;      // no caption: placed exactly, above its owner, never managed
+    NativeHandle owner = 0;  // native window it belongs to, 0 for none
     CString title;
 };
 
@@ -36,7 +36,8 @@ public:
     virtual void ShowNativeWindow(NativeHandle window, bool visible) = 0;
     virtual void RaiseNativeWindow(NativeHandle window) = 0;
     virtual void SetNativeWindowTitle(NativeHandle window, const CString& title) = 0;
-    virtual void SetNativeWindowIcon(NativeHandle window, const PixelBuffer& large, const PixelBuffer& small) = 0;
+    virtual void SetNativeWindowIcon(NativeHandle window, const PixelBuffer& large,
+                                     const PixelBuffer& small) = 0;
     // Asks that the window get the keyboard (a request: a window manager may refuse).
     virtual void FocusNativeWindow(NativeHandle window) = 0;
 
@@ -45,7 +46,8 @@ public:
 
     // Delivers pending input to `sink`, waiting at most timeoutMs (0: do not wait, -1: until
     // something arrives or Wake is called) when none is pending.
-    virtual void PumpEvents(std::int64_t timeoutMs, const std::function<void(const InputEvent&)>& sink) = 0;
+    virtual void PumpEvents(std::int64_t timeoutMs,
+                            const std::function<void(const InputEvent&)>& sink) = 0;
     // Ends a wait in PumpEvents early; safe to call at any time on the UI thread.
     virtual void Wake() = 0;
 

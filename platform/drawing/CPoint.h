@@ -20,7 +20,9 @@ public:
     constexpr CPoint(int px, int py) : POINT{px, py} {}
     constexpr CPoint(const POINT& p) : POINT(p) {}  // NOLINT: implicit like the original
     // Points packed into an LPARAM by mouse messages.
-    static constexpr CPoint FromLParam(LPARAM lp) { return CPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); }
+    static constexpr CPoint FromLParam(LPARAM lp) {
+        return CPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+    }
     constexpr LPARAM ToLParam() const {
         return MAKELPARAM(static_cast<WORD>(x & 0xFFFF), static_cast<WORD>(y & 0xFFFF));
     }
@@ -40,5 +42,7 @@ public:
         Offset(-o.x, -o.y);
         return *this;
     }
-    friend constexpr bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
+    friend constexpr bool operator==(const CPoint& a, const CPoint& b) {
+        return a.x == b.x && a.y == b.y;
+    }
 };

@@ -67,8 +67,10 @@ public:
     constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
     constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
     constexpr void NormalizeRect() {
-        if (left > right) std::swap(left, right);
-        if (top > bottom) std::swap(top, bottom);
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
     }
 
     // Empty results are set to all zeros, as the original does.
@@ -109,4 +111,6 @@ public:
     }
 };
 
-constexpr BOOL PtInRect(const RECT* r, POINT p) { return CRect(*r).PtInRect(CPoint(p)); }
+constexpr BOOL PtInRect(const RECT* r, POINT p) {
+    return CRect(*r).PtInRect(CPoint(p));
+}

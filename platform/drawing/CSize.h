@@ -9,5 +9,7 @@ public:
     constexpr CSize(const SIZE& s) : SIZE(s) {}  // NOLINT: implicit like the original
     constexpr CSize operator+(const CSize& o) const { return CSize(cx + o.cx, cy + o.cy); }
     constexpr CSize operator-(const CSize& o) const { return CSize(cx - o.cx, cy - o.cy); }
-    friend constexpr bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
+    friend constexpr bool operator==(const CSize& a, const CSize& b) {
+        return a.cx == b.cx && a.cy == b.cy;
+    }
 };

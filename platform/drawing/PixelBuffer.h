@@ -22,14 +22,17 @@ public:
     CRect Bounds() const { return CRect(0, 0, m_width, m_height); }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
-    std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    std::uint32_t* Row(int y) {
+        return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
     const std::uint32_t* Row(int y) const {
         return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
     }
     // Reads outside the surface give 0; writes outside it are dropped.
     std::uint32_t At(int x, int y) const { return Contains(x, y) ? Row(y)[x] : 0; }
     void Set(int x, int y, std::uint32_t rgb) {
-        if (Contains(x, y)) Row(y)[x] = rgb;
+        if (Contains(x, y))
+            Row(y)[x] = rgb;
     }
     std::uint32_t* Data() { return m_pixels.data(); }
     const std::uint32_t* Data() const { return m_pixels.data(); }
@@ -42,11 +45,12 @@ private:
 
 // COLORREF is 0x00BBGGRR; pixels are 0x00RRGGBB.
 constexpr std::uint32_t PixelFromColorRef(COLORREF c) {
-    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
-           GetBValue(c);
+    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
 }
 constexpr COLORREF ColorRefFromPixel(std::uint32_t p) {
-    return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
+    return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+               static_cast<int>(p & 0xFF));
 }
 
 }  // namespace vantrell

@@ -10,31 +10,40 @@ namespace {
 bool IsCBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
-char AsciiUpper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
-char AsciiLower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch; }
+char AsciiUpper(char ch) {
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+}
+char AsciiLower(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+}
 
 std::size_t Clamp(int value, std::size_t limit) {
-    if (value < 0) return 0;
+    if (value < 0)
+        return 0;
     return std::min(static_cast<std::size_t>(value), limit);
 }
 
 }  // namespace
 
 CString::CString(const char* text, int length) {
-    if (text && length > 0) m_str.assign(text, static_cast<std::size_t>(length));
+    if (text && length > 0)
+        m_str.assign(text, static_cast<std::size_t>(length));
 }
 
 CString::CString(char ch, int repeat) {
-    if (repeat > 0) m_str.assign(static_cast<std::size_t>(repeat), ch);
+    if (repeat > 0)
+        m_str.assign(static_cast<std::size_t>(repeat), ch);
 }
 
 char CString::GetAt(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_str.size()) return '\0';
+    if (index < 0 || static_cast<std::size_t>(index) >= m_str.size())
+        return '\0';
     return m_str[static_cast<std::size_t>(index)];
 }
 
 void CString::SetAt(int index, char ch) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_str.size()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= m_str.size())
+        return;
     m_str[static_cast<std::size_t>(index)] = ch;
 }
 
@@ -51,7 +60,8 @@ CString& CString::operator+=(const CString& text) {
     return *this;
 }
 CString& CString::operator+=(const char* text) {
-    if (text) m_str += text;
+    if (text)
+        m_str += text;
     return *this;
 }
 CString& CString::operator+=(char ch) {
@@ -70,8 +80,10 @@ int CString::CompareNoCase(const char* text) const {
     for (;; ++a, ++b) {
         const auto ca = static_cast<unsigned char>(AsciiLower(*a));
         const auto cb = static_cast<unsigned char>(AsciiLower(*b));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == 0) return 0;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
     }
 }
 
@@ -86,7 +98,9 @@ CString CString::Mid(int first, int count) const {
     return CString(m_str.substr(from, n));
 }
 
-CString CString::Left(int count) const { return CString(m_str.substr(0, Clamp(count, m_str.size()))); }
+CString CString::Left(int count) const {
+    return CString(m_str.substr(0, Clamp(count, m_str.size())));
+}
 
 CString CString::Right(int count) const {
     const std::size_t n = Clamp(count, m_str.size());
@@ -103,9 +117,15 @@ CString CString::SpanExcluding(const char* set) const {
     return Left(static_cast<int>(n));
 }
 
-void CString::MakeUpper() { std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiUpper); }
-void CString::MakeLower() { std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiLower); }
-void CString::MakeReverse() { std::reverse(m_str.begin(), m_str.end()); }
+void CString::MakeUpper() {
+    std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiUpper);
+}
+void CString::MakeLower() {
+    std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiLower);
+}
+void CString::MakeReverse() {
+    std::reverse(m_str.begin(), m_str.end());
+}
 
 void CString::TrimLeft() {
     auto it = std::find_if_not(m_str.begin(), m_str.end(), IsCBlank);
@@ -119,26 +139,33 @@ void CString::Trim() {
     TrimRight();
     TrimLeft();
 }
-void CString::TrimLeft(char ch) { m_str.erase(0, m_str.find_first_not_of(ch)); }
+void CString::TrimLeft(char ch) {
+    m_str.erase(0, m_str.find_first_not_of(ch));
+}
 void CString::TrimRight(char ch) {
     const std::size_t keep = m_str.find_last_not_of(ch);
     m_str.erase(keep == std::string::npos ? 0 : keep + 1);
 }
-void CString::TrimLeft(const char* set) { m_str.erase(0, m_str.find_first_not_of(set ? set : "")); }
+void CString::TrimLeft(const char* set) {
+    m_str.erase(0, m_str.find_first_not_of(set ? set : ""));
+}
 void CString::TrimRight(const char* set) {
     const std::size_t keep = m_str.find_last_not_of(set ? set : "");
     m_str.erase(keep == std::string::npos ? 0 : keep + 1);
 }
 
 int CString::Find(char ch, int start) const {
-    if (start < 0) start = 0;
+    if (start < 0)
+        start = 0;
     const std::size_t at = m_str.find(ch, static_cast<std::size_t>(start));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Find(const char* text, int start) const {
-    if (start < 0) start = 0;
-    if (static_cast<std::size_t>(start) > m_str.size()) return -1;
+    if (start < 0)
+        start = 0;
+    if (static_cast<std::size_t>(start) > m_str.size())
+        return -1;
     const std::size_t at = m_str.find(text ? text : "", static_cast<std::size_t>(start));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
@@ -167,7 +194,8 @@ int CString::Replace(char from, char to) {
 int CString::Replace(const char* from, const char* to) {
     const std::string_view f(from ? from : "");
     const std::string_view t(to ? to : "");
-    if (f.empty()) return 0;
+    if (f.empty())
+        return 0;
     int count = 0;
     std::string out;
     std::size_t pos = 0;
@@ -176,7 +204,8 @@ int CString::Replace(const char* from, const char* to) {
         out.append(t);
         ++count;
     }
-    if (count == 0) return 0;
+    if (count == 0)
+        return 0;
     out.append(m_str, pos);
     m_str = std::move(out);
     return count;
@@ -237,8 +266,18 @@ void CString::ReleaseBuffer(int newLength) {
     }
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.Str() + b.Str()); }
-CString operator+(const CString& a, const char* b) { return CString(a.Str() + (b ? b : "")); }
-CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.Str()); }
-CString operator+(const CString& a, char b) { return CString(a.Str() + b); }
-CString operator+(char a, const CString& b) { return CString(a + b.Str()); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.Str() + b.Str());
+}
+CString operator+(const CString& a, const char* b) {
+    return CString(a.Str() + (b ? b : ""));
+}
+CString operator+(const char* a, const CString& b) {
+    return CString((a ? a : "") + b.Str());
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.Str() + b);
+}
+CString operator+(char a, const CString& b) {
+    return CString(a + b.Str());
+}

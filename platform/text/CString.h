@@ -17,8 +17,8 @@ public:
     CString(const char* text) : m_str(text ? text : "") {}  // NOLINT: implicit like the original
     CString(const char* text, int length);
     CString(char ch, int repeat = 1);
-    CString(std::string_view text) : m_str(text) {}  // NOLINT
-    CString(const std::string& text) : m_str(text) {}  // NOLINT
+    CString(std::string_view text) : m_str(text) {}                   // NOLINT
+    CString(const std::string& text) : m_str(text) {}                 // NOLINT
     CString(std::string&& text) noexcept : m_str(std::move(text)) {}  // NOLINT
 
     int GetLength() const { return static_cast<int>(m_str.size()); }

@@ -18,7 +18,8 @@ public:
     explicit HeadlessSession(CSize screen = CSize(1024, 768),
                              const LocalDateTime& start = LocalDateTime{2003, 1, 5, 10, 0, 0, 0})
         : m_clock(start, true), m_display(screen) {
-        if (!FontResolver::IsPinned()) FontResolver::PinForTests();
+        if (!FontResolver::IsPinned())
+            FontResolver::PinForTests();
         WindowManager::Install(m_display);
     }
     ~HeadlessSession() { WindowManager::Uninstall(); }

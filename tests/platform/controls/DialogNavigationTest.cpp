@@ -85,10 +85,15 @@ TEST(DialogNavigation, ArrowsMoveWithinTheGroupAndSkipLabels) {
         int next;
     };
     const std::vector<Case> cases = {
-        {1, false, 2}, {2, false, 0},   {0, true, 2},
-        {1, true, 0},  {4, false, 4},  // the label and the disabled button leave the edit alone in
-                                       // its group
-        {4, true, 4},  {-1, false, -1}, {9, false, -1},
+        {1, false, 2},
+        {2, false, 0},
+        {0, true, 2},
+        {1, true, 0},
+        {4, false, 4},  // the label and the disabled button leave the edit alone in
+                        // its group
+        {4, true, 4},
+        {-1, false, -1},
+        {9, false, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(vantrell::NextInGroup(controls, c.from, c.backward), c.next) << c.from;

@@ -74,7 +74,8 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
 
     // Into VANTRELL_SAMPLE_DIR when set, else the working folder (build/tests under ctest).
     const char* dir = std::getenv("VANTRELL_SAMPLE_DIR");
-    const std::string path = std::string(dir != nullptr && *dir != 0 ? dir : ".") + "/text_sample.png";
+    const std::string path =
+        std::string(dir != nullptr && *dir != 0 ? dir : ".") + "/text_sample.png";
     ASSERT_TRUE(vantrell::WritePng(path, surface));
     vantrell::PixelBuffer back;
     ASSERT_TRUE(vantrell::ReadPng(path, back));
