@@ -87,6 +87,9 @@ private:
         m_popupRect = spec.screenRect;
         m_popup = m_display.CreateNativeWindow(spec);
         m_display.ShowNativeWindow(m_popup, true);
+        // Drawn at once as well as on its first Expose, so that the picture does not hang on
+        // when the server gets round to reporting the mapping.
+        Paint(m_popup);
         Trace("sample: popup open");
     }
 
