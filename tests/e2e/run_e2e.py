@@ -514,18 +514,25 @@ def scenario_vantrell(session, program):
             state["date_text"] = found.group(1)
             print(f"    dragged to {found.group(1)} and released outside")
 
-        def month_from_picker():
+        def hold_on_title(shot_name):
+            """Opens the calendar and holds the button down on its month title. Gives the
+            calendar, the title's middle, the date the field shows and the month list; the
+            caller releases the button."""
             session.xdo("mousemove", *state["button"], "click", "1")
             (calendar,) = wait_for_popups(session, 1)
-            shot = session.wait_for_screen("calendar-for-the-picker",
+            shot = session.wait_for_screen(shot_name,
                                            lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
             title = header_middle(shot, calendar)
             shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
             session.xdo("mousemove", *title, "mousedown", "1")
+            found = [p for p in wait_for_popups(session, 2) if p != calendar]
+            check(len(found) == 1, f"the month list is not a new window: {found}")
+            return calendar, title, shown, found[0]
+
+        def month_from_picker():
             try:
-                found = [p for p in wait_for_popups(session, 2) if p != calendar]
-                check(len(found) == 1, f"the month list is not a new window: {found}")
-                (lx, ly, lw, lh), = found
+                calendar, title, shown, found = hold_on_title("calendar-for-the-picker")
+                lx, ly, lw, lh = found
                 check(abs(lx + lw // 2 - title[0]) <= 2 and abs(ly + lh // 2 - title[1]) <= 2,
                       f"the month list {found[0]} is not centred on the press at {title}")
                 row = lh // 7  # seven rows of the day font's height, the shown month in the middle
@@ -555,26 +562,18 @@ def scenario_vantrell(session, program):
             print(f"    two rows down from {shown[:2]}/{shown[6:]}, then picked {found.group(1)}")
 
         def picker_scrolls():
-            session.xdo("mousemove", *state["button"], "click", "1")
-            (calendar,) = wait_for_popups(session, 1)
-            shot = session.wait_for_screen("calendar-for-scrolling",
-                                           lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
-            title = header_middle(shot, calendar)
-            shown = state.get("date_text", f"{REFERENCE_DAY:%m/%d/%Y}")
-            # The list holds three months after the shown one; the pointer held far below it
-            # scrolls on past them for as long as it stays there.
-            last = (int(shown[6:]) * 12 + int(shown[:2]) - 1) + 3
-            session.xdo("mousemove", *title, "mousedown", "1")
             try:
-                found = [p for p in wait_for_popups(session, 2) if p != calendar]
-                check(len(found) == 1, f"the month list is not a new window: {found}")
-                (lx, ly, lw, lh), = found
+                calendar, title, shown, found = hold_on_title("calendar-for-scrolling")
+                lx, ly, lw, lh = found
                 session.xdo("mousemove", title[0], ly + lh + 40, "sleep", "1.0")
                 session.screenshot("picker-scrolled")
             finally:
                 session.xdo("mouseup", "1")
             wait_for_popups(session, 1)
             hold_click(session, calendar[0] + calendar[2] // 2, calendar[1] + calendar[3] // 2)
+            # The list holds three months after the shown one; the pointer held far below it
+            # scrolled on past them for as long as it stayed there.
+            last = (int(shown[6:]) * 12 + int(shown[:2]) - 1) + 3
             # Leaving the field for the button rewrote its text as it was; the pick is another.
             found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(shown))
             wait_for_popups(session, 0)
