@@ -1,11 +1,16 @@
-# Warnings are errors on our own code only; third-party headers come in as system includes.
+# Our own code is built with a strict set of warnings; they become errors only where asked for
+# (VANTRELL_WERROR, on in our scripts and CI), so that a user's build never fails on a warning
+# that a newer compiler adds. Third-party headers come in as system includes.
 function(vantrell_warnings target)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
         return()
     endif()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                             -Wold-style-cast -Woverloaded-virtual -Werror)
+                                             -Wold-style-cast -Woverloaded-virtual)
+    if(VANTRELL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # Sources are picked up by folder so that adding a file never needs a build-file edit.

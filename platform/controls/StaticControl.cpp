@@ -17,7 +17,6 @@ struct StaticState {
     HICON icon = nullptr;
 };
 
-constexpr auto StateOf = ControlStateOf<StaticState>;
 
 void Paint(HWND hWnd, StaticState& s, CDC& dc) {
     CRect client;

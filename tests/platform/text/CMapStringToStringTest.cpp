@@ -41,12 +41,12 @@ TEST(CMapStringToString, GrowsAndIteratesEveryEntryOnce) {
     CMapStringToString map;
     std::map<std::string, std::string> expected;
     for (int i = 0; i < 1000; ++i) {
-        const std::string key = "K" + std::to_string(i);
+        const std::string key = std::string("K").append(std::to_string(i));
         map.SetAt(key.c_str(), std::to_string(i * 7).c_str());
         expected[key] = std::to_string(i * 7);
     }
     for (int i = 0; i < 1000; i += 3) {
-        const std::string key = "K" + std::to_string(i);
+        const std::string key = std::string("K").append(std::to_string(i));
         EXPECT_TRUE(map.RemoveKey(key.c_str()));
         expected.erase(key);
     }

@@ -16,7 +16,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr std::uint32_t kRedPixel = 0xFF0000;
 constexpr std::uint32_t kBluePixel = 0x0000FF;
-constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
 
 // Fills its whole client area with one colour on every paint, and remembers the clip box.
 class FillingWnd : public LoggingWnd {
