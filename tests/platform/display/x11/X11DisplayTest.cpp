@@ -17,6 +17,7 @@
 #include "platform/display/x11/OpenX11Display.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/display/x11/X11Surface.h"
+#include "support/TestFolder.h"
 
 namespace vantrell {
 namespace {
@@ -624,7 +625,7 @@ protected:
 
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
     std::string PasteElsewhere(const char* arguments) {
-        const std::string path = testing::TempDir() + "vantrell_x11_paste.txt";
+        const std::string path = test::TestFile("x11_paste.txt");
         const pid_t pid = test::StartWithDisplay(
             s_server->Name(), std::string("xclip -selection clipboard -o ") + arguments, path);
         int status = -1;
