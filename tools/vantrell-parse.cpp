@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/datetime/Clock.h"
 #include "tools/parse/AnswerWriter.h"
 #include "tools/parse/CommandLine.h"
 #include "tools/parse/JsonText.h"
@@ -133,7 +134,8 @@ private:
                 Field("date", "%Y-%m-%d", result);
             if (mode != vantrell::Mode::Date)
                 Field("time", "%H:%M:%S", result);
-            Field("text", m_settings.format, result);
+            if (m_settings.formatGiven)
+                Field("text", m_settings.format, result);
         } else {
             m_line += ",\"value\":null";
         }
@@ -192,6 +194,17 @@ bool AnswerLines(int fd, const std::string& name, Answerer& answerer, AnswerWrit
 }
 
 int Run(const Settings& settings) {
+    if (const auto& now = settings.parse.now) {
+        // The process clock too, for a parser that reads the reference moment from it.
+        vantrell::LocalDateTime moment;
+        moment.year = now->year;
+        moment.month = now->month;
+        moment.day = now->day;
+        moment.hour = now->hour;
+        moment.minute = now->minute;
+        moment.second = now->second;
+        vantrell::Clock::SetFixed(moment);
+    }
     AnswerWriter out(STDOUT_FILENO);
     Answerer answerer(settings, out);
     bool inputOk = true;

@@ -28,7 +28,8 @@ const char* const kUsage =
     "                          output format (default '%Y-%m-%d %H:%M:%S'), strftime-style codes\n"
     "                          such as %Y %m %d %H %M %S %p %A %B %j %F %T and %%; no newline\n"
     "      --json              one JSON object per line: input, status, value (ISO 8601),\n"
-    "                          date and time (as the mode reads them), text (the format)\n"
+    "                          date and time (as the mode reads them), and text (the\n"
+    "                          value through --format or +FORMAT, when given)\n"
     "      --explain           add the rule that read each phrase: after a tab, or in JSON as\n"
     "                          \"rule\"\n"
     "      --hour-rule N       how a bare hour is read: 0 below 7 is afternoon (default),\n"
@@ -69,6 +70,7 @@ void SetFormat(Settings& settings, std::string_view format) {
     if (format.find('\n') != std::string_view::npos)
         Fail("the format may not hold a newline: each answer is one line");
     settings.format = format;
+    settings.formatGiven = true;
 }
 
 }  // namespace

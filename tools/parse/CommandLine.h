@@ -18,6 +18,7 @@ struct Source {
 struct Settings {
     vantrell::Options parse;
     std::string format = "%Y-%m-%d %H:%M:%S";
+    bool formatGiven = false;  // by --format or +FORMAT
     bool json = false;
     bool explain = false;
     std::vector<Source> sources;  // none: standard input
