@@ -1,0 +1,26 @@
+#pragma once
+// How the machine's time zone reads a local wall-clock time: the zone of TZ, else of
+// /etc/localtime, else UTC, as the C library sees it (a change of TZ takes effect at the next
+// tzset()). Safe to call from several threads at once.
+
+#include <cstdint>
+#include <string>
+
+namespace vantrell {
+
+struct ZoneReading {
+    std::int64_t epochSeconds = 0;  // the instant: seconds since 1970-01-01 00:00 UTC
+    int utcOffsetSeconds = 0;       // local time minus UTC under this reading
+    std::string abbreviation;       // "CET", "EDT"; empty when the zone names none
+};
+
+// The instant that a wall time (seconds since 1970-01-01 00:00 on the local scale) stands for.
+// A wall time that occurs twice, when the clocks go back, is its first occurrence (the offset
+// before the change). A wall time that never occurs, in the gap when the clocks go forward, is
+// read with the offset before the gap, as if the change had not happened yet: 02:30 in a gap
+// from 02:00 to 03:00 is the instant shown as 03:30 afterwards. In every case
+// epochSeconds + utcOffsetSeconds == wallSeconds, so the offset and the abbreviation always
+// describe the reading that gave the instant.
+ZoneReading ReadWallTime(std::int64_t wallSeconds);
+
+}  // namespace vantrell
