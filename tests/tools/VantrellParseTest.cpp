@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -448,6 +449,23 @@ TEST(VantrellParse, ExplainAddsTheRuleAfterATab) {
     const Outcome json = RunTool({kNow, "--explain", "--json", "banana"});
     EXPECT_EQ(json.out, R"({"input":"banana","status":"unrecognized","value":null,"rule":null})"
                         "\n");
+}
+
+TEST(VantrellParse, FormatCodesOfDate) {
+    // A zone rule written out, so that no zone database is needed: %s %z %Z follow TZ.
+    const char* saved = std::getenv("TZ");
+    const std::string keep = saved ? saved : "";
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    const Outcome summer =
+        RunTool({"--now=2002-07-04 09:05:03", "today", "+%F|%T|%D|%R|%e|%s|%u|%Z|%z|%j|%w|%%|%k"});
+    const Outcome winter = RunTool({"--now=2002-12-08 23:59:59", "today", "+%e|%s|%u|%Z|%z"});
+    if (saved)
+        setenv("TZ", keep.c_str(), 1);
+    else
+        unsetenv("TZ");
+    EXPECT_EQ(summer.out,
+              "2002-07-04|09:05:03|07/04/02|09:05| 4|1025787903|4|EDT|-0400|185|4|%|%k\n");
+    EXPECT_EQ(winter.out, " 8|1039409999|7|EST|-0500\n");
 }
 
 }  // namespace
