@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and uses it from outside, as a user would: an outside
 # project through find_package(Vantrell) and through pkg-config, the header next to the X11
-# and glib headers, the package's components, and the Python module when it was built.
+# and glib headers, the package's components, and the Python module when it was built. Last,
+# the source tree as a sub-project of another (configured only: the code is the same).
 #
 #   consumer_test.sh BUILD_DIR CXX "EXTRA_FLAGS" [PYTHON]
 set -euo pipefail
@@ -81,3 +82,8 @@ print(vantrell.parse("christmas", now=datetime.datetime(2002, 12, 18, 10), mode=
     same "$out" "$expect" || fail "python: '$out', expected '$expect'"
     echo "ok: python3 -c 'import vantrell' from $(dirname "${module#$prefix/}")"
 fi
+
+# 5. The source tree inside another project.
+cmake -S "$here/host" -B "$work/host" "${generator[@]}" -DVANTRELL_SOURCE_DIR="$here/../.." \
+      -DCMAKE_CXX_COMPILER="$cxx" >"$work/host.log" 2>&1 || { cat "$work/host.log"; fail "as a sub-project"; }
+echo "ok: as a sub-project: only Vantrell::vantrell, the build type left alone"
