@@ -36,13 +36,13 @@ void Complain(const std::string& message) {
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
 }
 
-const char* StatusWord(vantrell::Status status) {
+const char* StatusWord(vantrell::ParseStatus status) {
     switch (status) {
-        case vantrell::Status::Valid:
+        case vantrell::ParseStatus::Valid:
             return "valid";
-        case vantrell::Status::Invalid:
+        case vantrell::ParseStatus::Invalid:
             return "invalid";
-        case vantrell::Status::Unrecognized:
+        case vantrell::ParseStatus::Unrecognized:
             break;
     }
     return "unrecognized";
