@@ -109,8 +109,8 @@ std::string Describe(const Row& row) {
 
 TEST(ConformanceTable, EveryRowInProcess) {
     const std::vector<Row> rows = LoadTable();
-    ASSERT_GE(rows.size(), CONFORMANCE_MIN_ROWS) << "table missing or short: "
-                                                 << CONFORMANCE_TABLE_PATH;
+    ASSERT_GE(rows.size(), CONFORMANCE_MIN_ROWS)
+        << "table missing or short: " << CONFORMANCE_TABLE_PATH;
     const vantrell::ScopedClock restore(Moment(rows.front().now));
     int failures = 0;
     for (const Row& row : rows) {
@@ -183,10 +183,11 @@ TEST(ConformanceTable, WorkedExamplesThroughTheTool) {
         std::string input;
         for (const Row* row : group)
             input += row->phrase + "\n";
-        const std::vector<std::string> lines = RunTool(
-            {"--mode", std::get<0>(key), "--now", std::get<1>(key), "--hour-rule",
-             std::to_string(std::get<2>(key)), "--morning-start", std::to_string(std::get<3>(key))},
-            input);
+        const std::vector<std::string> lines =
+            RunTool({"--grammar", "seed", "--mode", std::get<0>(key), "--now", std::get<1>(key),
+                     "--hour-rule", std::to_string(std::get<2>(key)), "--morning-start",
+                     std::to_string(std::get<3>(key))},
+                    input);
         ASSERT_EQ(lines.size(), group.size()) << Describe(*group.front());
         for (std::size_t i = 0; i < group.size(); ++i) {
             if (lines[i] != group[i]->want && ++failures <= 50)
