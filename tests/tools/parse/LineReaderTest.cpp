@@ -22,11 +22,11 @@
 #endif
 #endif
 
+#ifndef VANTRELL_NO_NEW_REPLACEMENT
 namespace {
 std::size_t g_failFrom = 0;
 }
 
-#ifndef VANTRELL_NO_NEW_REPLACEMENT
 void* operator new(std::size_t size) {
     if (g_failFrom != 0 && size >= g_failFrom)
         throw std::bad_alloc();
