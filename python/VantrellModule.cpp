@@ -110,6 +110,8 @@ vantrell::Options OptionsOf(const py::handle& now, std::string_view mode, std::s
     options.mode = ModeOf(mode);
     options.grammar = GrammarOf(grammar);
     options.hour_rule = HourRuleOf(hourRule);
+    if (morningStart < 1 || morningStart > 11)
+        throw py::value_error("morning_start must be an hour from 1 to 11");
     options.morning_start = morningStart;
     options.now = MomentOf(now);
     return options;

@@ -90,7 +90,8 @@ class Options(unittest.TestCase):
 
     def test_bad_options_are_refused(self):
         for kwargs in [{"mode": "dates"}, {"grammar": "loose"}, {"hour_rule": "late"},
-                       {"hour_rule": 4}, {"hour_rule": -1}]:
+                       {"hour_rule": 4}, {"hour_rule": -1}, {"morning_start": 0},
+                       {"morning_start": 12}]:
             with self.subTest(**kwargs):
                 with self.assertRaises(ValueError):
                     vantrell.parse("today", **kwargs)
