@@ -56,7 +56,9 @@ struct Options {
     Grammar grammar = Grammar::Extended;
     HourRule hour_rule = HourRule::Fixed;
     int morning_start = 7;  // 1 to 11, for HourRule::Custom
-    // The moment relative phrases count from; the system clock when empty.
+    // The moment relative phrases count from; the local time when empty. The clock is then read
+    // at most once per parse. A moment that does not exist (30 February) counts as no moment:
+    // relative phrases fail, absolute ones ("12/25/2002", "noon") still parse.
     std::optional<DateTime> now;
 };
 
