@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/datetime/Clock.h"
 #include "tools/parse/AnswerWriter.h"
 #include "tools/parse/CommandLine.h"
 #include "tools/parse/JsonText.h"
@@ -194,17 +193,6 @@ bool AnswerLines(int fd, const std::string& name, Answerer& answerer, AnswerWrit
 }
 
 int Run(const Settings& settings) {
-    if (const auto& now = settings.parse.now) {
-        // The process clock too, for a parser that reads the reference moment from it.
-        vantrell::LocalDateTime moment;
-        moment.year = now->year;
-        moment.month = now->month;
-        moment.day = now->day;
-        moment.hour = now->hour;
-        moment.minute = now->minute;
-        moment.second = now->second;
-        vantrell::Clock::SetFixed(moment);
-    }
     AnswerWriter out(STDOUT_FILENO);
     Answerer answerer(settings, out);
     bool inputOk = true;

@@ -441,14 +441,20 @@ TEST(VantrellParse, NewUsageErrors) {
 }
 
 TEST(VantrellParse, ExplainAddsTheRuleAfterATab) {
-    const Outcome plain = RunTool({kNow, "--explain", "tomorrow", "banana"}, "");
-    ASSERT_EQ(plain.status, 1);
-    const std::string lines = plain.out;
-    EXPECT_EQ(lines.rfind("2002-12-19 10:00:00\t", 0), 0u) << lines;
-    EXPECT_NE(lines.find("\nunrecognized\t"), std::string::npos) << lines;
-    const Outcome json = RunTool({kNow, "--explain", "--json", "banana"});
-    EXPECT_EQ(json.out, R"({"input":"banana","status":"unrecognized","value":null,"rule":null})"
-                        "\n");
+    const Outcome plain = RunTool({kNow, "--explain", "3 days after christmas", "banana"}, "");
+    EXPECT_EQ(plain.out,
+              "2002-12-28 00:00:00\tanchored offset > holiday: christmas\nunrecognized\t\n");
+    EXPECT_EQ(plain.status, 1);
+    const Outcome input = RunTool({kNow, "--explain"}, std::string("x\0y\n", 4));
+    EXPECT_EQ(input.out, "invalid input\t\n");
+    const Outcome json =
+        RunTool({kNow, "--explain", "--json", "--mode=date", "3 days after christmas", "banana"});
+    EXPECT_EQ(json.out,
+              R"({"input":"3 days after christmas","status":"valid","value":"2002-12-28T00:00:00",)"
+              R"("date":"2002-12-28","rule":"anchored offset > holiday: christmas"})"
+              "\n"
+              R"({"input":"banana","status":"unrecognized","value":null,"rule":null})"
+              "\n");
 }
 
 TEST(VantrellParse, FormatCodesOfDate) {
