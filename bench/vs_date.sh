@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # vantrell-parse against GNU `date -f` as whole processes: both read the same file of phrases
-# (by default the phrases of bench/ParseCorpus.h, repeated to 242,000 lines), both under
-# faketime at the same moment, both writing "%Y-%m-%d %H:%M:%S". Prints the best wall time of
-# each over a few runs and the ratio. Build vantrell-parse in Release for figures worth quoting.
+# (by default the 242 typed phrases of bench/corpus/typed_phrases.txt, repeated to 242,000
+# lines), both under faketime at the same moment, both writing "%Y-%m-%d %H:%M:%S". Prints the
+# best wall time of each over a few runs and the ratio. Build vantrell-parse in Release for
+# figures worth quoting.
 #
 #   bench/vs_date.sh [--tool PATH] [--corpus FILE] [--lines N] [--runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tool=${VANTRELL_PARSE:-build/tools/vantrell-parse}
-corpus=""
+corpus=bench/corpus/typed_phrases.txt
 lines=242000
 runs=5
 while [ $# -gt 0 ]; do
@@ -38,12 +39,9 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The phrases: one per line of --corpus, or the string literals of the benchmark corpus.
-if [ -n "$corpus" ]; then
-    cp "$corpus" "$work/phrases"
-else
-    sed -n 's/^[[:space:]]*"\(.*\)",[[:space:]]*$/\1/p' bench/ParseCorpus.h >"$work/phrases"
-fi
+# The phrases: one per line of the corpus file.
+[ -r "$corpus" ] || { echo "cannot read the corpus $corpus" >&2; exit 2; }
+cp "$corpus" "$work/phrases"
 count=$(wc -l <"$work/phrases")
 [ "$count" -gt 0 ] || { echo "no phrases found" >&2; exit 2; }
 awk -v n="$lines" '{ p[NR] = $0 } END { for (i = 0; i < n; ++i) print p[i % NR + 1] }' \
