@@ -304,10 +304,10 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
     // pass stops as soon as the collapsed text is too long, so a long text is never copied
     // whole.
-    std::size_t last = text.size();
-    while (last > 0 && IsAsciiWhiteSpace(text[last - 1]))
-        --last;
+    const std::size_t last = TrimmedEnd(text);
     std::size_t i = std::min(SkipWhiteSpace(text), last);
+    m_first = i;
+    m_last = last;
     char* const buffer = m_text;
     TokenWriter writer(buffer, m_tokens, kInlineTokens);
     std::size_t size = 0;
@@ -320,16 +320,23 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             ++collapsed;
             writer.Blank();
             i = c == ' ' ? SkipBlanks(text.substr(0, last), i + 1) : i + 1;
+            if (i < last && text[i - 1] == ' ' && (text[i] == 'M' || text[i] == 'm'))
+                m_hasBlankM = true;
         } else if (kind == CharKind::Other) {  // a separator passes through
+            m_hasPeriod = m_hasPeriod || c == '.';
             buffer[size] = c;
             writer.Separator(size++);
             ++collapsed;
             ++i;
         } else {
             const std::size_t wordStart = size;
-            for (; i < last && KindOf(text[i]) >= CharKind::Digit; ++i) {
+            for (; i < last; ++i) {
+                const CharKind k = KindOf(text[i]);
+                if (k < CharKind::Digit)
+                    break;
                 if (size == kBuffer)
                     return;
+                m_hasDigit = m_hasDigit || k == CharKind::Digit;
                 buffer[size++] = AsciiToUpper(text[i]);
             }
             const std::size_t length = size - wordStart;

@@ -178,6 +178,27 @@ inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
     return detail::Skip(text, from, mask, IsAsciiWhiteSpace);
 }
 
+// One past the last character of the text that is not white space (0 when there is none).
+inline std::size_t TrimmedEnd(std::string_view text) {
+    std::size_t end = text.size();
+    if (end == 0 || !IsAsciiWhiteSpace(text[end - 1]))
+        return end;
+#if defined(__SSE2__)
+    while (end >= 16) {
+        const __m128i chunk =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end - 16));
+        const auto visible =
+            ~static_cast<unsigned>(_mm_movemask_epi8(detail::WhiteSpaceMask(chunk))) & 0xFFFFu;
+        if (visible != 0)
+            return end - 16 + static_cast<std::size_t>(31 - __builtin_clz(visible)) + 1;
+        end -= 16;
+    }
+#endif
+    while (end > 0 && IsAsciiWhiteSpace(text[end - 1]))
+        --end;
+    return end;
+}
+
 // Whether the text holds more than limit characters that are not white space; stops as soon
 // as the answer is known.
 inline bool HasMoreVisibleCharacters(std::string_view text, std::size_t limit) {
