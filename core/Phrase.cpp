@@ -130,8 +130,20 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+// For each first character, the lengths (as bits) of the keywords that begin with it: most
+// words that are no keyword are told so without a probe.
+constexpr auto kLengthsByFirst = [] {
+    std::array<std::uint16_t, 256> lengths{};
+    for (const KeywordEntry& k : kKeywords)
+        lengths[static_cast<unsigned char>(k.text.front())] |=
+            static_cast<std::uint16_t>(1u << k.text.size());
+    return lengths;
+}();
+
 const KeywordEntry* FindKeyword(std::string_view upper) {
     if (upper.empty() || upper.size() > kLongestKeyword)
+        return nullptr;
+    if ((kLengthsByFirst[static_cast<unsigned char>(upper.front())] >> upper.size() & 1u) == 0)
         return nullptr;
     for (std::size_t at = HashOf(upper);; at = (at + 1) % kSlots) {
         const std::uint8_t slot = kTable[at];
@@ -330,16 +342,22 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             ++i;
         } else {
             const std::size_t wordStart = size;
-            for (; i < last; ++i) {
-                const CharKind k = KindOf(text[i]);
+            std::size_t end = i;
+            bool digit = false;
+            for (; end < last; ++end) {
+                const CharKind k = KindOf(text[end]);
                 if (k < CharKind::Digit)
                     break;
-                if (size == kBuffer)
-                    return;
-                m_hasDigit = m_hasDigit || k == CharKind::Digit;
-                buffer[size++] = AsciiToUpper(text[i]);
+                digit = digit || k == CharKind::Digit;
             }
-            const std::size_t length = size - wordStart;
+            const std::size_t length = end - i;
+            if (size + length > kBuffer)
+                return;
+            for (std::size_t k = 0; k < length; ++k)
+                buffer[size + k] = AsciiToUpper(text[i + k]);
+            size += length;
+            i = end;
+            m_hasDigit = m_hasDigit || digit;
             collapsed += length;
             if (collapsed > kLongestCanonical)
                 return;

@@ -27,6 +27,9 @@ constexpr bool IsAsciiLetter(char ch) {
 constexpr char AsciiToUpper(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
 }
+constexpr char AsciiToLower(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+}
 constexpr bool IsAsciiLetterOrDigit(char ch) {
     return IsAsciiLetter(ch) || IsAsciiDigit(ch);
 }
@@ -51,6 +54,17 @@ constexpr bool SameNoCase(std::string_view a, std::string_view b) {
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (AsciiToUpper(a[i]) != AsciiToUpper(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The text, upper-cased, equals the literal, which is upper case.
+constexpr bool EqualsUpper(std::string_view text, std::string_view upperLiteral) {
+    if (text.size() != upperLiteral.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (AsciiToUpper(text[i]) != upperLiteral[i])
             return false;
     }
     return true;
