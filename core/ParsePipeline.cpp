@@ -26,31 +26,34 @@ bool OnZeroDate(const COleDateTime& value) {
     return day && day->year == 1899 && day->month == 12 && day->day == 30;
 }
 
-bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDateTime& out) {
-    // The A.M./P.M. step turns at most four visible characters into two, the standard parser
-    // reads no notation of even a hundred, and the canonical text keeps every visible
-    // character. A text with more than that can succeed nowhere: refuse it before any pass over
-    // it. The same pass finds the visible part, and no later step looks at the white space
-    // around it.
-    const VisibleExtent visible = MeasureVisible(whole, kLongestPhrase + 2);
-    if (visible.tooMany)
+bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase, DWORD flags, COleDateTime& out) {
+    if (!phrase.Ok())
         return false;
-    const std::string_view original = whole.substr(visible.first, visible.last - visible.first);
+    COleDateTime local;
+    if (!ParsePhrase(ctx, phrase.View(), ModeOfFlags(flags), local))
+        return false;
+    out = local;
+    return true;
+}
 
+// The standard parse of the visible part of a text, and the grammar of the parse on its
+// canonical phrase when that fails. `phrase` is the canonical phrase of the whole text when it
+// could be built; it serves unless the A.M./P.M. step rewrites the text.
+bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace, DWORD flags,
+              bool hasDigit, bool mayHoldAmPm, const CanonicalPhrase* phrase, COleDateTime& out) {
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
-    // Every form holds a period or a blank before its M.
     std::optional<CString> rewritten;
-    if ((flags == 0 || flags == VAR_TIMEVALUEONLY) && (visible.hasPeriod || visible.hasBlankM))
-        rewritten = RewriteFirstAmPmForm(original, visible.first > 0);
+    if ((flags == 0 || flags == VAR_TIMEVALUEONLY) && mayHoldAmPm)
+        rewritten = RewriteFirstAmPmForm(original, afterWhiteSpace);
     const std::string_view text = rewritten ? rewritten->View() : original;
 
     // Every notation holds a number: a text without a digit is none.
     COleDateTime local;
     const NotationResult standard =
-        visible.hasDigit ? ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local)
-                         : NotationResult::NoNotation;
+        hasDigit ? ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local)
+                 : NotationResult::NoNotation;
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (standard == NotationResult::Read && (flags != VAR_DATEVALUEONLY || !OnZeroDate(local))) {
         ctx.SetRule(Rule::StandardNotation);
@@ -60,13 +63,31 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
     if (standard == NotationResult::NoSuchMoment)
         ctx.Refuse();
 
-    const CanonicalPhrase phrase(text);
-    if (!phrase.Ok())
+    if (rewritten || !phrase) {
+        const CanonicalPhrase own(text);
+        return ReadPhrase(ctx, own, flags, out);
+    }
+    return ReadPhrase(ctx, *phrase, flags, out);
+}
+
+bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDateTime& out) {
+    // The canonical phrase first: for a text of phrase length it also finds the visible part
+    // and what kinds of character it holds, in the same pass.
+    const CanonicalPhrase phrase(whole);
+    if (phrase.Ok()) {
+        return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
+                        phrase.First() > 0, flags, phrase.HasDigit(),
+                        phrase.HasPeriod() || phrase.HasBlankM(), &phrase, out);
+    }
+    // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into
+    // two, and the standard parser reads no notation of even a hundred: a text with more than
+    // that can succeed nowhere, and is refused before any further pass over it.
+    const VisibleExtent visible = MeasureVisible(whole, kLongestPhrase + 2);
+    if (visible.tooMany)
         return false;
-    if (!ParsePhrase(ctx, phrase.View(), ModeOfFlags(flags), local))
-        return false;
-    out = local;
-    return true;
+    return ReadText(ctx, whole.substr(visible.first, visible.last - visible.first),
+                    visible.first > 0, flags, visible.hasDigit,
+                    visible.hasPeriod || visible.hasBlankM, nullptr, out);
 }
 
 }  // namespace

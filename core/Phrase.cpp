@@ -130,8 +130,20 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+// For each first character, the lengths (as bits) of the keywords that begin with it: most
+// words that are no keyword are told so without a probe.
+constexpr auto kLengthsByFirst = [] {
+    std::array<std::uint16_t, 256> lengths{};
+    for (const KeywordEntry& k : kKeywords)
+        lengths[static_cast<unsigned char>(k.text.front())] |=
+            static_cast<std::uint16_t>(1u << k.text.size());
+    return lengths;
+}();
+
 const KeywordEntry* FindKeyword(std::string_view upper) {
     if (upper.empty() || upper.size() > kLongestKeyword)
+        return nullptr;
+    if ((kLengthsByFirst[static_cast<unsigned char>(upper.front())] >> upper.size() & 1u) == 0)
         return nullptr;
     for (std::size_t at = HashOf(upper);; at = (at + 1) % kSlots) {
         const std::uint8_t slot = kTable[at];
@@ -278,7 +290,71 @@ Phrase Phrase::Tail(std::string_view part) const {
         std::lower_bound(m_tokens, m_tokens + m_count, at,
                          [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
     const auto skipped = static_cast<std::uint32_t>(first - m_tokens);
-    return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped);
+    return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped, m_shared);
+}
+
+bool OperatorIndex::OccursAt(int op, const char* base, std::size_t size, const Token& token) {
+    const std::size_t p = token.begin;
+    const bool blankBefore = p >= 1 && base[p - 1] == ' ';
+    const auto blankAfter = [&](std::size_t length) {
+        return p + length < size && base[p + length] == ' ';
+    };
+    const Keyword sign = op < 5 ? Keyword::PlusSign : Keyword::MinusSign;
+    const Keyword word = op < 5 ? Keyword::Plus : Keyword::Minus;
+    switch (op) {
+        case 0:  // " + "
+        case 5:  // " - "
+            return token.keyword == sign && blankBefore && blankAfter(1);
+        case 1:  // " +"
+        case 7:  // " -"
+            return token.keyword == sign && blankBefore;
+        case 2:  // "+ "
+        case 6:  // "- "
+            return token.keyword == sign && blankAfter(1);
+        case 3:  // "+"
+        case 8:  // "-"
+            return token.keyword == sign;
+        case 4:  // " PLUS "
+        case 9:  // " MINUS "
+            return token.keyword == word && blankBefore && blankAfter(token.length);
+        default:
+            return false;
+    }
+}
+
+OperatorIndex::OperatorIndex(const char* base, std::size_t size, const Token* tokens,
+                             std::uint32_t count)
+    : m_count(count),
+      m_next(
+          std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(kOperators) * (count + 1))) {
+    std::uint32_t* const next = m_next.get();
+    const std::size_t stride = count + 1;
+    for (int op = 0; op < kOperators; ++op)
+        next[static_cast<std::size_t>(op) * stride + count] = count;
+    for (std::uint32_t t = count; t-- > 0;) {
+        const Token& token = tokens[t];
+        const bool candidate = token.keyword == Keyword::PlusSign ||
+                               token.keyword == Keyword::MinusSign ||
+                               token.keyword == Keyword::Plus || token.keyword == Keyword::Minus;
+        for (int op = 0; op < kOperators; ++op) {
+            std::uint32_t* row = next + static_cast<std::size_t>(op) * stride;
+            row[t] = candidate && OccursAt(op, base, size, token) ? t : row[t + 1];
+        }
+    }
+}
+
+std::size_t PhraseShared::LastClock() const {
+    if (lastClock == kUnknown) {
+        const std::size_t at = std::string_view(base, size).rfind("CLOCK");
+        lastClock = at == std::string_view::npos ? kNoClock : at;
+    }
+    return lastClock;
+}
+
+const OperatorIndex& PhraseShared::Operators() const {
+    if (!operators)
+        operators = std::make_unique<OperatorIndex>(base, size, tokens, count);
+    return *operators;
 }
 
 Token* PhraseTokens::Storage(std::size_t count) {
@@ -296,7 +372,8 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     TokenWriter writer(trimmed.data(), tokens, std::max<std::size_t>(trimmed.size(), 1));
     writer.Cut(0, trimmed.size());
     SuffixClasses(tokens, writer.Count(), classes);
-    m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes);
+    m_shared = PhraseShared{trimmed.data(), trimmed.size(), tokens, writer.Count(), nullptr};
+    m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
 CanonicalPhrase::CanonicalPhrase(std::string_view text) {
@@ -304,10 +381,10 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
     // pass stops as soon as the collapsed text is too long, so a long text is never copied
     // whole.
-    std::size_t last = text.size();
-    while (last > 0 && IsAsciiWhiteSpace(text[last - 1]))
-        --last;
+    const std::size_t last = TrimmedEnd(text);
     std::size_t i = std::min(SkipWhiteSpace(text), last);
+    m_first = i;
+    m_last = last;
     char* const buffer = m_text;
     TokenWriter writer(buffer, m_tokens, kInlineTokens);
     std::size_t size = 0;
@@ -320,19 +397,34 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             ++collapsed;
             writer.Blank();
             i = c == ' ' ? SkipBlanks(text.substr(0, last), i + 1) : i + 1;
+            if (i < last && text[i - 1] == ' ' && (text[i] == 'M' || text[i] == 'm'))
+                m_hasBlankM = true;
         } else if (kind == CharKind::Other) {  // a separator passes through
+            m_hasPeriod = m_hasPeriod || c == '.';
             buffer[size] = c;
             writer.Separator(size++);
             ++collapsed;
             ++i;
         } else {
             const std::size_t wordStart = size;
-            for (; i < last && KindOf(text[i]) >= CharKind::Digit; ++i) {
-                if (size == kBuffer)
-                    return;
-                buffer[size++] = AsciiToUpper(text[i]);
+            // The scan stops where the buffer would be full, so a long word is not read whole.
+            const std::size_t stop = std::min(last, i + (kBuffer - size) + 1);
+            std::size_t end = i;
+            bool digit = false;
+            for (; end < stop; ++end) {
+                const CharKind k = KindOf(text[end]);
+                if (k < CharKind::Digit)
+                    break;
+                digit = digit || k == CharKind::Digit;
             }
-            const std::size_t length = size - wordStart;
+            const std::size_t length = end - i;
+            if (size + length > kBuffer)
+                return;
+            for (std::size_t k = 0; k < length; ++k)
+                buffer[size + k] = AsciiToUpper(text[i + k]);
+            size += length;
+            i = end;
+            m_hasDigit = m_hasDigit || digit;
             collapsed += length;
             if (collapsed > kLongestCanonical)
                 return;
@@ -357,7 +449,9 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     if (size > kLongestCanonical || writer.Overflowed())
         return;
     SuffixClasses(m_tokens, writer.Count(), m_classes);
-    m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes);
+    m_shared = PhraseShared{buffer, size, m_tokens, writer.Count(), nullptr};
+    m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes,
+                      &m_shared);
     m_ok = true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/NaturalDateTime.h"
 #include "core/Shortcuts.h"
+#include "platform/text/AsciiText.h"
 
 #include <array>
 #include <string>
@@ -56,10 +57,6 @@ constexpr Shortcut kShortcuts[] = {
 
 static_assert(std::size(kShortcuts) == 39);
 
-bool IsWordChar(char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
-}
-
 }  // namespace
 
 void CNaturalDateTime::BuildShortcutMap() {
@@ -78,7 +75,7 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
     out.reserve(text.size());  // no heap for a text that fits the string itself
     for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
-        while (end < text.size() && IsWordChar(text[end]))
+        while (end < text.size() && vantrell::IsAsciiLetterOrDigit(text[end]))
             ++end;
         if (end == i) {  // a separator passes through
             out += text[i++];

@@ -27,6 +27,9 @@ constexpr bool IsAsciiLetter(char ch) {
 constexpr char AsciiToUpper(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
 }
+constexpr char AsciiToLower(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+}
 constexpr bool IsAsciiLetterOrDigit(char ch) {
     return IsAsciiLetter(ch) || IsAsciiDigit(ch);
 }
@@ -51,6 +54,17 @@ constexpr bool SameNoCase(std::string_view a, std::string_view b) {
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (AsciiToUpper(a[i]) != AsciiToUpper(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The text, upper-cased, equals the literal, which is upper case.
+constexpr bool EqualsUpper(std::string_view text, std::string_view upperLiteral) {
+    if (text.size() != upperLiteral.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (AsciiToUpper(text[i]) != upperLiteral[i])
             return false;
     }
     return true;
@@ -176,6 +190,27 @@ inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
     const auto mask = nullptr;
 #endif
     return detail::Skip(text, from, mask, IsAsciiWhiteSpace);
+}
+
+// One past the last character of the text that is not white space (0 when there is none).
+inline std::size_t TrimmedEnd(std::string_view text) {
+    std::size_t end = text.size();
+    if (end == 0 || !IsAsciiWhiteSpace(text[end - 1]))
+        return end;
+#if defined(__SSE2__)
+    while (end >= 16) {
+        const __m128i chunk =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end - 16));
+        const auto visible =
+            ~static_cast<unsigned>(_mm_movemask_epi8(detail::WhiteSpaceMask(chunk))) & 0xFFFFu;
+        if (visible != 0)
+            return end - 16 + static_cast<std::size_t>(31 - __builtin_clz(visible)) + 1;
+        end -= 16;
+    }
+#endif
+    while (end > 0 && IsAsciiWhiteSpace(text[end - 1]))
+        --end;
+    return end;
 }
 
 // Whether the text holds more than limit characters that are not white space; stops as soon
