@@ -457,6 +457,14 @@ TEST(VantrellParse, ExplainAddsTheRuleAfterATab) {
               "\n");
 }
 
+TEST(VantrellParse, TheExactGrammarOnRequest) {
+    // The original readings, failures and count-as-0 words included, whatever the default.
+    const Outcome seed =
+        RunTool({kNow, "--grammar", "seed", "a week ago", "1 hour from now", "in a week", "x"});
+    EXPECT_EQ(seed.out, "2002-12-18 10:00:00\nunrecognized\nunrecognized\n2002-12-25 00:00:00\n");
+    EXPECT_EQ(seed.status, 1);
+}
+
 TEST(VantrellParse, FormatCodesOfDate) {
     // A zone rule written out, so that no zone database is needed: %s %z %Z follow TZ.
     const char* saved = std::getenv("TZ");
