@@ -137,8 +137,11 @@ void CNaturalEdit::HideDropDown() {
     // activation must not take it back.
     const HWND top = ::GetAncestorTopLevel(m_hWnd);
     if ((keyboardInPopup || keyboardOnButton) && ::IsWindow(m_hWnd) && ::GetActiveWindow() == top &&
-        ::IsWindowVisible(m_hWnd) && ::IsWindowEnabled(m_hWnd))
+        ::IsWindowVisible(m_hWnd) && ::IsWindowEnabled(m_hWnd)) {
         SetFocus();
+        // As after tabbing in: the whole text is selected, and typing replaces it.
+        SetSel(0, -1);
+    }
 }
 
 LRESULT CNaturalEdit::OnCloseDropDown(WPARAM, LPARAM) {
