@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/display/InputEvent.h"
+#include "platform/display/KeyCodes.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/text/CString.h"
 
@@ -55,7 +56,7 @@ public:
     virtual void Wake() = 0;
 
     virtual CPoint CursorPos() const = 0;
-    // vk is VK_LBUTTON, VK_RBUTTON or VK_MBUTTON.
+    // vk is VK_LBUTTON, VK_RBUTTON or VK_MBUTTON (KeyCodes.h).
     virtual bool IsMouseButtonDown(int vk) const = 0;
     virtual void GrabPointer(NativeHandle window) = 0;
     virtual void UngrabPointer() = 0;

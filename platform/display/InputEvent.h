@@ -14,7 +14,7 @@ struct InputEvent {
         PointerMove,
         ButtonPress,  // button: 1 left, 2 middle, 3 right
         ButtonRelease,
-        KeyPress,  // vk: virtual-key code; ch: Latin-1 character it types, 0 for none
+        KeyPress,  // vk: virtual-key code (KeyCodes.h); ch: Latin-1 character it types, 0 for none
         KeyRelease,
         Expose,        // rect: window coordinates that need showing again (re-presented from
                        // the composed image, without a repaint)

@@ -29,9 +29,6 @@ constexpr unsigned kGrabEvents =
     ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
 constexpr int kClipboardTimeoutMs = 500;
 
-// Virtual keys of the mouse buttons, as IsMouseButtonDown receives them.
-constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkMButton = 0x04;
-
 bool HasDepth24At32Bits(Display* display) {
     int count = 0;
     XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
@@ -683,9 +680,9 @@ CPoint X11Display::CursorPos() const {
 }
 
 bool X11Display::IsMouseButtonDown(int vk) const {
-    const unsigned button = vk == kVkLButton   ? Button1
-                            : vk == kVkRButton ? Button3
-                            : vk == kVkMButton ? Button2
+    const unsigned button = vk == VK_LBUTTON   ? Button1
+                            : vk == VK_RBUTTON ? Button3
+                            : vk == VK_MBUTTON ? Button2
                                                : 0;
     if (button == 0)
         return false;

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/EventLoop.h"
 #include "platform/windows/WinApi.h"
+#include "tests/support/HeadlessSession.h"
 #include "ui/calendar/CalendarPopup.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/windows/WinApi.h"
+#include "tests/support/HeadlessSession.h"
 
 using vantrell::PlaceUnderAnchor;
 using vantrell::ShiftInside;

@@ -25,8 +25,6 @@ using Kind = InputEvent::Kind;
 using test::HaveProgram;
 using test::XvfbServer;
 
-constexpr int kVkLButton = 0x01;
-
 TEST(OpenX11DisplayTest, SaysWhyThereIsNoDisplay) {
     const char* saved = std::getenv("DISPLAY");
     const std::string restore = saved != nullptr ? saved : "";
@@ -540,7 +538,7 @@ TEST_F(X11DisplayTest, AGrabSeesThePointerOutsideEveryWindowAndReleasingEndsIt) 
     m_events.clear();
     Xdo("mousemove 700 600 mousedown 1");
     ASSERT_TRUE(PumpUntil([](const InputEvent& e) { return e.kind == Kind::ButtonPress; }));
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
     Xdo("mousemove 710 620 mouseup 1");
     ASSERT_TRUE(PumpUntil([](const InputEvent& e) { return e.kind == Kind::ButtonRelease; }));
     const InputEvent press = Collected(Kind::ButtonPress).back();
@@ -552,7 +550,7 @@ TEST_F(X11DisplayTest, AGrabSeesThePointerOutsideEveryWindowAndReleasingEndsIt) 
     const std::vector<InputEvent> moves = Collected(Kind::PointerMove);
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.back().window, 0U);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 
     // Without the grab the pointer outside is none of our business.
     m_display->UngrabPointer();
@@ -588,11 +586,11 @@ TEST_F(X11DisplayTest, APressOnAnotherProgramsWindowIsSeenThroughThePointerState
     XSync(m_observer, False);
     m_events.clear();
     Xdo("mousemove 550 450 mousedown 1");
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
     EXPECT_FALSE(m_display->IsMouseButtonDown(0x02));
     EXPECT_EQ(m_display->CursorPos(), CPoint(550, 450));
     Xdo("mouseup 1");
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     PumpFor(100);
     EXPECT_TRUE(Collected(Kind::ButtonPress).empty());
     XDestroyWindow(m_observer, other);
