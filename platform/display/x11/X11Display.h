@@ -93,6 +93,7 @@ private:
     // Turns one X event into at most one InputEvent; false when the sink got nothing.
     bool Translate(XEvent& event, InputEvent& out);
     bool TranslateKey(XKeyEvent& key, InputEvent& out);
+    bool TranslateFocus(InputEvent& out);
     void Note(Time time);
     std::int64_t TickFor(Time time);
     void DrainWake();
@@ -116,9 +117,10 @@ private:
     std::deque<XEvent> m_deferred;  // events read while waiting for the clipboard owner
     CursorShape m_cursorShape = CursorShape::Arrow;
     std::unordered_map<int, Cursor> m_cursors;
-    unsigned long m_focusSerial = 0;  // request number of our latest focus change
-    Time m_lastTime = CurrentTime;    // newest server timestamp seen, for selection ownership
-    std::int64_t m_lastTick = 0;      // TickFor's mapping of m_lastTime
+    NativeHandle m_keyboardHolder = 0;  // ours that has the keyboard as last told, 0 for none
+    Time m_lastUserTime = CurrentTime;  // of the latest key or button event on our windows
+    Time m_lastTime = CurrentTime;      // newest server timestamp seen, for selection ownership
+    std::int64_t m_lastTick = 0;        // TickFor's mapping of m_lastTime
     struct Atoms {
         Atom wmProtocols, wmDeleteWindow, netWmName, netWmIconName, utf8String, netWmIcon,
             motifHints;

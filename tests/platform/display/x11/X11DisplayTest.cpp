@@ -369,8 +369,83 @@ TEST_F(X11DisplayTest, FocusMovesBetweenCaptionedWindows) {
     m_events.clear();
     m_display->FocusNativeWindow(second);
     ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, second)));
-    ASSERT_FALSE(Collected(Kind::FocusOut).empty());
-    EXPECT_EQ(Collected(Kind::FocusOut).front().window, first);
+    PumpFor(100);
+    // The keyboard never left the program: no other program took it.
+    EXPECT_TRUE(Collected(Kind::FocusOut).empty());
+}
+
+// Another program's window, mapped and ready to take the keyboard.
+Window ShowOtherProgram(Display* other, int x, int y) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;  // no window manager here to wait for
+    const Window window =
+        XCreateWindow(other, DefaultRootWindow(other), x, y, 80, 60, 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapWindow(other, window);
+    XWindowAttributes state{};
+    for (int i = 0; i < 200; ++i) {
+        XSync(other, False);
+        XGetWindowAttributes(other, window, &state);
+        if (state.map_state == IsViewable)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return window;
+}
+
+TEST_F(X11DisplayTest, AnotherProgramTakingTheKeyboardIsAFocusOutAndOurClickTakesItBack) {
+    if (!NeedXdotool())
+        return;
+    const NativeHandle window = Show(CRect(100, 100, 300, 250));
+    const NativeHandle popup = Show(CRect(120, 240, 260, 330), true, window);
+    Xdo("mousemove 150 150 click 1");  // the person's latest input to us
+    ASSERT_TRUE(PumpUntil(Is(Kind::ButtonRelease, window)));
+    PumpFor(50);
+    const Window other = ShowOtherProgram(m_observer, 600, 400);
+    m_events.clear();
+    XSetInputFocus(m_observer, other, RevertToParent, CurrentTime);
+    XSync(m_observer, False);
+    ASSERT_TRUE(PumpUntil(Is(Kind::FocusOut, window)));
+
+    // Asked without new input from the person (a popup closing on a timer), the keyboard
+    // stays with the program that took it later.
+    m_display->FocusNativeWindow(popup);
+    PumpFor(150);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_observer, &focus, &revert);
+    EXPECT_EQ(focus, other);
+    EXPECT_TRUE(Collected(Kind::FocusIn).empty());
+
+    // A click on our popup gives the keyboard back to its owner.
+    Xdo("mousemove 190 300 click 1");
+    ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, window)));
+    XGetInputFocus(m_observer, &focus, &revert);
+    EXPECT_EQ(focus, static_cast<Window>(window));
+    XDestroyWindow(m_observer, other);
+    XSync(m_observer, False);
+}
+
+TEST_F(X11DisplayTest, KeyboardGrabsAndFocusOnOurOwnPopupAreNoFocusOut) {
+    const NativeHandle window = Show(CRect(100, 100, 300, 250));
+    const NativeHandle popup = Show(CRect(120, 240, 260, 330), true, window);
+    FocusAndWait(window);
+    m_events.clear();
+    // A window manager's grab (a key binding, a keyboard move) only borrows the keyboard.
+    ASSERT_EQ(XGrabKeyboard(m_observer, DefaultRootWindow(m_observer), False, GrabModeAsync,
+                            GrabModeAsync, CurrentTime),
+              GrabSuccess);
+    XSync(m_observer, False);
+    PumpFor(100);
+    XUngrabKeyboard(m_observer, CurrentTime);
+    XSync(m_observer, False);
+    PumpFor(100);
+    // Someone puts the keyboard on our popup: its owner still holds it for us.
+    XSetInputFocus(m_observer, static_cast<Window>(popup), RevertToParent, CurrentTime);
+    XSync(m_observer, False);
+    PumpFor(100);
+    EXPECT_TRUE(Collected(Kind::FocusOut).empty());
+    EXPECT_TRUE(Collected(Kind::FocusIn).empty());
 }
 
 TEST_F(X11DisplayTest, AFocusChangeOvertakenByAnotherIsNotReported) {
