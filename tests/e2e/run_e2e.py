@@ -255,17 +255,23 @@ class Session:
         return image
 
     def clipboard_in(self, utf8_text):
-        # xclip stays in the background as the owner until another program takes the selection.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=utf8_text, env=self.env, check=True,
-                       stderr=subprocess.DEVNULL, timeout=10)
-        deadline = time.monotonic() + 5
-        while self.clipboard_out() != utf8_text:
-            if time.monotonic() > deadline:
-                raise Failure("xclip never took the clipboard")
-            time.sleep(0.05)
+        self.selection_in("clipboard", utf8_text)
 
     def clipboard_out(self):
-        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+        return self.selection_out("clipboard")
+
+    def selection_in(self, selection, utf8_text):
+        # xclip stays in the background as the owner until another program takes the selection.
+        subprocess.run(["xclip", "-selection", selection, "-i"], input=utf8_text, env=self.env, check=True,
+                       stderr=subprocess.DEVNULL, timeout=10)
+        deadline = time.monotonic() + 5
+        while self.selection_out(selection) != utf8_text:
+            if time.monotonic() > deadline:
+                raise Failure(f"xclip never took the {selection} selection")
+            time.sleep(0.05)
+
+    def selection_out(self, selection):
+        return subprocess.run(["xclip", "-selection", selection, "-o"], env=self.env, capture_output=True,
                               timeout=10).stdout
 
 
@@ -553,8 +559,23 @@ def desktop_steps(session, app, step, state, main, moved):
         check((after[0], after[1]) != (x, y), f"the dialog did not move from {(x, y)}")
         session.screenshot(name)
 
+    def primary_selection():
+        # Selecting is enough to offer the text; a middle click pastes another program's.
+        session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+        deadline = time.monotonic() + 3
+        while session.selection_out("primary") != state["date_text"].encode():
+            check(time.monotonic() < deadline, f"xclip read {session.selection_out('primary')!r} from PRIMARY")
+            time.sleep(0.1)
+        # Emptied by selecting its text, which the field offers in turn, until xclip takes over.
+        session.xdo("mousemove", *state["time"], "click", "1", "key", "End", "shift+Home", "Delete")
+        session.selection_in("primary", b"half past 7")
+        session.xdo("click", "2", "key", "Tab")
+        app.expect(field(1001, "07:30 AM"))
+
     if "date" in state:
         step("switching to another program reformats the field and greys the caption", switch_away)
+        if "date_text" in state:
+            step("selected text goes to PRIMARY and a middle click pastes it", primary_selection)
     if "button" in state:
         if session.window_manager:
             step("a click into another program while the calendar is open keeps the keyboard there",

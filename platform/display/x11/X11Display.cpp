@@ -129,6 +129,7 @@ X11Display::X11Display(Display* display, const XVisualInfo& visual)
     gcValues.graphics_exposures = False;
     m_gc = XCreateGC(m_display, m_clipboardWindow, GCGraphicsExposures, &gcValues);
     m_clipboard = std::make_unique<X11Clipboard>(m_display, m_clipboardWindow);
+    m_primary = std::make_unique<X11Clipboard>(m_display, m_clipboardWindow, "PRIMARY");
     m_buttonWatch = std::make_unique<ScreenButtonWatch>(m_display);
     m_shmAvailable = XShmQueryExtension(m_display) == True;
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -167,6 +168,7 @@ X11Display::~X11Display() {
     if (m_gc != nullptr)
         XFreeGC(m_display, m_gc);
     m_clipboard.reset();
+    m_primary.reset();
     XDestroyWindow(m_display, m_clipboardWindow);
     if (m_ownColormap)
         XFreeColormap(m_display, m_colormap);
@@ -509,7 +511,8 @@ CRect X11Display::ScreenRectOf(const NativeWindow& state, Window window,
 }
 
 bool X11Display::Translate(XEvent& event, InputEvent& out) {
-    if (m_clipboard->HandleEvent(event) || m_buttonWatch->HandleEvent(event))
+    if (m_clipboard->HandleEvent(event) || m_primary->HandleEvent(event) ||
+        m_buttonWatch->HandleEvent(event))
         return false;
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
@@ -750,7 +753,20 @@ void X11Display::SetClipboardText(const CString& text) {
 }
 
 bool X11Display::GetClipboardText(CString& text) {
-    return m_clipboard->GetText(text, m_lastTime, kClipboardTimeoutMs, [this](const XEvent& event) {
+    return GetSelectionText(*m_clipboard, text);
+}
+
+void X11Display::SetPrimaryText(const CString& text) {
+    m_primary->SetText(text, m_lastTime);
+    XFlush(m_display);
+}
+
+bool X11Display::GetPrimaryText(CString& text) {
+    return GetSelectionText(*m_primary, text);
+}
+
+bool X11Display::GetSelectionText(X11Clipboard& selection, CString& text) {
+    return selection.GetText(text, m_lastTime, kClipboardTimeoutMs, [this](const XEvent& event) {
         // The watch reads its events' data now, while Xlib has it.
         XEvent copy = event;
         if (!m_buttonWatch->HandleEvent(copy))

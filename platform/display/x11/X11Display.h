@@ -57,6 +57,8 @@ public:
 
     void SetClipboardText(const CString& text) override;
     bool GetClipboardText(CString& text) override;
+    void SetPrimaryText(const CString& text) override;
+    bool GetPrimaryText(CString& text) override;
 
     // The connection, for tests that inspect what the server made of our requests.
     Display* Connection() const { return m_display; }
@@ -97,6 +99,7 @@ private:
     void Note(Time time);
     std::int64_t TickFor(Time time);
     void DrainWake();
+    bool GetSelectionText(X11Clipboard& selection, CString& text);
 
     Display* m_display;
     int m_screen;
@@ -111,6 +114,7 @@ private:
     int m_wakeFd = -1;
     Window m_clipboardWindow = 0;
     std::unique_ptr<X11Clipboard> m_clipboard;
+    std::unique_ptr<X11Clipboard> m_primary;
     // Held by pointer so that the button queries, const to their callers, may take its presses.
     std::unique_ptr<ScreenButtonWatch> m_buttonWatch;
     std::unordered_map<NativeHandle, NativeWindow> m_windows;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -684,22 +685,26 @@ protected:
     // Puts text on the clipboard from another program (printf's escapes are understood) and
     // waits until that program owns it: xclip takes the selection in a process of its own
     // after the command returns.
-    void CopyElsewhere(const char* printfText) {
-        const Atom clipboard = XInternAtom(m_observer, "CLIPBOARD", False);
+    void CopyElsewhere(const char* printfText, const std::string& selection = "clipboard") {
+        std::string atom = selection;
+        for (char& c : atom)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const Atom clipboard = XInternAtom(m_observer, atom.c_str(), False);
         const Window before = XGetSelectionOwner(m_observer, clipboard);
-        ASSERT_EQ(test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
-                                                             "' | xclip -selection clipboard -i"),
-                  0);
+        ASSERT_EQ(
+            test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
+                                                       "' | xclip -selection " + selection + " -i"),
+            0);
         for (int i = 0; i < 300 && XGetSelectionOwner(m_observer, clipboard) == before; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_NE(XGetSelectionOwner(m_observer, clipboard), before);
     }
 
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
-    std::string PasteElsewhere(const char* arguments) {
+    std::string PasteElsewhere(const char* arguments, const std::string& selection = "clipboard") {
         const std::string path = testing::TempDir() + "vantrell_x11_paste.txt";
         const pid_t pid = test::StartWithDisplay(
-            s_server->Name(), std::string("xclip -selection clipboard -o ") + arguments, path);
+            s_server->Name(), "xclip -selection " + selection + " -o " + arguments, path);
         int status = -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!test::HasEnded(pid, status) && std::chrono::steady_clock::now() < deadline)
@@ -749,6 +754,24 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     PumpFor(100);
     ASSERT_FALSE(Collected(Kind::Configure).empty());
     EXPECT_EQ(Collected(Kind::Configure).back().rect, CRect(140, 130, 340, 280));
+}
+
+TEST_F(X11ClipboardTest, ThePrimarySelectionGoesBothWaysBesideTheClipboard) {
+    if (!NeedXclip())
+        return;
+    m_display->SetClipboardText("noon");
+    m_display->SetPrimaryText("12/25/2026");
+    EXPECT_EQ(PasteElsewhere("", "primary"), "12/25/2026");
+    EXPECT_EQ(PasteElsewhere(""), "noon");
+
+    // Another program selects: the primary selection is its, the clipboard is still ours.
+    CopyElsewhere("half past 7", "primary");
+    CString text;
+    ASSERT_TRUE(m_display->GetPrimaryText(text));
+    EXPECT_EQ(text, "half past 7");
+    ASSERT_TRUE(m_display->GetClipboardText(text));
+    EXPECT_EQ(text, "noon");
+    EXPECT_EQ(PasteElsewhere(""), "noon");
 }
 
 TEST_F(X11ClipboardTest, PastedTextEndsAtItsFirstNul) {
