@@ -64,6 +64,10 @@ public:
 
     virtual void SetClipboardText(const CString& text) = 0;
     virtual bool GetClipboardText(CString& text) = 0;
+    // The text a person selected last, which a middle click pastes (X11's PRIMARY selection).
+    // A desktop without such a selection keeps none.
+    virtual void SetPrimaryText(const CString&) {}
+    virtual bool GetPrimaryText(CString&) { return false; }
 };
 
 }  // namespace vantrell

@@ -83,6 +83,60 @@ HWND WindowManager::SetActive(HWND hwnd, WORD how) {
     return old;
 }
 
+HWND WindowManager::KeyboardHolderOf(HWND top) const {
+    // A popup without a caption never has the desktop's keyboard itself: its owner keeps it.
+    for (int depth = 0; top && depth < 64; ++depth) {
+        const WindowRecord* r = Find(top);
+        if (!r || r->IsChild())
+            return nullptr;
+        const bool captionless = (r->style & WS_POPUP) && (r->style & WS_CAPTION) != WS_CAPTION;
+        if (!captionless || !r->owner)
+            return top;
+        top = r->owner;
+    }
+    return nullptr;
+}
+
+void WindowManager::DesktopFocusIn(HWND top) {
+    // Already ours: the active window holds the keyboard through this one (a drop-down open
+    // under it), and taking the activation back would close that.
+    if (m_active && KeyboardHolderOf(m_active) == top)
+        return;
+    if (IsEnabledChain(top)) {
+        SetActive(top);
+        return;
+    }
+    // A window a modal dialog disabled hands the activation on to that dialog.
+    for (HWND t : m_topLevels) {
+        const WindowRecord* r = Find(t);
+        if (r && r->owner == top && !r->destroying && IsShown(t) && IsEnabledChain(t)) {
+            if (m_active != t)
+                SetActive(t);
+            return;
+        }
+    }
+}
+
+void WindowManager::DesktopFocusOut() {
+    // Another program has the keyboard: nothing of ours stays active. The window losing the
+    // activation hears it as from a window of another program (none), its focused control
+    // loses the focus (a field rewrites its text, a caret stops) and remembers it for the way
+    // back, and the caption turns inactive. The activation is not taken back until the
+    // desktop or a click returns it.
+    SetActive(nullptr);
+    // Nor does a held mouse stay captured by a program that is in the background.
+    if (m_capture)
+        ReleaseCapture();
+}
+
+void WindowManager::MovedByDesktop(HWND top) {
+    // The desktop moved the window as a person would by its caption: an owned popup (a
+    // drop-down) that has the activation gives it back, and so closes, instead of staying
+    // behind where the window was.
+    if (m_active && m_active != top && KeyboardHolderOf(m_active) == top && IsEnabledChain(top))
+        SetActive(top);
+}
+
 HWND WindowManager::SetCapture(HWND hwnd) {
     const HWND old = m_capture;
     if (!Find(hwnd))
@@ -214,6 +268,7 @@ bool WindowManager::ConvertNextInput() {
                     if (r && r->native == e.window && !(r->rect == e.rect)) {
                         SetWindowPos(t, nullptr, e.rect.left, e.rect.top, e.rect.Width(),
                                      e.rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+                        MovedByDesktop(t);
                         break;
                     }
                 }
@@ -221,15 +276,14 @@ bool WindowManager::ConvertNextInput() {
             case InputEvent::Kind::FocusIn:
                 for (HWND t : m_topLevels) {
                     const WindowRecord* r = Find(t);
-                    if (r && r->native == e.window && m_active != t && IsEnabledChain(t)) {
-                        SetActive(t);
+                    if (r && r->native == e.window) {
+                        DesktopFocusIn(t);
                         break;
                     }
                 }
                 break;
             case InputEvent::Kind::FocusOut:
-                // Another program took the keyboard; our own notion of the active window
-                // stays, so that focus comes back where it was.
+                DesktopFocusOut();
                 break;
             case InputEvent::Kind::CloseRequest:
                 for (HWND t : m_topLevels) {
