@@ -227,8 +227,8 @@ void Monkey::Check() {
             return;  // edited under the keyboard (a mnemonic may have brought it there)
         if (pickPossible)
             return;  // picked in the calendar
-        if (m_middleClick && focusedNow)
-            return;  // the selection pasted with the middle button
+        if (m_middleClick)
+            return;  // the selection pasted with the middle button, where it was clicked
         if (after == field.ReformatText(CString(before.text.c_str())).Str())
             return;  // reformatted a moment later than read ("now" moved on)
         Fail(std::string(name) + " field: \"" + before.text + "\" became \"" + after + "\"");
@@ -290,9 +290,9 @@ void Monkey::Act() {
         m_display.MoveMouse(p.x, p.y);
     } else if (roll <= 500) {
         const CPoint p = SomePoint();
-        const int button = Chance(50) ? 2 : 3;
-        m_action = button == 2 ? "right click" : "middle click";
-        m_middleClick = button == 3;
+        const int button = Chance(50) ? 2 : 3;  // the middle or the right button
+        m_action = button == 2 ? "middle click" : "right click";
+        m_middleClick = button == 2;
         m_display.PressButtonAt(p.x, p.y, button);
         m_display.Sleep(Uniform(0, 100));
         m_display.ReleaseButtonAt(p.x, p.y, button);
