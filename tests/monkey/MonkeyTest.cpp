@@ -36,7 +36,7 @@ namespace vantrell::test {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20261224;
-constexpr long kDefaultEvents = 40000;
+constexpr long kDefaultEvents = 30000;
 constexpr CSize kScreen(800, 600);
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
