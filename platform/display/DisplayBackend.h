@@ -30,6 +30,9 @@ public:
     virtual ~DisplayBackend() = default;
 
     virtual CSize ScreenSize() const = 0;
+    // The part of the screen that windows may use, in screen coordinates: the screen less the
+    // panels and docks that a desktop reserves. The whole screen where nobody says otherwise.
+    virtual CRect WorkArea() const { return CRect(CPoint(0, 0), ScreenSize()); }
 
     virtual NativeHandle CreateNativeWindow(const NativeWindowSpec& spec) = 0;
     virtual void DestroyNativeWindow(NativeHandle window) = 0;

@@ -847,6 +847,97 @@ def scenario_vantrell(session, program):
                     check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
                           f"closing the dialog changed the date field: {line}")
 
+        def move_dialog(dx, dy):
+            """Drags the dialog by its caption; the places found in it move along."""
+            nonlocal left, top
+            grab = (left + width // 2, top + 8)
+            session.xdo("mousemove", *grab, "mousedown", "1")
+            session.xdo("mousemove", grab[0] + dx // 2, grab[1] + dy // 2, "sleep", "0.1",
+                        "mousemove", grab[0] + dx, grab[1] + dy, "sleep", "0.1", "mouseup", "1")
+            time.sleep(0.3)
+            moved = window_geometry(session, main)
+            check(moved[:2] == (left + dx, top + dy), f"dragged from {(left, top)} to {moved[:2]}")
+            for key in ("date", "time", "button"):
+                if key in state:
+                    state[key] = (state[key][0] + moved[0] - left, state[key][1] + moved[1] - top)
+            left, top = moved[0], moved[1]
+
+        def calendar_near_the_bottom():
+            screen_h = 768
+            dy = (screen_h - 40) - state["date"][1]
+            move_dialog(0, dy)
+            try:
+                session.xdo("mousemove", *state["button"], "click", "1")
+                (px, py, pw, ph), = wait_for_popups(session, 1)
+                time.sleep(0.3)
+                session.screenshot("calendar-near-the-bottom")
+                check(py >= 0 and py + ph <= screen_h, f"the calendar at {(px, py, pw, ph)} leaves the screen")
+                check(py + ph <= state["date"][1], f"the calendar at {(px, py, pw, ph)} is not above the field")
+                # Today, at the bottom of the calendar, can be reached: it picks today.
+                mark = len(app.lines)
+                session.xdo("key", "Escape")
+                wait_for_popups(session, 0)
+                for line in app.lines[mark:]:
+                    check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                          f"Escape changed the field: {line}")
+            finally:
+                if popups(session):
+                    session.xdo("key", "Escape")
+                move_dialog(0, -dy)
+
+        def focus_back_after_a_pick():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (px, py, pw, ph), = wait_for_popups(session, 1)
+            time.sleep(0.2)
+            # A day of the shown month (perhaps the one the field holds): the pick closes it.
+            hold_click(session, px + pw // 2, py + ph // 2)
+            wait_for_popups(session, 0)
+            # The keyboard is in the field again, its text selected: typing replaces it.
+            session.xdo("type", "--delay", "40", "tomorrow")
+            session.xdo("key", "Tab")
+            expected = (REFERENCE_DAY + datetime.timedelta(days=1)).strftime("%m/%d/%Y")
+            app.expect(field(1000, expected))
+            state["date_text"] = expected
+            check(not popups(session), "typing after the pick opened the calendar again")
+
+        def keyboard_picks_a_day():
+            session.xdo("mousemove", *state["date"], "click", "1")
+            session.xdo("key", "alt+Down")
+            (calendar,) = wait_for_popups(session, 1)
+            time.sleep(0.2)
+            session.screenshot("calendar-from-the-keyboard")
+            session.xdo("key", "--delay", "60", "Right", "Down", "Return")
+            start = datetime.datetime.strptime(state["date_text"], "%m/%d/%Y").date()
+            expected = (start + datetime.timedelta(days=8)).strftime("%m/%d/%Y")
+            app.expect(field(1000, expected))
+            wait_for_popups(session, 0)
+            state["date_text"] = expected
+            # F4 opens it too, and Escape closes it.
+            session.xdo("key", "F4")
+            wait_for_popups(session, 1)
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+
+        def preview_while_typing():
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+            session.xdo("type", "--delay", "40", "christmas")
+            (preview,) = wait_for_popups(session, 1)
+            px, py, pw, ph = preview
+            info = 0xFFFFE1  # the tooltip background
+
+            def shown(image):
+                return sum(image.pixel(x, py + ph // 2) == info for x in range(px, px + pw)) > pw // 4
+
+            shot = session.wait_for_screen("preview", shown)
+            check(shown(shot), f"the preview at {preview} does not show its background")
+            check(py > state["date"][1], f"the preview at {preview} is not under the field")
+            # Escape takes it away and leaves the dialog and the text; Tab then parses.
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+            session.xdo("key", "Tab")
+            app.expect(field(1000, f"12/25/{year}"))
+            state["date_text"] = f"12/25/{year}"
+
         step(f"'christmas' and Tab give 12/25/{year}", parse_date)
         step("'noon' and Tab give 12:00 PM", parse_time)
         step("clicking the other field reformats the one left", click_out)
@@ -872,6 +963,11 @@ def scenario_vantrell(session, program):
             step("an instant click on another program's window closes the calendar",
                  lambda: other_program_closes(lambda x, y: session.xdo("mousemove", x, y, "click", "1"),
                                               "other-program-clicked-at-once"))
+            step("near the bottom of the screen the calendar opens above the field", calendar_near_the_bottom)
+            step("after a pick the keyboard is back in the field", focus_back_after_a_pick)
+            step("Alt+Down opens the calendar, the arrows and Enter pick a day", keyboard_picks_a_day)
+        if "date" in state:
+            step("a preview of the text shows while typing", preview_while_typing)
         def moved(dx, dy):
             nonlocal left, top
             left, top = left + dx, top + dy

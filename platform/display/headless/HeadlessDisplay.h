@@ -70,9 +70,15 @@ public:
     // Replaces the reaction to a loop that would wait forever (default: throw).
     void SetStallHandler(std::function<void()> handler) { m_onStall = std::move(handler); }
     void SetMaxIdleVirtualMs(std::int64_t ms) { m_maxIdleVirtualMs = ms; }
+    // A desktop's panels, as a window manager would announce them; an empty rectangle gives the
+    // whole screen back.
+    void SetWorkArea(const CRect& area) { m_workArea = area; }
 
     // ---- DisplayBackend
     CSize ScreenSize() const override { return m_screen; }
+    CRect WorkArea() const override {
+        return m_workArea.IsRectEmpty() ? CRect(CPoint(0, 0), m_screen) : m_workArea;
+    }
     NativeHandle CreateNativeWindow(const NativeWindowSpec& spec) override;
     void DestroyNativeWindow(NativeHandle window) override;
     void SetNativeWindowRect(NativeHandle window, const CRect& screenRect) override;
@@ -131,6 +137,7 @@ private:
     void Stall();
 
     CSize m_screen;
+    CRect m_workArea;               // empty: the whole screen
     std::vector<Native> m_natives;  // top of the stacking order first
     NativeHandle m_nextNative = 1;
     std::deque<Step> m_script;

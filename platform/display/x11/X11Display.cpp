@@ -15,6 +15,7 @@
 #include "platform/display/x11/X11ErrorTrap.h"
 #include "platform/display/x11/X11Icon.h"
 #include "platform/display/x11/X11Keyboard.h"
+#include "platform/display/x11/X11WorkArea.h"
 
 namespace vantrell {
 
@@ -179,6 +180,10 @@ X11Display::~X11Display() {
 
 CSize X11Display::ScreenSize() const {
     return CSize(DisplayWidth(m_display, m_screen), DisplayHeight(m_display, m_screen));
+}
+
+CRect X11Display::WorkArea() const {
+    return ReadWorkArea(m_display, m_root, ScreenSize());
 }
 
 X11Display::NativeWindow* X11Display::Find(NativeHandle window) {

@@ -30,6 +30,8 @@ public:
     X11Display& operator=(const X11Display&) = delete;
 
     CSize ScreenSize() const override;
+    // _NET_WORKAREA of the root window, asked each time (panels come and go), else the screen.
+    CRect WorkArea() const override;
 
     NativeHandle CreateNativeWindow(const NativeWindowSpec& spec) override;
     void DestroyNativeWindow(NativeHandle window) override;
