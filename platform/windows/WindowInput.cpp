@@ -68,8 +68,10 @@ HWND WindowManager::SetActive(HWND hwnd, WORD how) {
     if (hwnd && m_active == hwnd) {
         WindowRecord* n = Find(hwnd);
         n->frameDirty = true;
-        RaiseTopLevel(hwnd);
-        m_backend.FocusNativeWindow(n->native);
+        if (!m_leavingDesktop) {
+            RaiseTopLevel(hwnd);
+            m_backend.FocusNativeWindow(n->native);
+        }
         Send(hwnd, WM_NCACTIVATE, TRUE, 0);
         if (Find(hwnd) && m_active == hwnd)
             Send(hwnd, WM_ACTIVATE, MAKELONG(how, n->minimized ? 1 : 0),
@@ -118,15 +120,19 @@ void WindowManager::DesktopFocusIn(HWND top) {
 }
 
 void WindowManager::DesktopFocusOut() {
-    // Another program has the keyboard: nothing of ours stays active. The window losing the
-    // activation hears it as from a window of another program (none), its focused control
-    // loses the focus (a field rewrites its text, a caret stops) and remembers it for the way
-    // back, and the caption turns inactive. The activation is not taken back until the
-    // desktop or a click returns it.
-    SetActive(nullptr);
-    // Nor does a held mouse stay captured by a program that is in the background.
+    // Another program has the keyboard: nothing of ours stays active. A held mouse is let go
+    // first (a program in the background keeps no capture), so that what it held open, a
+    // month list say, closes and its owner is the window deactivated below. Activations on
+    // the way stay inside the program: the desktop is not asked for the keyboard back.
+    m_leavingDesktop = true;
     if (m_capture)
         ReleaseCapture();
+    // The window losing the activation hears it as from a window of another program (none),
+    // its focused control loses the focus (a field rewrites its text, a caret stops) and is
+    // remembered for the way back, and the caption turns inactive. Nothing is activated again
+    // until the desktop or a click returns the keyboard.
+    SetActive(nullptr);
+    m_leavingDesktop = false;
 }
 
 void WindowManager::MovedByDesktop(HWND top) {

@@ -166,6 +166,7 @@ private:
     HWND m_focus = nullptr;
     HWND m_active = nullptr;
     HWND m_capture = nullptr;
+    bool m_leavingDesktop = false;  // another program is taking the keyboard just now
     MSG m_lastRetrieved{};
     int m_waitCount = 0;
     HCURSOR m_cursor = nullptr;

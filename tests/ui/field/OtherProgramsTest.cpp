@@ -79,6 +79,28 @@ TEST_F(OtherProgramsTest, AKeyboardTakenAfterTheWatchClosedTheCalendarStillLeave
     EXPECT_EQ(Display().FocusedNative(), 0U);
 }
 
+TEST_F(OtherProgramsTest, SwitchingAwayWithTheMonthListHeldClosesListAndCalendar) {
+    TypeIntoField("3/2/2003");
+    ClickDropButton();
+    ASSERT_NE(Popup(), nullptr);
+    CPoint title = Calendar().GetBlock(0)->rcHeader.CenterPoint();
+    Calendar().ClientToScreen(&title);
+    AdvanceTime(1000);
+    Display().PressButtonAt(title.x, title.y);
+    Idle();
+    ASSERT_NE(Calendar().m_pPicker, nullptr);
+    Display().SwitchToOtherProgram();  // Alt+Tab with the button still held
+    Idle();
+    AdvanceTime(100);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_EQ(CWnd::GetActiveWindow(), nullptr);
+    EXPECT_EQ(Display().FocusedNative(), 0U) << "the keyboard was asked back on the way";
+    Display().ReleaseButtonAt(title.x, title.y);
+    Idle();
+    EXPECT_EQ(FieldText(), "03/02/2003");
+}
+
 TEST_F(OtherProgramsTest, TheDesktopMovingTheDialogClosesItsCalendar) {
     Field().SetWindowText("3/2/2003");
     Idle();
