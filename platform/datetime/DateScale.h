@@ -26,6 +26,13 @@ constexpr bool IsRepresentableMs(std::int64_t ms) {
     return ms >= kFirstMs && ms <= kLastMs;
 }
 
+// std::llround of a non-negative double below 2^62, without a call into the maths library
+// (every DATE conversion goes through it). x - whole is exact, so halves round up as there.
+constexpr std::int64_t RoundNonNegative(double x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
 // The moment a DATE stands for, rounded to the millisecond; empty when it lies outside the
 // representable range (or is not a number).
 inline std::optional<std::int64_t> DateToMs(DATE dt) {
@@ -37,7 +44,7 @@ inline std::optional<std::int64_t> DateToMs(DATE dt) {
     const double whole = std::trunc(dt);
     const double fraction = std::fabs(dt - whole);
     const std::int64_t ms = static_cast<std::int64_t>(whole) * kMsPerDay +
-                            std::llround(fraction * static_cast<double>(kMsPerDay));
+                            RoundNonNegative(fraction * static_cast<double>(kMsPerDay));
     if (!IsRepresentableMs(ms))
         return std::nullopt;
     return ms;
