@@ -3,56 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ShortcutTable.h"
+
 namespace {
-
-struct Shortcut {
-    const char* code;
-    const char* phrase;
-};
-
-constexpr Shortcut kShortcuts[] = {
-    {"T", "TODAY"},
-    {"N", "NOW"},
-    {"Y", "YESTERDAY"},
-    {"TM", "TOMORROW"},
-    {"NW", "NEXT WEEK"},
-    {"NM", "NEXT MONTH"},
-    {"N1", "NEXT SUNDAY"},
-    {"N2", "NEXT MONDAY"},
-    {"N3", "NEXT TUESDAY"},
-    {"N4", "NEXT WEDNESDAY"},
-    {"N5", "NEXT THURSDAY"},
-    {"N6", "NEXT FRIDAY"},
-    {"N7", "NEXT SATURDAY"},
-    {"LW", "LAST WEEK"},
-    {"LM", "LAST MONTH"},
-    {"L1", "LAST SUNDAY"},
-    {"L2", "LAST MONDAY"},
-    {"L3", "LAST TUESDAY"},
-    {"L4", "LAST WEDNESDAY"},
-    {"L5", "LAST THURSDAY"},
-    {"L6", "LAST FRIDAY"},
-    {"L7", "LAST SATURDAY"},
-    {"DY", "DAY BEFORE YESTERDAY"},
-    {"DT", "DAY AFTER TOMORROW"},
-    {"X", "CHRISTMAS"},
-    {"XE", "CHRISTMAS EVE"},
-    {"E", "EASTER"},
-    {"GF", "GOOD FRIDAY"},
-    {"AW", "ASH WEDNESDAY"},
-    {"H", "HALLOWEEN"},
-    {"NY", "NEW YEARS"},
-    {"NYE", "NEW YEARS EVE"},
-    {"J4", "JULY 4TH"},
-    {"MD", "MEMORIAL DAY"},
-    {"LD", "LABOR DAY"},
-    {"VD", "VETERANS DAY"},
-    {"CD", "COLUMBUS DAY"},
-    {"TH", "THANKSGIVING"},
-    {"PD", "PRESIDENTS DAY"},
-};
-
-static_assert(std::size(kShortcuts) == 39);
 
 bool IsWordChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
@@ -60,14 +13,15 @@ bool IsWordChar(char ch) {
 
 }  // namespace
 
+// The map is kept for callers that look codes up by name; the parse reads the table itself.
 void CNaturalDateTime::BuildShortcutMap() {
-    for (const Shortcut& s : kShortcuts)
-        s_mapShortcuts.SetAt(s.code, s.phrase);
+    for (const vantrell::Shortcut& s : vantrell::kShortcuts)
+        s_mapShortcuts.SetAt(CString(s.code), CString(s.phrase));
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
-    return phrase ? *phrase : CString(lpszWord);
+    const auto phrase = vantrell::FindShortcut(lpszWord ? lpszWord : "");
+    return phrase ? CString(*phrase) : CString(lpszWord);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
@@ -83,8 +37,7 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
             continue;
         }
         const std::string_view word = text.substr(i, end - i);
-        const CString* phrase = s_mapShortcuts.PLookup(word);
-        out.append(phrase ? phrase->View() : word);
+        out.append(vantrell::FindShortcut(word).value_or(word));
         i = end;
     }
     return CString(std::move(out));

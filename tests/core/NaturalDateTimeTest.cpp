@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ShortcutTable.h"
+
 namespace {
 
 TEST(NaturalDateTime, DefaultsAndSettingsIgnoreOutOfRange) {
@@ -165,6 +167,26 @@ TEST(NaturalDateTime, ShortcutMapIsFilledOnceWithAllEntries) {
     CString phrase;
     ASSERT_TRUE(CNaturalDateTime::s_mapShortcuts.Lookup("PD", phrase));
     EXPECT_EQ(phrase, "PRESIDENTS DAY");
+}
+
+// The map that callers read and the table that the parse reads hold the same codes, in the same
+// order; no other word is a code, whatever its case or length.
+TEST(NaturalDateTime, ShortcutMapAndTableAgree) {
+    const CNaturalDateTime value;
+    POSITION position = CNaturalDateTime::s_mapShortcuts.GetStartPosition();
+    for (const vantrell::Shortcut& entry : vantrell::kShortcuts) {
+        ASSERT_NE(position, nullptr);
+        CString code;
+        CString phrase;
+        CNaturalDateTime::s_mapShortcuts.GetNextAssoc(position, code, phrase);
+        EXPECT_EQ(code.View(), entry.code);
+        EXPECT_EQ(phrase.View(), entry.phrase);
+        EXPECT_EQ(vantrell::FindShortcut(entry.code), entry.phrase);
+        EXPECT_EQ(value.ExpandShortcut(code), phrase);
+    }
+    EXPECT_EQ(position, nullptr);
+    for (const char* word : {"t", "Tm", "nye", "NYEE", "N8", "L0", "XX", "TODAY", "", " T", "T "})
+        EXPECT_FALSE(vantrell::FindShortcut(word)) << '"' << word << '"';
 }
 
 }  // namespace
