@@ -13,8 +13,6 @@ struct DateComponents {
     int year, month, day, hour, minute, second;
     int dayOfWeek;  // 1 = Sunday .. 7 = Saturday
     int dayOfYear;  // 1..366
-    // The rounded moment as wall-clock seconds since 1970-01-01 00:00 (no zone applied).
-    std::int64_t wallSeconds;
 };
 
 // A moment rounded to the nearest second: its serial day (CivilDays.h) and second of that day.
@@ -56,7 +54,6 @@ inline DateComponents DecomposeMs(std::int64_t ms) {
     c.second = static_cast<int>(moment.secondOfDay % 60);
     c.dayOfWeek = static_cast<int>(WeekdayFromDays(moment.serial)) + 1;
     c.dayOfYear = DayOfYear(moment.serial, date);
-    c.wallSeconds = moment.WallSeconds();
     return c;
 }
 
