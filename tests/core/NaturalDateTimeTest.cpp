@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ShortcutTable.h"
+#include "core/Shortcuts.h"
 
 namespace {
 
@@ -169,24 +169,29 @@ TEST(NaturalDateTime, ShortcutMapIsFilledOnceWithAllEntries) {
     EXPECT_EQ(phrase, "PRESIDENTS DAY");
 }
 
-// The map that callers read and the table that the parse reads hold the same codes, in the same
-// order; no other word is a code, whatever its case or length.
+// The map that callers read holds the codes in the order they were listed; the table that the
+// parse reads gives the same phrase for each, and nothing for any other word, whatever its case
+// or length.
 TEST(NaturalDateTime, ShortcutMapAndTableAgree) {
     const CNaturalDateTime value;
+    constexpr const char* kCodesInOrder[] = {
+        "T",  "N",  "Y",  "TM", "NW", "NM",  "N1", "N2", "N3", "N4", "N5", "N6", "N7",
+        "LW", "LM", "L1", "L2", "L3", "L4",  "L5", "L6", "L7", "DY", "DT", "X",  "XE",
+        "E",  "GF", "AW", "H",  "NY", "NYE", "J4", "MD", "LD", "VD", "CD", "TH", "PD"};
     POSITION position = CNaturalDateTime::s_mapShortcuts.GetStartPosition();
-    for (const vantrell::Shortcut& entry : vantrell::kShortcuts) {
+    for (const char* expectedCode : kCodesInOrder) {
         ASSERT_NE(position, nullptr);
         CString code;
         CString phrase;
         CNaturalDateTime::s_mapShortcuts.GetNextAssoc(position, code, phrase);
-        EXPECT_EQ(code.View(), entry.code);
-        EXPECT_EQ(phrase.View(), entry.phrase);
-        EXPECT_EQ(vantrell::FindShortcut(entry.code), entry.phrase);
+        EXPECT_EQ(code, expectedCode);
+        EXPECT_EQ(vantrell::core::ShortcutPhrase(code.View()), phrase.View()) << code;
         EXPECT_EQ(value.ExpandShortcut(code), phrase);
     }
     EXPECT_EQ(position, nullptr);
-    for (const char* word : {"t", "Tm", "nye", "NYEE", "N8", "L0", "XX", "TODAY", "", " T", "T "})
-        EXPECT_FALSE(vantrell::FindShortcut(word)) << '"' << word << '"';
+    for (const char* word :
+         {"t", "Tm", "nye", "NYEE", "N8", "L0", "XX", "TODAY", "", " T", "T ", "NY\xc9", "\xc9"})
+        EXPECT_EQ(vantrell::core::ShortcutPhrase(word), "") << '"' << word << '"';
 }
 
 }  // namespace
