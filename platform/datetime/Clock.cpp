@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/datetime/CivilDays.h"
+#include "platform/datetime/LocalZone.h"
 
 namespace vantrell {
 namespace {
@@ -27,10 +28,10 @@ std::int64_t RealTickMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The real clock, read with one clock_gettime. The local-time conversion (localtime_r, which
+// The real clock, read with one clock_gettime. The local-time conversion (ToLocalTime, which
 // consults the zone) is made once per second and per thread and reused for every read within
-// that second; being thread_local, the cache needs no lock and no thread sees another's.
-// A change of TZ takes effect from the next second, at the next tzset() the program makes.
+// that second; the cache is thread_local, so no thread sees another's. A change of TZ takes
+// effect from the next second, at the next tzset() the program makes.
 struct RealReading {
     LocalDateTime wall;       // millisecond excluded
     std::int64_t wallMs = 0;  // the same second on the local millisecond scale
@@ -48,7 +49,7 @@ RealReading RealNow() {
     thread_local SecondCache cache;
     if (!cache.filled || cache.second != ts.tv_sec) {
         std::tm tm{};
-        localtime_r(&ts.tv_sec, &tm);
+        ToLocalTime(ts.tv_sec, tm);
         cache.wall = LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
                                    tm.tm_min,         tm.tm_sec,     0};
         cache.wallMs = Clock::ToLocalMs(cache.wall);

@@ -15,6 +15,7 @@
 #include "bench/ParseCorpus.h"
 #include "core/NaturalDateTime.h"
 #include "platform/datetime/Clock.h"
+#include "platform/datetime/LocalZone.h"
 
 namespace {
 
@@ -136,9 +137,13 @@ TEST(ParseThreads, EightThreadsGiveTheAnswersOfOne) {
 
 // The local time of the system clock to the second, converted afresh.
 COleDateTime SystemNow() {
-    const std::time_t now = std::time(nullptr);
+    // Through the parser's own conversion, which serialises the C library's zone data the way
+    // the race detector sees.
+    // clock_gettime, as the clock reads it: time() may lag it by a tick at a change of second.
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
     std::tm tm{};
-    localtime_r(&now, &tm);
+    vantrell::ToLocalTime(ts.tv_sec, tm);
     return COleDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                         tm.tm_sec);
 }
