@@ -84,6 +84,15 @@ char* PutTwoDigits(char* p, unsigned value) {
 }
 
 // A value below 10000 with at least `width` (1 to 4) digits, leading zeros included.
+// Two digits for a value below 100 (the fields of a date and a clock), or, without padding,
+// as many as it has.
+char* PutField(char* p, unsigned value, bool pad) {
+    if (pad || value >= 10)
+        return PutTwoDigits(p, value);
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+}
+
 char* PutNumber(char* p, unsigned value, int width) {
     const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
     if (width > digits) {
@@ -140,16 +149,12 @@ char* PutUtcOffset(char* p, int offsetSeconds) {
 // so that a time format never converts the day count.
 class FormatSubject {
 public:
-    explicit FormatSubject(std::int64_t ms)
-        : m_moment(RoundToSecond(ms)),
-          m_hour(m_moment.secondOfDay / 3600),
-          m_minute(m_moment.secondOfDay % 3600 / 60),
-          m_second(m_moment.secondOfDay % 60) {}
+    explicit FormatSubject(std::int64_t ms) : m_moment(RoundToSecond(ms)) {}
 
-    unsigned Hour() const { return m_hour; }
-    unsigned Hour12() const { return m_hour % 12 == 0 ? 12 : m_hour % 12; }
-    unsigned Minute() const { return m_minute; }
-    unsigned Second() const { return m_second; }
+    unsigned Hour() const { return m_moment.secondOfDay / 3600; }
+    unsigned Hour12() const { return Hour() % 12 == 0 ? 12 : Hour() % 12; }
+    unsigned Minute() const { return m_moment.secondOfDay % 3600 / 60; }
+    unsigned Second() const { return m_moment.secondOfDay % 60; }
     // 0 = Sunday .. 6 = Saturday.
     unsigned Weekday() const { return WeekdayFromDays(m_moment.serial); }
 
@@ -174,7 +179,6 @@ private:
     }
 
     RoundedMoment m_moment;
-    unsigned m_hour, m_minute, m_second;
     std::optional<CivilDate> m_date;
     std::optional<ZoneReading> m_zone;
 };
@@ -208,13 +212,13 @@ char* PutCode(char* p, char code, bool pad, FormatSubject& s) {
             p = PutNumber(p, s.Year(), pad ? 4 : 1);
             break;
         case 'y':
-            p = PutNumber(p, s.Year() % 100, pad ? 2 : 1);
+            p = PutField(p, s.Year() % 100, pad);
             break;
         case 'm':
-            p = PutNumber(p, s.Month(), pad ? 2 : 1);
+            p = PutField(p, s.Month(), pad);
             break;
         case 'd':
-            p = PutNumber(p, s.Day(), pad ? 2 : 1);
+            p = PutField(p, s.Day(), pad);
             break;
         case 'e':
             if (pad && s.Day() < 10)
@@ -222,16 +226,16 @@ char* PutCode(char* p, char code, bool pad, FormatSubject& s) {
             p = PutNumber(p, s.Day(), 1);
             break;
         case 'H':
-            p = PutNumber(p, s.Hour(), pad ? 2 : 1);
+            p = PutField(p, s.Hour(), pad);
             break;
         case 'I':
-            p = PutNumber(p, s.Hour12(), pad ? 2 : 1);
+            p = PutField(p, s.Hour12(), pad);
             break;
         case 'M':
-            p = PutNumber(p, s.Minute(), pad ? 2 : 1);
+            p = PutField(p, s.Minute(), pad);
             break;
         case 'S':
-            p = PutNumber(p, s.Second(), pad ? 2 : 1);
+            p = PutField(p, s.Second(), pad);
             break;
         case 'j':
             p = PutNumber(p, s.DayOfYear(), pad ? 3 : 1);

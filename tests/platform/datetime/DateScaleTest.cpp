@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+#include "platform/datetime/COleDateTime.h"
 
 namespace {
 
@@ -24,6 +27,22 @@ TEST(DateScale, RoundNonNegativeIsLlround) {
         const double x = fraction * static_cast<double>(vantrell::kMsPerDay);
         ASSERT_EQ(vantrell::RoundNonNegative(x), std::llround(x)) << x;
     }
+}
+
+// What no moment stands for is refused before any arithmetic on it.
+TEST(DateScale, NotANumberInfinitiesAndFarDatesAreNoMoment) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double dt : {nan, -nan, inf, -inf, 1e300, -1e300, 2958466.0, -657435.0}) {
+        EXPECT_FALSE(vantrell::DateToMs(dt)) << dt;
+        EXPECT_EQ(COleDateTime(dt).GetStatus(), COleDateTime::invalid) << dt;
+        COleDateTime forced;
+        forced.m_dt = dt;  // valid status, impossible day count
+        EXPECT_EQ(forced.Format("%Y-%m-%d %s"), "") << dt;
+    }
+    EXPECT_EQ(vantrell::DateToMs(-657434.0), vantrell::kFirstMs);
+    EXPECT_EQ(vantrell::DateToMs(2958465.99999999), vantrell::kLastMs);
+    EXPECT_EQ(vantrell::DateToMs(-0.0), 0);
 }
 
 }  // namespace
