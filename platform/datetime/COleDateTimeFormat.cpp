@@ -83,7 +83,6 @@ char* PutTwoDigits(char* p, unsigned value) {
     return p + 2;
 }
 
-// A value below 10000 with at least `width` (1 to 4) digits, leading zeros included.
 // Two digits for a value below 100 (the fields of a date and a clock), or, without padding,
 // as many as it has.
 char* PutField(char* p, unsigned value, bool pad) {
@@ -93,6 +92,7 @@ char* PutField(char* p, unsigned value, bool pad) {
     return p + 1;
 }
 
+// A value below 10000 with at least `width` (1 to 4) digits, leading zeros included.
 char* PutNumber(char* p, unsigned value, int width) {
     const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
     if (width > digits) {
@@ -144,9 +144,9 @@ char* PutUtcOffset(char* p, int offsetSeconds) {
     return PutTwoDigits(p, static_cast<unsigned>(minutes % 60));
 }
 
-// What one Format call knows about the value. The clock fields are cheap and worked out at
-// once; the calendar date, the day of the year and the zone's reading only when a code asks,
-// so that a time format never converts the day count.
+// What one Format call knows about the value: the day and the second of the day, rounded. The
+// clock fields are a division away; the calendar date and the zone's reading are worked out
+// when a code first asks, so that a time format never converts the day count.
 class FormatSubject {
 public:
     explicit FormatSubject(std::int64_t ms) : m_moment(RoundToSecond(ms)) {}
