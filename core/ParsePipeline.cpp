@@ -1,6 +1,7 @@
 #include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
+#include "core/Shortcuts.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,9 +45,10 @@ std::optional<CString> CanonicalText(std::string_view text, std::size_t limit) {
                 out += vantrell::AsciiToUpper(trimmed[i]);
             collapsed += out.size() - wordStart;
             const std::string_view word(out.data() + wordStart, out.size() - wordStart);
-            if (const CString* phrase = CNaturalDateTime::s_mapShortcuts.PLookup(word)) {
+            if (const std::string_view phrase = vantrell::core::ShortcutPhrase(word);
+                !phrase.empty()) {
                 out.resize(wordStart);
-                out.append(phrase->View());
+                out.append(phrase);
             }
         }
         if (collapsed > limit)

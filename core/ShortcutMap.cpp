@@ -1,5 +1,9 @@
 #include "core/NaturalDateTime.h"
+#include "core/Shortcuts.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -66,8 +70,8 @@ void CNaturalDateTime::BuildShortcutMap() {
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
-    return phrase ? *phrase : CString(lpszWord);
+    const std::string_view phrase = vantrell::core::ShortcutPhrase(lpszWord ? lpszWord : "");
+    return phrase.empty() ? CString(lpszWord) : CString(phrase);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
@@ -83,9 +87,58 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
             continue;
         }
         const std::string_view word = text.substr(i, end - i);
-        const CString* phrase = s_mapShortcuts.PLookup(word);
-        out.append(phrase ? phrase->View() : word);
+        const std::string_view phrase = vantrell::core::ShortcutPhrase(word);
+        out.append(phrase.empty() ? word : phrase);
         i = end;
     }
     return CString(std::move(out));
+}
+
+namespace {
+
+// A code of one to three bytes as one number, its length above its bytes, so that no two words
+// share a key; the codes sorted by key, for a binary search of six steps at most.
+constexpr std::uint32_t CodeKey(std::string_view word) {
+    auto key = static_cast<std::uint32_t>(word.size());
+    for (const char c : word)
+        key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
+
+struct KeyedShortcut {
+    std::uint32_t key;
+    std::string_view phrase;
+};
+
+constexpr auto kShortcutsByKey = [] {
+    std::array<KeyedShortcut, std::size(kShortcuts)> keyed{};
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        keyed[i] = {CodeKey(kShortcuts[i].code), kShortcuts[i].phrase};
+    std::sort(keyed.begin(), keyed.end(),
+              [](const KeyedShortcut& a, const KeyedShortcut& b) { return a.key < b.key; });
+    return keyed;
+}();
+
+constexpr bool CodesAreShortAndDistinct() {
+    for (std::size_t i = 0; i < std::size(kShortcuts); ++i) {
+        const std::string_view code = kShortcuts[i].code;
+        if (code.empty() || code.size() > 3)
+            return false;
+        if (i > 0 && kShortcutsByKey[i - 1].key == kShortcutsByKey[i].key)
+            return false;
+    }
+    return true;
+}
+static_assert(CodesAreShortAndDistinct());
+
+}  // namespace
+
+std::string_view vantrell::core::ShortcutPhrase(std::string_view code) {
+    if (code.empty() || code.size() > 3)
+        return {};
+    const std::uint32_t key = CodeKey(code);
+    const auto* it =
+        std::lower_bound(kShortcutsByKey.begin(), kShortcutsByKey.end(), key,
+                         [](const KeyedShortcut& entry, std::uint32_t k) { return entry.key < k; });
+    return it != kShortcutsByKey.end() && it->key == key ? it->phrase : std::string_view();
 }
