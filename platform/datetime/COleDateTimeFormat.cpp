@@ -33,51 +33,48 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// The text of one Format call. Codes write through a pointer into room that is always there;
-// a format whose text outgrows the buffer moves what it has into a string and goes on.
+// The text of one Format call: a buffer on the stack written through a cursor that the caller
+// keeps in a register. Before each step there is room for the longest code; a text that
+// outgrows the buffer moves what it has into a string and goes on.
 class FormatOutput {
 public:
     // The most one code writes: "%c" is 17 characters, "%s" at most 12.
     static constexpr std::size_t kRoomPerCode = 24;
 
-    char* Room() {
-        if (m_used > sizeof(m_buffer) - kRoomPerCode)
-            Spill();
-        return m_buffer + m_used;
-    }
-    void Commit(const char* end) { m_used = static_cast<std::size_t>(end - m_buffer); }
+    char* Begin() { return m_buffer; }
 
-    void Put(char ch) {
-        char* p = Room();
-        *p = ch;
-        Commit(p + 1);
+    // The cursor, with room for one code behind it.
+    char* Room(char* p) {
+        if (p > m_buffer + sizeof(m_buffer) - kRoomPerCode)
+            return Spill(p);
+        return p;
     }
-    void Append(std::string_view text) {
+
+    // Text of any length.
+    char* Append(char* p, std::string_view text) {
         if (text.size() > kRoomPerCode) {
-            Spill();
+            p = Spill(p);
             m_spill.append(text);
-            return;
+            return p;
         }
-        char* p = Room();
         std::memcpy(p, text.data(), text.size());
-        Commit(p + text.size());
+        return p + text.size();
     }
 
-    CString Take() {
+    CString Take(char* p) {
         if (m_spill.empty())
-            return CString(std::string_view(m_buffer, m_used));
-        Spill();
+            return CString(std::string_view(m_buffer, static_cast<std::size_t>(p - m_buffer)));
+        Spill(p);
         return CString(std::move(m_spill));
     }
 
 private:
-    void Spill() {
-        m_spill.append(m_buffer, m_used);
-        m_used = 0;
+    char* Spill(char* p) {
+        m_spill.append(m_buffer, static_cast<std::size_t>(p - m_buffer));
+        return m_buffer;
     }
 
     char m_buffer[128];
-    std::size_t m_used = 0;
     std::string m_spill;
 };
 
@@ -86,11 +83,23 @@ char* PutTwoDigits(char* p, unsigned value) {
     return p + 2;
 }
 
-// A value below 10000 with at least `width` digits (leading zeros).
+// Two digits for a value below 100 (the fields of a date and a clock), or, without padding,
+// as many as it has.
+char* PutField(char* p, unsigned value, bool pad) {
+    if (pad || value >= 10)
+        return PutTwoDigits(p, value);
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+}
+
+// A value below 10000 with at least `width` (1 to 4) digits, leading zeros included.
 char* PutNumber(char* p, unsigned value, int width) {
     const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    for (int i = digits; i < width; ++i)
-        *p++ = '0';
+    if (width > digits) {
+        // At most three zeros; writing four and stepping past the needed ones needs no loop.
+        std::memcpy(p, "0000", 4);
+        p += width - digits;
+    }
     switch (digits) {
         case 4:
             return PutTwoDigits(PutTwoDigits(p, value / 100), value % 100);
@@ -103,10 +112,6 @@ char* PutNumber(char* p, unsigned value, int width) {
             *p++ = static_cast<char>('0' + value);
             return p;
     }
-}
-
-char* PutNumber(char* p, int value, int width, bool pad) {
-    return PutNumber(p, static_cast<unsigned>(value), pad ? width : 1);
 }
 
 char* PutSigned(char* p, std::int64_t value) {
@@ -131,26 +136,6 @@ char* PutText(char* p, std::string_view text) {
     return p + text.size();
 }
 
-char* PutTwoSeparated(char* p, unsigned a, char separator, unsigned b) {
-    p = PutTwoDigits(p, a);
-    *p++ = separator;
-    return PutTwoDigits(p, b);
-}
-
-// mm/dd/yy, as "%x" and "%D" write it.
-char* PutShortDate(char* p, const DateComponents& c) {
-    p = PutTwoSeparated(p, static_cast<unsigned>(c.month), '/', static_cast<unsigned>(c.day));
-    *p++ = '/';
-    return PutTwoDigits(p, static_cast<unsigned>(c.year % 100));
-}
-
-// HH:MM:SS, as "%X" and "%T" write it.
-char* PutClock(char* p, const DateComponents& c) {
-    p = PutTwoSeparated(p, static_cast<unsigned>(c.hour), ':', static_cast<unsigned>(c.minute));
-    *p++ = ':';
-    return PutTwoDigits(p, static_cast<unsigned>(c.second));
-}
-
 // +hhmm or -hhmm; seconds of an offset (old local mean times) are dropped, as strftime does.
 char* PutUtcOffset(char* p, int offsetSeconds) {
     *p++ = offsetSeconds < 0 ? '-' : '+';
@@ -159,111 +144,150 @@ char* PutUtcOffset(char* p, int offsetSeconds) {
     return PutTwoDigits(p, static_cast<unsigned>(minutes % 60));
 }
 
-// What one Format call knows about the value: its components, and the zone's reading of it
-// once a code has asked for that.
-struct FormatSubject {
-    DateComponents c;
-    std::optional<ZoneReading> zone;
+// What one Format call knows about the value: the day and the second of the day, rounded. The
+// clock fields are a division away; the calendar date and the zone's reading are worked out
+// when a code first asks, so that a time format never converts the day count.
+class FormatSubject {
+public:
+    explicit FormatSubject(std::int64_t ms) : m_moment(RoundToSecond(ms)) {}
+
+    unsigned Hour() const { return m_moment.secondOfDay / 3600; }
+    unsigned Hour12() const { return Hour() % 12 == 0 ? 12 : Hour() % 12; }
+    unsigned Minute() const { return m_moment.secondOfDay % 3600 / 60; }
+    unsigned Second() const { return m_moment.secondOfDay % 60; }
+    // 0 = Sunday .. 6 = Saturday.
+    unsigned Weekday() const { return WeekdayFromDays(m_moment.serial); }
+
+    unsigned Year() { return static_cast<unsigned>(Date().year); }
+    unsigned Month() { return Date().month; }
+    unsigned Day() { return Date().day; }
+    unsigned DayOfYear() {
+        return static_cast<unsigned>(vantrell::DayOfYear(m_moment.serial, Date()));
+    }
 
     const ZoneReading& Zone() {
-        if (!zone)
-            zone = ReadWallTime(c.wallSeconds);
-        return *zone;
+        if (!m_zone)
+            m_zone = ReadWallTime(m_moment.WallSeconds());
+        return *m_zone;
     }
+
+private:
+    const CivilDate& Date() {
+        if (!m_date)
+            m_date = CivilFromDays(m_moment.serial);
+        return *m_date;
+    }
+
+    RoundedMoment m_moment;
+    std::optional<CivilDate> m_date;
+    std::optional<ZoneReading> m_zone;
 };
+
+char* PutTwoSeparated(char* p, unsigned a, char separator, unsigned b) {
+    p = PutTwoDigits(p, a);
+    *p++ = separator;
+    return PutTwoDigits(p, b);
+}
+
+// mm/dd/yy, as "%x" and "%D" write it.
+char* PutShortDate(char* p, FormatSubject& s) {
+    p = PutTwoSeparated(p, s.Month(), '/', s.Day());
+    *p++ = '/';
+    return PutTwoDigits(p, s.Year() % 100);
+}
+
+// HH:MM:SS, as "%X" and "%T" write it.
+char* PutClock(char* p, const FormatSubject& s) {
+    p = PutTwoSeparated(p, s.Hour(), ':', s.Minute());
+    *p++ = ':';
+    return PutTwoDigits(p, s.Second());
+}
 
 // One code, with `pad` false after '#': numbers then lose their leading zeros ("%#e" its
 // leading blank); the composite codes always pad.
-void PutCode(FormatOutput& out, char code, bool pad, FormatSubject& subject) {
-    const DateComponents& c = subject.c;
-    char* p = out.Room();
+// "%Z" is written by the caller (its text has no bound).
+char* PutCode(char* p, char code, bool pad, FormatSubject& s) {
     switch (code) {
         case 'Y':
-            p = PutNumber(p, c.year, 4, pad);
+            p = PutNumber(p, s.Year(), pad ? 4 : 1);
             break;
         case 'y':
-            p = PutNumber(p, c.year % 100, 2, pad);
+            p = PutField(p, s.Year() % 100, pad);
             break;
         case 'm':
-            p = PutNumber(p, c.month, 2, pad);
+            p = PutField(p, s.Month(), pad);
             break;
         case 'd':
-            p = PutNumber(p, c.day, 2, pad);
+            p = PutField(p, s.Day(), pad);
             break;
         case 'e':
-            if (pad && c.day < 10)
+            if (pad && s.Day() < 10)
                 *p++ = ' ';
-            p = PutNumber(p, c.day, 1, false);
+            p = PutNumber(p, s.Day(), 1);
             break;
         case 'H':
-            p = PutNumber(p, c.hour, 2, pad);
+            p = PutField(p, s.Hour(), pad);
             break;
         case 'I':
-            p = PutNumber(p, c.hour % 12 == 0 ? 12 : c.hour % 12, 2, pad);
+            p = PutField(p, s.Hour12(), pad);
             break;
         case 'M':
-            p = PutNumber(p, c.minute, 2, pad);
+            p = PutField(p, s.Minute(), pad);
             break;
         case 'S':
-            p = PutNumber(p, c.second, 2, pad);
+            p = PutField(p, s.Second(), pad);
             break;
         case 'j':
-            p = PutNumber(p, c.dayOfYear, 3, pad);
+            p = PutNumber(p, s.DayOfYear(), pad ? 3 : 1);
             break;
         case 'w':
-            p = PutNumber(p, c.dayOfWeek - 1, 1, pad);
+            p = PutNumber(p, s.Weekday(), 1);
             break;
         case 'u':  // 1 = Monday .. 7 = Sunday
-            p = PutNumber(p, c.dayOfWeek == 1 ? 7 : c.dayOfWeek - 1, 1, pad);
+            p = PutNumber(p, s.Weekday() == 0 ? 7 : s.Weekday(), 1);
             break;
         case 'p':
-            p = PutText(p, c.hour < 12 ? "AM" : "PM");
+            p = PutText(p, s.Hour() < 12 ? "AM" : "PM");
             break;
         case 'B':
-            p = PutText(p, kMonthNames[c.month - 1]);
+            p = PutText(p, kMonthNames[s.Month() - 1]);
             break;
         case 'b':
-            p = PutText(p, kMonthNames[c.month - 1].substr(0, 3));
+            p = PutText(p, kMonthNames[s.Month() - 1].substr(0, 3));
             break;
         case 'A':
-            p = PutText(p, kDayNames[c.dayOfWeek - 1]);
+            p = PutText(p, kDayNames[s.Weekday()]);
             break;
         case 'a':
-            p = PutText(p, kDayNames[c.dayOfWeek - 1].substr(0, 3));
+            p = PutText(p, kDayNames[s.Weekday()].substr(0, 3));
             break;
         case 'x':
         case 'D':
-            p = PutShortDate(p, c);
+            p = PutShortDate(p, s);
             break;
         case 'X':
         case 'T':
-            p = PutClock(p, c);
+            p = PutClock(p, s);
             break;
         case 'c':
-            p = PutShortDate(p, c);
+            p = PutShortDate(p, s);
             *p++ = ' ';
-            p = PutClock(p, c);
+            p = PutClock(p, s);
             break;
         case 'F':
-            p = PutNumber(p, c.year, 4, true);
+            p = PutNumber(p, s.Year(), 4);
             *p++ = '-';
-            p = PutTwoSeparated(p, static_cast<unsigned>(c.month), '-',
-                                static_cast<unsigned>(c.day));
+            p = PutTwoSeparated(p, s.Month(), '-', s.Day());
             break;
         case 'R':
-            p = PutTwoSeparated(p, static_cast<unsigned>(c.hour), ':',
-                                static_cast<unsigned>(c.minute));
+            p = PutTwoSeparated(p, s.Hour(), ':', s.Minute());
             break;
         case 's':
-            p = PutSigned(p, subject.Zone().epochSeconds);
+            p = PutSigned(p, s.Zone().epochSeconds);
             break;
         case 'z':
-            p = PutUtcOffset(p, subject.Zone().utcOffsetSeconds);
+            p = PutUtcOffset(p, s.Zone().utcOffsetSeconds);
             break;
-        case 'Z':
-            // Any length: through Append, which makes room for it.
-            out.Append(subject.Zone().abbreviation);
-            return;
         case '%':
             *p++ = '%';
             break;
@@ -273,7 +297,7 @@ void PutCode(FormatOutput& out, char code, bool pad, FormatSubject& subject) {
             *p++ = code;
             break;
     }
-    out.Commit(p);
+    return p;
 }
 
 }  // namespace
@@ -282,11 +306,13 @@ CString COleDateTime::Format(LPCTSTR lpszFormat) const {
     const auto ms = ToLinearMs();
     if (!ms || !lpszFormat)
         return CString();
-    FormatSubject subject{DecomposeMs(*ms), std::nullopt};
+    FormatSubject subject(*ms);
     FormatOutput out;
+    char* cursor = out.Begin();
     for (const char* p = lpszFormat; *p; ++p) {
+        cursor = out.Room(cursor);
         if (*p != '%') {
-            out.Put(*p);
+            *cursor++ = *p;
             continue;
         }
         bool pad = true;
@@ -295,12 +321,14 @@ CString COleDateTime::Format(LPCTSTR lpszFormat) const {
             ++p;
         }
         if (!p[1]) {
-            out.Put('%');
+            *cursor++ = '%';
             break;
         }
-        PutCode(out, *++p, pad, subject);
+        const char code = *++p;
+        cursor = code == 'Z' ? out.Append(cursor, subject.Zone().abbreviation)
+                             : PutCode(cursor, code, pad, subject);
     }
-    return out.Take();
+    return out.Take(cursor);
 }
 
 CString COleDateTime::Format(DWORD dwFlags, LCID) const {

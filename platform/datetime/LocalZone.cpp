@@ -1,6 +1,6 @@
 #include "platform/datetime/LocalZone.h"
 
-#include <ctime>
+#include <mutex>
 
 namespace vantrell {
 namespace {
@@ -11,13 +11,12 @@ struct Offset {
     std::string abbreviation;  // copied: the C library may reuse its own text later
 };
 
-// localtime_r, not localtime: no shared result buffer.
 Offset OffsetAt(std::int64_t instant) {
-    const auto t = static_cast<std::time_t>(instant);
     std::tm tm{};
-    if (!localtime_r(&t, &tm))
-        return {};
-    return {true, static_cast<int>(tm.tm_gmtoff), tm.tm_zone ? tm.tm_zone : ""};
+    Offset offset;
+    offset.known = ToLocalTime(instant, tm, &offset.abbreviation);
+    offset.seconds = offset.known ? static_cast<int>(tm.tm_gmtoff) : 0;
+    return offset;
 }
 
 ZoneReading Reading(std::int64_t wallSeconds, const Offset& offset) {
@@ -25,6 +24,17 @@ ZoneReading Reading(std::int64_t wallSeconds, const Offset& offset) {
 }
 
 }  // namespace
+
+bool ToLocalTime(std::int64_t instant, std::tm& out, std::string* abbreviation) {
+    static std::mutex lock;
+    const auto t = static_cast<std::time_t>(instant);
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!localtime_r(&t, &out))
+        return false;
+    if (abbreviation)
+        *abbreviation = out.tm_zone ? out.tm_zone : "";
+    return true;
+}
 
 ZoneReading ReadWallTime(std::int64_t wallSeconds) {
     // No zone is a day away from UTC, and no zone changes its offset twice within two days, so

@@ -4,6 +4,7 @@
 // tzset()). Safe to call from several threads at once.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace vantrell {
@@ -22,5 +23,12 @@ struct ZoneReading {
 // epochSeconds + utcOffsetSeconds == wallSeconds, so the offset and the abbreviation always
 // describe the reading that gave the instant.
 ZoneReading ReadWallTime(std::int64_t wallSeconds);
+
+// localtime_r of an instant; false when the C library cannot convert it. Every conversion of
+// ours goes through here, under one lock: the C library guards its zone data with a lock of
+// its own that race detectors cannot see, so two first conversions on two threads would look
+// like a race on the zone's abbreviation. The abbreviation, when asked for, is copied under
+// the lock; out.tm_zone is not to be read.
+bool ToLocalTime(std::int64_t instant, std::tm& out, std::string* abbreviation = nullptr);
 
 }  // namespace vantrell

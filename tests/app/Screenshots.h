@@ -1,6 +1,6 @@
 #pragma once
 // Taking pictures of the headless screen: cutting a part out and counting the pixels of a colour
-// in it. Where they are written is ScreenshotPath's choice (support/TestFolder.h).
+// in it. Where they are written is ScreenshotPath's choice (tests/support/TestFolder.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "platform/drawing/CRect.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/windows/CWnd.h"
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell::test {
 

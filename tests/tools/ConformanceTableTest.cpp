@@ -23,7 +23,7 @@
 
 #include "core/NaturalDateTime.h"
 #include "platform/datetime/Clock.h"
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 extern char** environ;
 

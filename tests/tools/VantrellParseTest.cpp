@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include "platform/drawing/Png.h"
 #include "platform/drawing/Resources.h"
 #include "platform/text/StringTable.h"
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell::testing {
 namespace {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <set>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/Png.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CPaintDC.h"
 #include "platform/windows/CWnd.h"
-#include "support/TestFolder.h"
+#include "tests/support/HeadlessSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/drawing/Icon.h"
 #include "platform/drawing/Png.h"
 #include "platform/drawing/Resources.h"
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 

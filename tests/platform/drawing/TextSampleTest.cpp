@@ -8,7 +8,7 @@
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/Png.h"
 #include "platform/drawing/SysColors.h"
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "CalendarHarness.h"
 #include "platform/drawing/Png.h"
-#include "support/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 using vantrell::test::CalendarHarness;
 using vantrell::test::CalendarOptions;
