@@ -41,6 +41,9 @@ BOOL CMainDialog::OnInitDialog() {
     m_editTime.SetFormat("%I:%M %p");
     m_editDate.SetParseMode(static_cast<int>(VAR_DATEVALUEONLY));
     m_editTime.SetParseMode(static_cast<int>(VAR_TIMEVALUEONLY));
+    // What a phrase will become shows under the field while it is typed.
+    m_editDate.EnablePreview(TRUE);
+    m_editTime.EnablePreview(TRUE);
     return TRUE;
 }
 

@@ -65,8 +65,8 @@ void CNaturalDateTime::BuildShortcutMap() {
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
-    return phrase ? *phrase : CString(lpszWord);
+    const std::string_view phrase = vantrell::core::ShortcutPhrase(lpszWord ? lpszWord : "");
+    return phrase.empty() ? CString(lpszWord) : CString(phrase);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
@@ -82,8 +82,8 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
             continue;
         }
         const std::string_view word = text.substr(i, end - i);
-        const CString* phrase = s_mapShortcuts.PLookup(word);
-        out.append(phrase ? phrase->View() : word);
+        const std::string_view phrase = vantrell::core::ShortcutPhrase(word);
+        out.append(phrase.empty() ? word : phrase);
         i = end;
     }
     return CString(std::move(out));
