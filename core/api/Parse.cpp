@@ -1,5 +1,9 @@
+#include <cstdint>
+#include <optional>
+
 #include "core/ParseContext.h"
 #include "core/PhraseParser.h"
+#include "platform/datetime/DateComponents.h"
 #include "vantrell/vantrell.h"
 
 namespace vantrell {
@@ -49,11 +53,14 @@ ParseStatus StatusOf(core::Outcome outcome) {
     return ParseStatus::Unrecognized;
 }
 
-// Six getters decompose the value six times: most of what the entry point adds to a parse.
-// TODO: one decomposition for all six once the platform offers one.
+// One decomposition for all six components (each getter would make its own). The value is
+// valid here, so it lies on the linear scale.
 DateTime DateTimeOf(const COleDateTime& value) {
-    return DateTime{value.GetYear(), value.GetMonth(),  value.GetDay(),
-                    value.GetHour(), value.GetMinute(), value.GetSecond()};
+    const std::optional<std::int64_t> ms = value.ToLinearMs();
+    if (!ms)
+        return DateTime{};
+    const DateComponents c = DecomposeMs(*ms);
+    return DateTime{c.year, c.month, c.day, c.hour, c.minute, c.second};
 }
 
 Result Run(core::ParseContext& ctx, std::string_view text, Mode mode) {
