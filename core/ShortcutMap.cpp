@@ -1,9 +1,8 @@
 #include "core/NaturalDateTime.h"
 #include "core/Shortcuts.h"
+#include "platform/text/AsciiText.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,10 +57,6 @@ constexpr Shortcut kShortcuts[] = {
 
 static_assert(std::size(kShortcuts) == 39);
 
-bool IsWordChar(char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
-}
-
 }  // namespace
 
 void CNaturalDateTime::BuildShortcutMap() {
@@ -70,8 +65,8 @@ void CNaturalDateTime::BuildShortcutMap() {
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    const std::string_view phrase = vantrell::core::ShortcutPhrase(lpszWord ? lpszWord : "");
-    return phrase.empty() ? CString(lpszWord) : CString(phrase);
+    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
+    return phrase ? *phrase : CString(lpszWord);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
@@ -80,15 +75,15 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
     out.reserve(text.size());  // no heap for a text that fits the string itself
     for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
-        while (end < text.size() && IsWordChar(text[end]))
+        while (end < text.size() && vantrell::IsAsciiLetterOrDigit(text[end]))
             ++end;
         if (end == i) {  // a separator passes through
             out += text[i++];
             continue;
         }
         const std::string_view word = text.substr(i, end - i);
-        const std::string_view phrase = vantrell::core::ShortcutPhrase(word);
-        out.append(phrase.empty() ? word : phrase);
+        const CString* phrase = s_mapShortcuts.PLookup(word);
+        out.append(phrase ? phrase->View() : word);
         i = end;
     }
     return CString(std::move(out));
@@ -96,49 +91,47 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
 
 namespace {
 
-// A code of one to three bytes as one number, its length above its bytes, so that no two words
-// share a key; the codes sorted by key, for a binary search of six steps at most.
-constexpr std::uint32_t CodeKey(std::string_view word) {
-    auto key = static_cast<std::uint32_t>(word.size());
-    for (const char c : word)
-        key = key << 8 | static_cast<unsigned char>(c);
-    return key;
+// Every code is a letter, a letter and a letter or digit, or NYE: direct tables by character.
+constexpr int SecondIndex(char c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' : (c >= '0' && c <= '9') ? 26 + (c - '0') : -1;
 }
 
-struct KeyedShortcut {
-    std::uint32_t key;
-    std::string_view phrase;
+struct ShortcutTables {
+    std::array<std::string_view, 26> one{};
+    std::array<std::string_view, 26 * 36> two{};
+    std::string_view threeCode;  // the one code of three characters
+    std::string_view threePhrase;
 };
 
-constexpr auto kShortcutsByKey = [] {
-    std::array<KeyedShortcut, std::size(kShortcuts)> keyed{};
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        keyed[i] = {CodeKey(kShortcuts[i].code), kShortcuts[i].phrase};
-    std::sort(keyed.begin(), keyed.end(),
-              [](const KeyedShortcut& a, const KeyedShortcut& b) { return a.key < b.key; });
-    return keyed;
-}();
-
-constexpr bool CodesAreShortAndDistinct() {
-    for (std::size_t i = 0; i < std::size(kShortcuts); ++i) {
-        const std::string_view code = kShortcuts[i].code;
-        if (code.empty() || code.size() > 3)
-            return false;
-        if (i > 0 && kShortcutsByKey[i - 1].key == kShortcutsByKey[i].key)
-            return false;
+constexpr ShortcutTables kShortcutTables = [] {
+    ShortcutTables tables;
+    for (const Shortcut& s : kShortcuts) {
+        const std::string_view code = s.code;
+        if (code.size() == 1)
+            tables.one[static_cast<std::size_t>(code[0] - 'A')] = s.phrase;
+        if (code.size() == 2)
+            tables.two[static_cast<std::size_t>((code[0] - 'A') * 36 + SecondIndex(code[1]))] =
+                s.phrase;
+        if (code.size() == 3) {
+            tables.threeCode = code;
+            tables.threePhrase = s.phrase;
+        }
     }
-    return true;
-}
-static_assert(CodesAreShortAndDistinct());
+    return tables;
+}();
 
 }  // namespace
 
 std::string_view vantrell::core::ShortcutPhrase(std::string_view code) {
-    if (code.empty() || code.size() > 3)
+    if (code.empty() || code.size() > 3 || code[0] < 'A' || code[0] > 'Z')
         return {};
-    const std::uint32_t key = CodeKey(code);
-    const auto* it =
-        std::lower_bound(kShortcutsByKey.begin(), kShortcutsByKey.end(), key,
-                         [](const KeyedShortcut& entry, std::uint32_t k) { return entry.key < k; });
-    return it != kShortcutsByKey.end() && it->key == key ? it->phrase : std::string_view();
+    const auto first = static_cast<std::size_t>(code[0] - 'A');
+    if (code.size() == 1)
+        return kShortcutTables.one[first];
+    if (code.size() == 2) {
+        const int second = SecondIndex(code[1]);
+        return second < 0 ? std::string_view()
+                          : kShortcutTables.two[first * 36 + static_cast<std::size_t>(second)];
+    }
+    return code == kShortcutTables.threeCode ? kShortcutTables.threePhrase : std::string_view();
 }
