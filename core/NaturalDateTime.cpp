@@ -44,6 +44,7 @@ void CNaturalDateTime::Assign(const CNaturalDateTime& other) {
     m_status = other.m_status;
     m_nHourRule = other.m_nHourRule;
     m_nMorningStartHour = other.m_nMorningStartHour;
+    m_nGrammar = other.m_nGrammar;
 }
 
 BOOL CNaturalDateTime::MatchesDayFilter(int nFilter) const {
@@ -80,6 +81,15 @@ int CNaturalDateTime::GetMorningStartHour() const {
 void CNaturalDateTime::SetMorningStartHour(int nHour) {
     if (nHour >= 1 && nHour <= 11)
         m_nMorningStartHour = nHour;
+}
+
+int CNaturalDateTime::GetGrammar() const {
+    return m_nGrammar;
+}
+
+void CNaturalDateTime::SetGrammar(int nGrammar) {
+    if (nGrammar == kGrammarSeed || nGrammar == kGrammarExtended)
+        m_nGrammar = nGrammar;
 }
 
 int CNaturalDateTime::GetHourRule() const {

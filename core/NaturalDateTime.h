@@ -17,6 +17,10 @@
 #include "platform/text/CMapStringToString.h"
 #include "platform/text/CString.h"
 
+namespace vantrell::extended {
+class Parser;
+}
+
 class CNaturalDateTime : public COleDateTime {
 public:
     // Hour rules: how a bare hour 0 to 11 is read by the time grammar.
@@ -24,6 +28,11 @@ public:
     static constexpr int kHourRuleUpcoming = 1;  // before the current hour is afternoon
     static constexpr int kHourRuleCustom = 2;    // below the morning-start hour is afternoon
     static constexpr int kHourRuleLiteral = 3;   // a 24-hour value
+
+    // Grammars: the exact one, or the exact one followed by the extension's rules for the texts
+    // it leaves unrecognized.
+    static constexpr int kGrammarSeed = 0;
+    static constexpr int kGrammarExtended = 1;
 
     // Day filters of MatchesDayFilter.
     static constexpr int kFilterAll = 0;
@@ -61,6 +70,12 @@ public:
     virtual int GetHourRule() const;
     // Stores 0 to 3; anything else is ignored.
     virtual void SetHourRule(int nRule);
+    virtual int GetGrammar() const;
+    // Stores kGrammarSeed or kGrammarExtended; anything else is ignored.
+    virtual void SetGrammar(int nGrammar);
+    // The names of the rules that read the text of the last successful parse, from the outer to
+    // the inner phrase, joined by " > "; empty after a failed parse and for the exact grammar.
+    const CString& GetParseRule() const { return m_strParseRule; }
 
     virtual BOOL IsWeekend() const;
     virtual BOOL IsWeekday() const;
@@ -205,9 +220,20 @@ public:
 protected:
     int m_nHourRule = kHourRuleFixed;
     int m_nMorningStartHour = 7;
+    int m_nGrammar = kGrammarSeed;
+    CString m_strParseRule;
 
 private:
     friend class ParseDepthGuard;
+    friend class vantrell::extended::Parser;
+
+    // The exact grammar's whole pipeline (standard parser, canonical text, grammars) on a text,
+    // inside a running parse: the value is written into out, not into this object.
+    BOOL ParseSeedText(std::string_view text, DWORD dwFlags, COleDateTime& out);
+    // The rule chain of the exact grammar's last answer; empty until the families name theirs.
+    std::string_view SeedRuleChain() const { return {}; }
+    // The extended grammar of the running parse, when it uses that grammar.
+    vantrell::extended::Parser* m_pExtended = nullptr;
     static void EnsureShortcutMap();
 
     // Nesting of anchor and inner time phrases in the running parse. Each level works on a

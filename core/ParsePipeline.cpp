@@ -1,6 +1,7 @@
 #include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
 #include "core/ParseDepthGuard.h"
+#include "core/extended/ExtendedParser.h"
 
 #include <algorithm>
 #include <optional>
@@ -61,17 +62,38 @@ std::optional<CString> CanonicalText(std::string_view text, std::size_t limit) {
 
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     const SharedMomentScope moment(*this);
+    const std::string_view whole(lpszText ? lpszText : "");
+    COleDateTime local;
+    BOOL parsed = FALSE;
+    m_strParseRule.Empty();
+    if (m_nGrammar == kGrammarExtended) {
+        vantrell::extended::Parser extended(*this, ReferenceMoment());
+        m_pExtended = &extended;
+        const vantrell::extended::Answer answer = extended.Parse(whole, dwFlags, local);
+        m_pExtended = nullptr;
+        parsed = answer.Parsed() ? TRUE : FALSE;
+        if (parsed)
+            m_strParseRule = CString(answer.rule);
+    } else {
+        parsed = ParseSeedText(whole, dwFlags, local);
+    }
+    if (!parsed) {
+        m_status = invalid;
+        return FALSE;
+    }
+    Assign(local);
+    return TRUE;
+}
+
+BOOL CNaturalDateTime::ParseSeedText(std::string_view whole, DWORD dwFlags, COleDateTime& out) {
     // The A.M./P.M. step turns at most four visible characters into two, the standard parser
     // reads no notation of even a hundred, and the canonical text keeps every visible character.
     // A text with more than that can succeed nowhere: refuse it before any pass over it. The
     // same pass finds the visible part, and no later step looks at the white space around it.
-    const std::string_view whole(lpszText ? lpszText : "");
     const vantrell::VisibleExtent visible =
         vantrell::MeasureVisible(whole, static_cast<std::size_t>(kLongestPhrase) + 2);
-    if (visible.tooMany) {
-        m_status = invalid;
+    if (visible.tooMany)
         return FALSE;
-    }
     const std::string_view original = whole.substr(visible.first, visible.last - visible.first);
 
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
@@ -85,16 +107,14 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     local.ParseDateTimeText(text, dwFlags);
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (local.GetStatus() == valid && (dwFlags != VAR_DATEVALUEONLY || !IsZeroDate(local))) {
-        Assign(local);
+        out = local;
         return TRUE;
     }
 
     const std::optional<CString> canonical =
         CanonicalText(text, static_cast<std::size_t>(kLongestPhrase));
-    if (!canonical) {
-        m_status = invalid;
+    if (!canonical)
         return FALSE;
-    }
 
     BOOL parsed = FALSE;
     if (dwFlags == VAR_DATEVALUEONLY) {
@@ -104,11 +124,9 @@ BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     } else {
         parsed = ParseTrimmedDateOrTime(*canonical, local);
     }
-    if (!parsed) {
-        m_status = invalid;
+    if (!parsed)
         return FALSE;
-    }
-    Assign(local);
+    out = local;
     return TRUE;
 }
 

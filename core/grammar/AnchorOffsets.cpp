@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/NaturalDateTime.h"
+#include "core/extended/ExtendedParser.h"
 #include "core/grammar/CalendarDay.h"
 #include "core/grammar/PhraseText.h"
 
@@ -90,6 +91,9 @@ BOOL CNaturalDateTime::ParseAnchor(LPCTSTR lpszText, COleDateTime& out) {
         return FALSE;
     ++m_nAnchorParses;
     const AnchorLevel level(m_nAnchorDepth);
+    // An anchor is read with the grammar of the whole parse.
+    if (m_pExtended != nullptr)
+        return m_pExtended->ParseAnchor(lpszText ? lpszText : "", out).Parsed() ? TRUE : FALSE;
     return ParseDateOrTime(lpszText, out);
 }
 
