@@ -9,4 +9,7 @@ public:
     CDemoApp();
 
     BOOL InitInstance() override;
+
+    // The grammar the dialog's fields read with; the program sets it from its command line.
+    int m_nGrammar = 0;
 };

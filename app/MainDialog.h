@@ -13,6 +13,10 @@ public:
 
     BOOL OnInitDialog() override;
 
+    // The grammar both fields parse with (CNaturalDateTime::kGrammarSeed by default); set it
+    // before the dialog runs.
+    void SetGrammar(int nGrammar);
+
     // The fields, for whoever drives the dialog (tests, a host program).
     CNaturalEdit& DateField() { return m_editDate; }
     CNaturalEdit& TimeField() { return m_editTime; }
@@ -31,4 +35,5 @@ protected:
     CNaturalEdit m_editDate;
     CNaturalEdit m_editTime;
     HICON m_hIcon = nullptr;
+    int m_nGrammar = CNaturalDateTime::kGrammarSeed;
 };

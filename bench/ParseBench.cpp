@@ -7,6 +7,10 @@
 //   bench_ParseBench --corpus FILE [--now 'YYYY-MM-DD[ HH:MM[:SS]]'] [--mode date|time|both]
 //       Times any phrase list (one phrase per line): a warm-up, then about three seconds of
 //       repeated passes in one process; prints phrases per second and mean ns per phrase.
+//   bench_ParseBench --grammar seed|extended ...
+//       The grammar every parse above uses (default seed). The profile also prints the extended
+//       grammar's figures: the corpus under both grammars, the extension's own phrases, texts
+//       that nothing reads, and the slowest text up to the length cap.
 //   bench_ParseBench --dump-corpus
 //       Prints the built-in corpus, one phrase per line, for use with --corpus elsewhere.
 
@@ -26,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/ExtendedCorpus.h"
 #include "bench/ParseCorpus.h"
 #include "core/NaturalDateTime.h"
 #include "platform/datetime/Clock.h"
@@ -81,9 +86,13 @@ const char* ModeName(DWORD flags) {
     return flags == VAR_DATEVALUEONLY ? "date" : flags == VAR_TIMEVALUEONLY ? "time" : "both";
 }
 
+// The grammar of every parse (--grammar).
+int g_grammar = CNaturalDateTime::kGrammarSeed;
+
 // One parse as a caller makes it: a fresh value per text.
-inline BOOL ParseOnce(const char* text, DWORD flags) {
+inline BOOL ParseOnce(const char* text, DWORD flags, int grammar = g_grammar) {
     CNaturalDateTime value;
+    value.SetGrammar(grammar);
     const BOOL parsed = value.ParseDateTime(text, flags, LANG_USER_DEFAULT);
     benchmark::DoNotOptimize(value.m_dt);
     return parsed;
@@ -185,14 +194,14 @@ struct Sample {
 };
 
 // Nanoseconds of one parse of the text, the best of several timed batches.
-double TimeParse(const char* text, DWORD flags) {
+double TimeParse(const char* text, DWORD flags, int grammar = g_grammar) {
     constexpr int kBatch = 200;
     constexpr int kBatches = 7;
     double best = 1e300;
     for (int b = 0; b < kBatches; ++b) {
         const auto start = Clock::now();
         for (int i = 0; i < kBatch; ++i)
-            benchmark::DoNotOptimize(ParseOnce(text, flags));
+            benchmark::DoNotOptimize(ParseOnce(text, flags, grammar));
         const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
         best = std::min(best, spent.count() / kBatch);
     }
@@ -226,6 +235,82 @@ void PrintProfile() {
         std::printf("    %8.1f ns  %-5s \"%s\"\n", samples[i].ns, ModeName(samples[i].flags),
                     samples[i].text);
     }
+}
+
+// ---- The extended grammar's figures ----------------------------------------------------------
+
+template <std::size_t N>
+double MeanNs(const char* const (&texts)[N], int grammar) {
+    double total = 0;
+    for (const DWORD flags : kModes) {
+        for (const char* text : texts) {
+            double best = 1e300;
+            for (int b = 0; b < 7; ++b) {
+                const auto start = Clock::now();
+                for (int i = 0; i < 200; ++i)
+                    benchmark::DoNotOptimize(ParseOnce(text, flags, grammar));
+                const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+                best = std::min(best, spent.count() / 200);
+            }
+            total += best;
+        }
+    }
+    return total / static_cast<double>(N * std::size(kModes));
+}
+
+void PrintGrammarProfile() {
+    vantrell::ScopedClock clock(kReference);
+    constexpr int kSeed = CNaturalDateTime::kGrammarSeed;
+    constexpr int kExtended = CNaturalDateTime::kGrammarExtended;
+    const double seed = MeanNs(vantrell::bench::kParseCorpus, kSeed);
+    const double seedExtended = MeanNs(vantrell::bench::kParseCorpus, kExtended);
+    const double extended = MeanNs(vantrell::bench::kExtendedCorpus, kExtended);
+    const double unrecognized = MeanNs(vantrell::bench::kUnrecognizedCorpus, kExtended);
+    std::printf("\nGrammars (mean over the three modes, best of 7 batches):\n");
+    std::printf("  corpus, seed grammar        %8.1f ns/parse\n", seed);
+    std::printf("  corpus, extended grammar    %8.1f ns/parse  (%.2f x seed)\n", seedExtended,
+                seedExtended / seed);
+    std::printf("  extended phrases, extended  %8.1f ns/parse  (%.2f x seed)\n", extended,
+                extended / seed);
+    std::printf("  unrecognized, extended      %8.1f ns/parse  (%.2f x seed)\n", unrecognized,
+                unrecognized / seed);
+    // Texts at the length cap, nested every way the rules can nest.
+    const std::string nested[] = {
+        NestedText(0),
+        NestedText(1),
+        NestedText(2),
+        [] {
+            std::string t;
+            while (t.size() + 20 < 250)
+                t += "tomorrow at noon on ";
+            return t + "friday";
+        }(),
+        [] {
+            std::string t;
+            while (t.size() + 16 < 250)
+                t += "the 1 day after ";
+            return t + "a week from now";
+        }(),
+        [] {
+            std::string t;
+            while (t.size() + 13 < 250)
+                t += "3pm tomorrow ";
+            return t + "blah";
+        }(),
+    };
+    double slowest = 0;
+    std::string slowestText;
+    for (const std::string& text : nested) {
+        for (const DWORD flags : kModes) {
+            const double ns = TimeParse(text.c_str(), flags, kExtended);
+            if (ns > slowest) {
+                slowest = ns;
+                slowestText = text;
+            }
+        }
+    }
+    std::printf("  slowest capped text, extended %.1f us  \"%.40s...\"\n", slowest / 1000,
+                slowestText.c_str());
 }
 
 // ---- Timing any phrase list -----------------------------------------------------------------
@@ -293,8 +378,9 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
     }
     const double seconds = std::chrono::duration<double>(stop - start).count();
     const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
-    std::printf("phrases: %zu (%lld recognized), mode %s\n", phrases.size(), recognized,
-                ModeName(flags));
+    std::printf("phrases: %zu (%lld recognized), mode %s, grammar %s\n", phrases.size(), recognized,
+                ModeName(flags),
+                g_grammar == CNaturalDateTime::kGrammarExtended ? "extended" : "seed");
     std::printf("parses: %lld in %.3f s\n", parses, seconds);
     std::printf("phrases/second: %.0f\n", static_cast<double>(parses) / seconds);
     std::printf("mean ns/phrase: %.1f\n", seconds * 1e9 / static_cast<double>(parses));
@@ -333,6 +419,15 @@ int main(int argc, char** argv) {
             if (!moment)
                 return std::fprintf(stderr, "--now needs 'YYYY-MM-DD[ HH:MM[:SS]]'\n"), 2;
             now = *moment;
+        } else if (arg.starts_with("--grammar")) {
+            const auto text = value("--grammar");
+            if (text == "seed") {
+                g_grammar = CNaturalDateTime::kGrammarSeed;
+            } else if (text == "extended") {
+                g_grammar = CNaturalDateTime::kGrammarExtended;
+            } else {
+                return std::fprintf(stderr, "--grammar is seed or extended\n"), 2;
+            }
         } else if (arg.starts_with("--mode")) {
             const auto text = value("--mode");
             if (text == "date") {
@@ -358,5 +453,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintProfile();
+    PrintGrammarProfile();
     return 0;
 }

@@ -27,12 +27,23 @@ void CNaturalEdit::SetParseMode(int nMode) {
     m_nParseMode = nMode;
 }
 
+int CNaturalEdit::GetGrammar() const {
+    return m_nGrammar;
+}
+
+void CNaturalEdit::SetGrammar(int nGrammar) {
+    if (nGrammar == CNaturalDateTime::kGrammarSeed ||
+        nGrammar == CNaturalDateTime::kGrammarExtended)
+        m_nGrammar = nGrammar;
+}
+
 CNaturalDateTime CNaturalEdit::GetDate() const {
     CNaturalDateTime parsed;
     CString text;
     GetWindowText(text);
     parsed.SetHourRule(m_nHourRule);
     parsed.SetMorningStartHour(m_nMorningStartHour);
+    parsed.SetGrammar(m_nGrammar);
     // A text that does not parse leaves the value invalid, which is the answer.
     parsed.ParseDateTime(text, static_cast<DWORD>(m_nParseMode), LANG_USER_DEFAULT);
     return CNaturalDateTime(parsed);
@@ -71,6 +82,7 @@ CString CNaturalEdit::ReformatText(const CString& text) const {
     CNaturalDateTime value;
     value.SetHourRule(m_nHourRule);
     value.SetMorningStartHour(m_nMorningStartHour);
+    value.SetGrammar(m_nGrammar);
     if (value.ParseDateTime(text, static_cast<DWORD>(m_nParseMode), LANG_USER_DEFAULT) &&
         value.GetStatus() == COleDateTime::valid) {
         return value.Format(m_strFormat);
