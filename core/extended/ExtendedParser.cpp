@@ -31,6 +31,19 @@ Answer Unrecognized() {
     return {};
 }
 
+// Four digits, a hyphen, and at the eleventh character a T, or a zone at the end.
+bool LooksLikeIsoDateTime(std::string_view text) {
+    while (!text.empty() && IsAsciiWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    if (text.size() < 16 || text[4] != '-' || !IsAsciiDigit(text[0]))
+        return false;
+    return text[10] == 'T' || text[10] == 't' || text.back() == 'Z' || text.back() == 'z' ||
+           text.find_first_of("+", 10) != std::string_view::npos ||
+           text.find('-', 11) != std::string_view::npos;
+}
+
 Answer Parsed(const COleDateTime& value, std::string rule) {
     return {value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue,
             std::move(rule)};
@@ -99,14 +112,27 @@ Answer Parser::Run(std::string_view text, DWORD flags, Entry entry, COleDateTime
     const DepthLevel level(m_depth);
 
     // A count word the exact grammar would read as 0 is read before the exact grammar answers.
+    // A word that is no count (FEW, SEVERAL) leaves the text to the rules, which read no such
+    // count either: the exact grammar's reading of it as 0 is never the answer.
     const CountException exception = FindCountException(*this, text, flags);
     if (exception.applies) {
-        if (exception.rewritten.empty() || m_budget <= 0)
+        if (m_budget <= 0)
             return Unrecognized();
         --m_budget;
+        if (exception.rewritten.empty())
+            return RunRules(WorkingText(text), flags, entry, out);
         Answer inner = Run(exception.rewritten, flags, entry, out);
         inner.rule = Chained(RuleName(Rule::CountWord), inner.rule);
         return inner;
+    }
+    // An ISO 8601 date-time with a T or a zone is no phrase of the exact grammar, whose
+    // arithmetic would read "+0530" as a count of days.
+    if (LooksLikeIsoDateTime(text)) {
+        const std::string working = WorkingText(text);
+        const Words words(working);
+        Answer iso = ReadIso8601(*this, words, flags, out);
+        if (iso.outcome != Outcome::Unrecognized)
+            return iso;
     }
 
     Answer seed = RunSeed(text, flags, entry, out);

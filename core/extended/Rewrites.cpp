@@ -55,6 +55,19 @@ bool IsOClockAt(const Words& w, std::size_t i) {
     return w.Is(i, "OCLOCK") || w.Is(i, "O'CLOCK") || (w.Is(i, "O") && w.Is(i + 1, "CLOCK"));
 }
 
+bool IsLeadingFiller(std::string_view word) {
+    return word == "THE" || word == "ON" || word == "AT" || word == "@" || word == "AROUND" ||
+           word == "ABOUT" || word == "APPROXIMATELY";
+}
+
+bool HoldsOClock(const Words& w) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (IsOClockAt(w, i))
+            return true;
+    }
+    return false;
+}
+
 bool IsOffsetWord(std::string_view word) {
     return word == "TO" || word == "TILL" || word == "TIL" || word == "UNTIL" || word == "PAST" ||
            word == "AFTER" || word == "BEFORE" || word == "OF";
@@ -175,8 +188,22 @@ CountException FindCountException(Parser& parser, std::string_view text, DWORD f
         for (const std::string_view s : kPresentOffsets)
             counted = counted || EndsWithText(expanded, s);
     }
-    if (!counted || at + 1 >= w.size() || StartsWithDigit(w[at]))
+    // Leading fillers hide the count from the exact grammar ("around 3 days from now" counts
+    // AROUND as 0): read past them.
+    std::size_t fillers = 0;
+    while (at + fillers + 1 < w.size() && IsLeadingFiller(w[at + fillers]))
+        ++fillers;
+    if (!counted || at + fillers + 1 >= w.size())
         return {};
+    if (StartsWithDigit(w[at + fillers])) {
+        if (fillers == 0)
+            return {};
+        CountException exception;
+        exception.applies = true;
+        exception.rewritten = Replace(w, at, at + fillers, "");
+        return exception;
+    }
+    at += fillers;
     // Plus and minus arithmetic comes before these families and reads its own counts.
     if (dateFamilies && HasOperator(expanded)) {
         COleDateTime unused;
@@ -207,7 +234,8 @@ bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
             const std::size_t next = i + count->words;
             const bool beforeUnit = next < w.size() && (IsUnitWord(w[next]) || IsOClockAt(w, next));
             // "ten to five": a count of minutes opening a time offset.
-            const bool opensOffset = i == 0 && next < w.size() && IsOffsetWord(w[next]);
+            const bool opensOffset =
+                i == 0 && next < w.size() && IsOffsetWord(w[next]) && !HoldsOClock(w);
             // "half past five": the hour a time offset ends with.
             const bool endsOffset = next == w.size() && i > 0 && IsOffsetWord(w[i - 1]) &&
                                     count->words == 1 && count->value <= 12 && w[i] != "A" &&
@@ -473,6 +501,10 @@ bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
 }
 
 bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
+    // "quarter past five oclock": the exact grammar reads an o'clock before any offset, and
+    // would take the minutes for the hour.
+    if (HoldsOClock(w))
+        return false;
     for (std::size_t i = 0; i + 1 < w.size(); ++i) {
         const bool quarter = w[i] == "QUARTER";
         if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
