@@ -20,9 +20,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 return result;
             }
             if (value == "seed") {
-                result.grammar = CNaturalDateTime::kGrammarSeed;
+                result.grammar = vantrell::core::Grammar::Seed;
             } else if (value == "extended") {
-                result.grammar = CNaturalDateTime::kGrammarExtended;
+                result.grammar = vantrell::core::Grammar::Extended;
             } else {
                 result.action = CommandLine::Action::Error;
                 result.error = "invalid grammar '" + std::string(value) + "' (seed or extended)";

@@ -15,7 +15,7 @@ struct CommandLine {
     Action action = Action::Run;
     std::string error;  // set for Action::Error
     // --grammar seed|extended: the exact grammar, or the exact grammar and its extension.
-    int grammar = CNaturalDateTime::kGrammarExtended;
+    core::Grammar grammar = core::Grammar::Extended;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);

@@ -41,15 +41,15 @@ BOOL CMainDialog::OnInitDialog() {
     m_editTime.SetFormat("%I:%M %p");
     m_editDate.SetParseMode(static_cast<int>(VAR_DATEVALUEONLY));
     m_editTime.SetParseMode(static_cast<int>(VAR_TIMEVALUEONLY));
-    m_editDate.SetGrammar(m_nGrammar);
-    m_editTime.SetGrammar(m_nGrammar);
+    m_editDate.SetGrammar(m_grammar);
+    m_editTime.SetGrammar(m_grammar);
     return TRUE;
 }
 
-void CMainDialog::SetGrammar(int nGrammar) {
-    m_nGrammar = nGrammar;
-    m_editDate.SetGrammar(nGrammar);
-    m_editTime.SetGrammar(nGrammar);
+void CMainDialog::SetGrammar(vantrell::core::Grammar grammar) {
+    m_grammar = grammar;
+    m_editDate.SetGrammar(grammar);
+    m_editTime.SetGrammar(grammar);
 }
 
 void CMainDialog::OnSysCommand(UINT nID, LPARAM lParam) {

@@ -13,9 +13,8 @@ public:
 
     BOOL OnInitDialog() override;
 
-    // The grammar both fields parse with (CNaturalDateTime::kGrammarSeed by default); set it
-    // before the dialog runs.
-    void SetGrammar(int nGrammar);
+    // The grammar both fields parse with (Seed by default); set it before the dialog runs.
+    void SetGrammar(vantrell::core::Grammar grammar);
 
     // The fields, for whoever drives the dialog (tests, a host program).
     CNaturalEdit& DateField() { return m_editDate; }
@@ -35,5 +34,5 @@ protected:
     CNaturalEdit m_editDate;
     CNaturalEdit m_editTime;
     HICON m_hIcon = nullptr;
-    int m_nGrammar = CNaturalDateTime::kGrammarSeed;
+    vantrell::core::Grammar m_grammar = vantrell::core::Grammar::Seed;
 };

@@ -11,6 +11,7 @@
 //       The grammar every parse above uses (default seed). The profile also prints the extended
 //       grammar's figures: the corpus under both grammars, the extension's own phrases, texts
 //       that nothing reads, and the slowest text up to the length cap.
+//       With --passes N it runs exactly N untimed passes instead (for valgrind's counts).
 //   bench_ParseBench --dump-corpus
 //       Prints the built-in corpus, one phrase per line, for use with --corpus elsewhere.
 
@@ -87,10 +88,10 @@ const char* ModeName(DWORD flags) {
 }
 
 // The grammar of every parse (--grammar).
-int g_grammar = CNaturalDateTime::kGrammarSeed;
+vantrell::core::Grammar g_grammar = vantrell::core::Grammar::Seed;
 
 // One parse as a caller makes it: a fresh value per text.
-inline BOOL ParseOnce(const char* text, DWORD flags, int grammar = g_grammar) {
+inline BOOL ParseOnce(const char* text, DWORD flags, vantrell::core::Grammar grammar = g_grammar) {
     CNaturalDateTime value;
     value.SetGrammar(grammar);
     const BOOL parsed = value.ParseDateTime(text, flags, LANG_USER_DEFAULT);
@@ -194,7 +195,7 @@ struct Sample {
 };
 
 // Nanoseconds of one parse of the text, the best of several timed batches.
-double TimeParse(const char* text, DWORD flags, int grammar = g_grammar) {
+double TimeParse(const char* text, DWORD flags, vantrell::core::Grammar grammar = g_grammar) {
     constexpr int kBatch = 200;
     constexpr int kBatches = 7;
     double best = 1e300;
@@ -240,7 +241,7 @@ void PrintProfile() {
 // ---- The extended grammar's figures ----------------------------------------------------------
 
 template <std::size_t N>
-double MeanNs(const char* const (&texts)[N], int grammar) {
+double MeanNs(const char* const (&texts)[N], vantrell::core::Grammar grammar) {
     double total = 0;
     for (const DWORD flags : kModes) {
         for (const char* text : texts) {
@@ -260,8 +261,8 @@ double MeanNs(const char* const (&texts)[N], int grammar) {
 
 void PrintGrammarProfile() {
     vantrell::ScopedClock clock(kReference);
-    constexpr int kSeed = CNaturalDateTime::kGrammarSeed;
-    constexpr int kExtended = CNaturalDateTime::kGrammarExtended;
+    constexpr auto kSeed = vantrell::core::Grammar::Seed;
+    constexpr auto kExtended = vantrell::core::Grammar::Extended;
     const double seed = MeanNs(vantrell::bench::kParseCorpus, kSeed);
     const double seedExtended = MeanNs(vantrell::bench::kParseCorpus, kExtended);
     const double extended = MeanNs(vantrell::bench::kExtendedCorpus, kExtended);
@@ -338,7 +339,8 @@ std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
     return m;
 }
 
-int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD flags) {
+int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD flags,
+                  long long passes) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
@@ -363,6 +365,14 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
         for (const std::string& p : phrases)
             benchmark::DoNotOptimize(ParseOnce(p.c_str(), flags));
     };
+    if (passes > 0) {
+        // A fixed amount of work and no timing, for instruction counts under valgrind.
+        for (long long i = 0; i < passes; ++i)
+            pass();
+        std::printf("phrases: %zu (%lld recognized), mode %s, %lld passes\n", phrases.size(),
+                    recognized, ModeName(flags), passes);
+        return 0;
+    }
     const auto warmUpEnd = Clock::now() + std::chrono::milliseconds(300);
     while (Clock::now() < warmUpEnd)
         pass();
@@ -380,7 +390,7 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
     const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
     std::printf("phrases: %zu (%lld recognized), mode %s, grammar %s\n", phrases.size(), recognized,
                 ModeName(flags),
-                g_grammar == CNaturalDateTime::kGrammarExtended ? "extended" : "seed");
+                g_grammar == vantrell::core::Grammar::Extended ? "extended" : "seed");
     std::printf("parses: %lld in %.3f s\n", parses, seconds);
     std::printf("phrases/second: %.0f\n", static_cast<double>(parses) / seconds);
     std::printf("mean ns/phrase: %.1f\n", seconds * 1e9 / static_cast<double>(parses));
@@ -394,6 +404,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> corpus;
     vantrell::LocalDateTime now = kReference;
     DWORD flags = 0;
+    long long passes = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -422,12 +433,17 @@ int main(int argc, char** argv) {
         } else if (arg.starts_with("--grammar")) {
             const auto text = value("--grammar");
             if (text == "seed") {
-                g_grammar = CNaturalDateTime::kGrammarSeed;
+                g_grammar = vantrell::core::Grammar::Seed;
             } else if (text == "extended") {
-                g_grammar = CNaturalDateTime::kGrammarExtended;
+                g_grammar = vantrell::core::Grammar::Extended;
             } else {
                 return std::fprintf(stderr, "--grammar is seed or extended\n"), 2;
             }
+        } else if (arg.starts_with("--passes")) {
+            const auto text = value("--passes");
+            passes = text ? std::atoll(text->c_str()) : 0;
+            if (passes <= 0)
+                return std::fprintf(stderr, "--passes needs a positive count\n"), 2;
         } else if (arg.starts_with("--mode")) {
             const auto text = value("--mode");
             if (text == "date") {
@@ -444,7 +460,7 @@ int main(int argc, char** argv) {
         }
     }
     if (corpus)
-        return RunCorpusFile(*corpus, now, flags);
+        return RunCorpusFile(*corpus, now, flags, passes);
 
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());

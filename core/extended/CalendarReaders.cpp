@@ -2,6 +2,7 @@
 // may", "first friday of next month", the holidays the exact grammar does not know, and the
 // edges of months, years and weeks. All of them read dates, so none answers in time mode.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ using grammar::DayOf;
 using grammar::HasPassed;
 using grammar::MidnightOf;
 using grammar::ShiftDays;
+using namespace vantrell;
 
 namespace {
 
@@ -26,13 +28,20 @@ bool TimeOnly(DWORD flags) {
     return flags == VAR_TIMEVALUEONLY;
 }
 
-Answer Read(const COleDateTime& value, Rule rule) {
-    return {value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue,
-            std::string(RuleName(rule))};
+Answer Read(const COleDateTime& value, Rule rule, std::uint8_t detail = 0) {
+    Answer a;
+    a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
+    a.rule = rule;
+    a.detail = detail;
+    a.record = true;
+    return a;
 }
 
 Answer Refuse(Rule rule) {
-    return {Outcome::Refused, std::string(RuleName(rule))};
+    Answer a;
+    a.outcome = Outcome::Refused;
+    a.rule = rule;
+    return a;
 }
 
 bool ValidYear(std::int64_t year) {
@@ -228,7 +237,7 @@ Answer ReadWeekdayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateT
 namespace {
 
 struct ExtraHoliday {
-    std::string_view name;   // as the rule chain shows it
+    std::uint8_t detail;     // the holiday's name in the rule chain (HolidayRuleName)
     std::string_view typed;  // as the working text holds it
     int month;
     int day;      // a fixed day, or 0
@@ -237,14 +246,14 @@ struct ExtraHoliday {
 };
 
 constexpr ExtraHoliday kExtraHolidays[] = {
-    {"valentines day", "VALENTINES DAY", 2, 14, 0, 0},
-    {"valentines day", "VALENTINE DAY", 2, 14, 0, 0},
-    {"st patricks day", "ST PATRICKS DAY", 3, 17, 0, 0},
-    {"st patricks day", "SAINT PATRICKS DAY", 3, 17, 0, 0},
-    {"mothers day", "MOTHERS DAY", 5, 0, 2, 1},
-    {"fathers day", "FATHERS DAY", 6, 0, 3, 1},
-    {"martin luther king day", "MARTIN LUTHER KING DAY", 1, 0, 3, 2},
-    {"martin luther king day", "MLK DAY", 1, 0, 3, 2},
+    {0, "VALENTINES DAY", 2, 14, 0, 0},
+    {0, "VALENTINE DAY", 2, 14, 0, 0},
+    {1, "ST PATRICKS DAY", 3, 17, 0, 0},
+    {1, "SAINT PATRICKS DAY", 3, 17, 0, 0},
+    {2, "MOTHERS DAY", 5, 0, 2, 1},
+    {3, "FATHERS DAY", 6, 0, 3, 1},
+    {4, "MARTIN LUTHER KING DAY", 1, 0, 3, 2},
+    {4, "MLK DAY", 1, 0, 3, 2},
 };
 
 COleDateTime HolidayIn(const ExtraHoliday& h, std::int64_t year) {
@@ -296,8 +305,6 @@ Answer ReadHoliday(Parser& parser, const Words& w, DWORD flags, COleDateTime& ou
     }
     if (!holiday)
         return {};
-    const std::string rule =
-        std::string(RuleName(Rule::Holiday)) + ": " + std::string(holiday->name);
     const auto today = DayOf(parser.Now());
     if (!today)
         return {};
@@ -306,7 +313,7 @@ Answer ReadHoliday(Parser& parser, const Words& w, DWORD flags, COleDateTime& ou
     if (year) {
         date = HolidayIn(*holiday, *year);
         if (date.GetStatus() != COleDateTime::valid)
-            return {Outcome::Refused, rule};
+            return Refuse(Rule::Holiday);
     } else {
         date = HolidayIn(*holiday, today->year);
         const bool passed = HasPassed(date, parser.Now());
@@ -318,7 +325,7 @@ Answer ReadHoliday(Parser& parser, const Words& w, DWORD flags, COleDateTime& ou
             date = HolidayIn(*holiday, today->year - 1);
     }
     out = date;
-    return {date.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue, rule};
+    return Read(date, Rule::Holiday, holiday->detail);
 }
 
 // ---- Edges of months, years and weeks ------------------------------------------------------

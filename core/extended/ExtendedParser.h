@@ -1,76 +1,54 @@
 #pragma once
-// The extended grammar: the exact grammar first, unchanged, and for a text it leaves
-// unrecognized the rules of the extension (ExtendedRules.h), tried in the order of their table.
+// The extended grammar's entry on the parse context: the exact grammar first, unchanged, and
+// for a phrase it leaves unrecognized the rules of the extension (ExtendedRules.h), tried in
+// the order of their table.
 //
-// One parser object lives for one top-level parse. It holds the reference moment, the nesting
-// depth and the budget of inner parses, so that however a text nests the work stays bounded.
-// Inner phrases (anchors, the date and the time of "tomorrow at 3pm") are read with this same
-// grammar.
+// A Parser is a small view of the context for the rules: the reference moment, inner parses of
+// parts of the text, and the record of the rules that read it. Everything that outlives one
+// call (nesting, the budget of extension passes, the rule chain) lives in the context, so that
+// however a text nests the work of one top-level parse stays bounded.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "core/NaturalDateTime.h"
+#include "core/ParseContext.h"
+#include "core/Phrase.h"
 #include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
 
 namespace vantrell::extended {
 
-// How a parse ended. Valid and InvalidValue are the TRUE answers of the pipeline (the second
-// carries a value whose status is invalid, like the clock number 799).
-enum class Outcome { Valid, InvalidValue, Refused, Unrecognized };
-
-struct Answer {
-    Outcome outcome = Outcome::Unrecognized;
-    std::string rule;  // the chain of rule names that read the text, joined by " > "
-
-    bool Parsed() const { return outcome == Outcome::Valid || outcome == Outcome::InvalidValue; }
-};
+using core::Outcome;
+using core::ParseContext;
+using core::ParseMode;
 
 class Parser {
 public:
-    // The mode of a parse, from the pipeline's flags.
-    enum class Mode { Both, Time, Date };
+    using Mode = ParseMode;
 
-    Parser(CNaturalDateTime& value, const COleDateTime& now);
+    explicit Parser(ParseContext& ctx) : m_ctx(ctx) {}
 
-    // A whole text as the pipeline reads it (the standard parser first).
-    Answer Parse(std::string_view text, DWORD flags, COleDateTime& out);
-    // The anchor of an anchored phrase: like the exact grammar's anchors, without the standard
-    // parser, date first and then time.
-    Answer ParseAnchor(std::string_view text, COleDateTime& out);
+    // A canonical phrase (trimmed, upper case, shortcut codes expanded) read in a mode.
+    Answer Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out);
 
-    const COleDateTime& Now() const { return m_now; }
-    CNaturalDateTime& Value() const { return m_value; }
+    const COleDateTime& Now() const { return m_ctx.Now(); }
+    ParseContext& Context() const { return m_ctx; }
 
-    // ---- Used by the rules ------------------------------------------------------------------
-
-    // An inner phrase read in a given mode with this grammar; counts against the budget.
+    // A part of the text read in a mode by the whole pipeline (the standard notations too) with
+    // this grammar, one level down in the rule chain. A refusal inside stays inside.
     Answer Inner(std::string_view text, Mode mode, COleDateTime& out);
+
     static DWORD FlagsOf(Mode mode);
     static Mode ModeOf(DWORD flags);
 
 private:
-    // What a parse of one text tries first: the whole pipeline, or the anchor grammar.
-    enum class Entry { Pipeline, Anchor };
+    Answer RunRules(std::string_view working, DWORD flags, COleDateTime& out);
+    // A rewritten text read again: by the whole pipeline at the top, by the grammar alone
+    // inside an anchor (which the standard notations never are).
+    Answer Reread(std::string_view text, DWORD flags, COleDateTime& out);
+    void Record(const Answer& answer);
 
-    Answer Run(std::string_view text, DWORD flags, Entry entry, COleDateTime& out);
-    Answer RunSeed(std::string_view text, DWORD flags, Entry entry, COleDateTime& out);
-    Answer RunRules(const std::string& working, DWORD flags, Entry entry, COleDateTime& out);
-
-    CNaturalDateTime& m_value;
-    COleDateTime m_now;
-    int m_depth = 0;
-    int m_budget;
+    ParseContext& m_ctx;
 };
-
-// The working text of the extension: trimmed, upper case, single blanks. Shortcut codes stay
-// as typed, so that a rule can tell a one-letter code from a phrase; inner parses expand them.
-std::string WorkingText(std::string_view text);
-
-// The text as the exact grammar's families see it: the working text with shortcut codes
-// expanded.
-std::string ExpandedText(const CNaturalDateTime& value, std::string_view working);
 
 }  // namespace vantrell::extended

@@ -5,7 +5,6 @@
 
 #include "core/extended/ExtendedParser.h"
 #include "core/extended/Words.h"
-#include "core/grammar/PhraseText.h"
 
 namespace vantrell::extended {
 
@@ -106,82 +105,22 @@ const ReadRule kReadRules[] = {
 };
 const std::size_t kReadRuleCount = std::size(kReadRules);
 
-// ---- Refusals that stay refusals -----------------------------------------------------------
+std::uint8_t RuleNumber(Rule rule) {
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(core::Rule::FirstExtended) +
+                                     static_cast<std::uint8_t>(rule));
+}
 
 namespace {
 
-constexpr std::string_view kSeedOrdinals[] = {
-    "1ST",   "1",   "FIRST", "2ND",    "2",     "SECOND", "3RD", "3",
-    "THIRD", "4TH", "4",     "FOURTH", "FORTH", "5TH",    "5",   "FIFTH",
+constexpr std::string_view kHolidayRuleNames[] = {
+    "holiday: valentines day",  "holiday: st patricks day",         "holiday: mothers day",
+    "holiday: fathers day",     "holiday: martin luther king day",
 };
-
-// The month names the exact grammar's n-th weekday family reads.
-bool IsSeedMonthName(std::string_view word) {
-    if (MonthOfName(word) != 0)
-        return true;
-    const auto full = MonthOfAbbreviation(word);
-    return full && word.size() == 3;
-}
-
-constexpr std::string_view kOffsetPrefixes[] = {
-    "MINUTES TILL ", "TILL ", "TIL ",           "MINUTES UNTIL ", "UNTIL ",
-    "MINUTES PAST ", "PAST ", "MINUTES AFTER ", "AFTER ",
-};
-
-constexpr std::string_view kPluralWeekdays[] = {"SUNDAYS",   "MONDAYS", "TUESDAYS", "WEDNESDAYS",
-                                                "THURSDAYS", "FRIDAYS", "SATURDAYS"};
 
 }  // namespace
 
-std::string_view SeedRefusal(const Parser& parser, const Words& words, DWORD flags) {
-    const std::string_view text = words.text();
-    const std::size_t n = words.size();
-
-    // "5th monday in february" when February has four: the month lacks the day.
-    if (n >= 4 && words[2] == "IN" && WeekdayOfName(words[1]) != 0 &&
-        IsSeedMonthName(words.back())) {
-        for (const std::string_view o : kSeedOrdinals) {
-            if (words[0] == o)
-                return "n-th weekday in a month";
-        }
-    }
-
-    if (phrase::FirstWordIsNumeric(text)) {
-        // "30 sundays ago": more than the counted window holds.
-        for (const std::string_view w : kPluralWeekdays) {
-            for (const std::string_view tail : {" AGO", " FROM NOW", " FROM TODAY"}) {
-                if (text.size() > w.size() + tail.size() &&
-                    text.substr(text.size() - tail.size()) == tail &&
-                    text.substr(text.size() - tail.size() - w.size(), w.size()) == w) {
-                    return "counted weekdays";
-                }
-            }
-        }
-        // "59 till 5", "0 past 5": minutes outside 1 to 58.
-        if (flags != VAR_DATEVALUEONLY) {
-            const int count = phrase::CountWord(text);
-            const std::string_view rest = phrase::Trim(phrase::AtFirstBlank(text).after);
-            if (count <= 0 || count >= 59) {
-                for (const std::string_view p : kOffsetPrefixes) {
-                    if (phrase::StartsWith(rest, p))
-                        return "time offset";
-                }
-            }
-        }
-    }
-
-    // "easter 05": a holiday in a year outside 100 to 9999.
-    if (phrase::LastWordIsNumeric(text)) {
-        const phrase::Split last = phrase::AtLastBlank(text);
-        const int year = phrase::TextToInt(last.after);
-        if (year < 100 || year > 9999) {
-            CNaturalDateTime probe;
-            const std::string name = ExpandedText(parser.Value(), phrase::Trim(last.before));
-            if (parser.Value().GetHolidayDate(probe, name.c_str(), 2000))
-                return "holiday in a year";
-        }
-    }
-    return {};
+std::string_view HolidayRuleName(std::uint8_t detail) {
+    return detail < std::size(kHolidayRuleNames) ? kHolidayRuleNames[detail] : RuleName(Rule::Holiday);
 }
 
 }  // namespace vantrell::extended

@@ -8,16 +8,17 @@
 // reader computes the answer itself ("end of next month", "tomorrow at noon").
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/ParseContext.h"
 #include "platform/datetime/COleDateTime.h"
 
 namespace vantrell::extended {
 
 class Parser;
 class Words;
-struct Answer;
 
 enum class Rule : unsigned char {
     // Not rules of the table: how the exact grammar's own answers and refusals are named.
@@ -61,6 +62,26 @@ enum class Rule : unsigned char {
 
 std::string_view RuleName(Rule rule);
 
+// The rule number of the context's chain for a rule of this table.
+std::uint8_t RuleNumber(Rule rule);
+
+// How a rule ended: the outcome, and the rule to record for it. A rule that read a phrase
+// inside its text (the date of "tomorrow at 3pm") is recorded around that phrase's chain.
+struct Answer {
+    core::Outcome outcome = core::Outcome::Unrecognized;
+    Rule rule = Rule::Refused;
+    std::uint8_t detail = 0;
+    bool around = false;
+    bool record = false;  // false: the answer comes from an inner reading, which recorded itself
+
+    bool Parsed() const {
+        return outcome == core::Outcome::Valid || outcome == core::Outcome::InvalidValue;
+    }
+};
+
+// The holiday names of the holiday rule, by detail.
+std::string_view HolidayRuleName(std::uint8_t detail);
+
 // A rewrite: true with the rewritten text in `out` when the rule applies.
 using RewriteFn = bool (*)(const Parser& parser, const Words& words, std::string& out);
 // A reader: the answer, or Unrecognized to let the next rule try.
@@ -91,11 +112,6 @@ struct CountException {
     std::string rewritten;  // empty: unrecognized
 };
 CountException FindCountException(Parser& parser, std::string_view text, DWORD flags);
-
-// The exact grammar's refusals that stay refusals: a day that does not exist, a count outside
-// the range a family allows, a year outside 100 to 9999. The name of the refusing family, or
-// empty.
-std::string_view SeedRefusal(const Parser& parser, const Words& words, DWORD flags);
 
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, std::string&);

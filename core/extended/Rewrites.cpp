@@ -8,7 +8,9 @@
 #include "core/extended/ExtendedParser.h"
 #include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
-#include "core/grammar/PhraseText.h"
+#include "core/Phrase.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/text/AsciiText.h"
 
 namespace vantrell::extended {
 
@@ -48,7 +50,7 @@ bool MapWords(const Words& w, std::string& out, Map map) {
 }
 
 bool IsNumberWord(std::string_view word) {
-    return phrase::IsNumeric(word) && word.find_first_of("0123456789") != std::string_view::npos;
+    return IsNumericText(word) && word.find_first_of("0123456789") != std::string_view::npos;
 }
 
 bool IsOClockAt(const Words& w, std::size_t i) {
@@ -117,14 +119,14 @@ bool HasOperator(std::string_view text) {
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view upper) {
-    text = phrase::TrimRight(text);
+    text = TrimRightWhiteSpace(text);
     return text.size() >= upper.size() &&
-           phrase::SameNoCase(text.substr(text.size() - upper.size()), upper);
+           SameNoCase(text.substr(text.size() - upper.size()), upper);
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view upper) {
     for (std::size_t i = 0; i + upper.size() <= text.size(); ++i) {
-        if (phrase::SameNoCase(text.substr(i, upper.size()), upper))
+        if (SameNoCase(text.substr(i, upper.size()), upper))
             return true;
     }
     return false;
@@ -157,7 +159,7 @@ CountException FindCountException(Parser& parser, std::string_view text, DWORD f
         !EndsWithNoCase(text, "MONTHS") && !EndsWithNoCase(text, "YEARS")) {
         return {};
     }
-    const std::string expanded = ExpandedText(parser.Value(), WorkingText(text));
+    const std::string_view expanded = text;
     const Words w(expanded);
     if (w.size() < 2 || !w.complete())
         return {};
@@ -206,8 +208,13 @@ CountException FindCountException(Parser& parser, std::string_view text, DWORD f
     at += fillers;
     // Plus and minus arithmetic comes before these families and reads its own counts.
     if (dateFamilies && HasOperator(expanded)) {
+        ParseContext& ctx = parser.Context();
+        const bool refused = ctx.refused;
+        const core::PhraseTokens tokens(expanded);
         COleDateTime unused;
-        if (parser.Value().ParseAnchorArithmetic(CString(expanded), parser.Now(), unused))
+        const bool arithmetic = grammar::ParseAnchorArithmetic(ctx, tokens.View(), unused);
+        ctx.refused = refused;
+        if (arithmetic)
             return {};
     }
 
@@ -469,11 +476,9 @@ bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
             start = 1;
         if (start >= j || (j + 1 < w.size() && !(j + 2 == w.size() && Number(w[j + 1]))))
             continue;
-        CNaturalDateTime probe;
-        const std::string withDay = ExpandedText(parser.Value(), w.Span(start, j + 1));
-        const std::string name = ExpandedText(parser.Value(), w.Span(start, j));
-        if (parser.Value().GetHolidayDate(probe, withDay.c_str(), 2000) ||
-            !parser.Value().GetHolidayDate(probe, name.c_str(), 2000)) {
+        COleDateTime probe;
+        if (grammar::HolidayDate(probe, w.Span(start, j + 1), 2000, parser.Now()) ||
+            !grammar::HolidayDate(probe, w.Span(start, j), 2000, parser.Now())) {
             continue;
         }
         out = Replace(w, j, j + 1, "");

@@ -21,10 +21,22 @@ using grammar::MidnightOf;
 namespace {
 
 using Mode = Parser::Mode;
+using namespace vantrell;
 
-Answer Read(const COleDateTime& value, std::string rule) {
-    return {value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue,
-            std::move(rule)};
+Answer Read(const COleDateTime& value, Rule rule, bool around = false) {
+    Answer a;
+    a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
+    a.rule = rule;
+    a.around = around;
+    a.record = true;
+    return a;
+}
+
+Answer Refuse(Rule rule) {
+    Answer a;
+    a.outcome = Outcome::Refused;
+    a.rule = rule;
+    return a;
 }
 
 bool IsValid(const COleDateTime& value) {
@@ -138,17 +150,16 @@ Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
             om = *m;
         }
         if (*oh > 23 || om > 59)
-            return {Outcome::Refused, std::string(RuleName(Rule::Iso8601))};
+            return Refuse(Rule::Iso8601);
         zoned = true;
         offsetMinutes = sign * (*oh * 60 + om);
     }
     if (!s.AtEnd())
         return {};
-    const std::string rule(RuleName(Rule::Iso8601));
     if (*year < 100 || *month < 1 || *month > 12 || *day < 1 ||
         static_cast<unsigned>(*day) > LastDayOfMonth(*year, static_cast<unsigned>(*month)) ||
         *hour > 23 || *minute > 59 || second > 59) {
-        return {Outcome::Refused, rule};
+        return Refuse(Rule::Iso8601);
     }
 
     std::int64_t y = *year;
@@ -162,7 +173,7 @@ Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
         std::tm local{};
         tzset();
         if (localtime_r(&instant, &local) == nullptr)
-            return {Outcome::Refused, rule};
+            return Refuse(Rule::Iso8601);
         y = local.tm_year + 1900;
         mo = local.tm_mon + 1;
         d = local.tm_mday;
@@ -171,7 +182,7 @@ Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
         sec = local.tm_sec;
     }
     out = InMode(Parser::ModeOf(flags), y, mo, d, h, mi, sec);
-    return Read(out, rule);
+    return Read(out, Rule::Iso8601);
 }
 
 // ---- Parts of the day ----------------------------------------------------------------------
@@ -201,12 +212,11 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
         return {};
     const int hour = *PartOfDayHour(*part);
     const Mode mode = Parser::ModeOf(flags);
-    const std::string rule(RuleName(Rule::PartOfDay));
 
     // The day: today for "tonight" and "this morning", yesterday for "last night", else the
     // date phrase in front.
     COleDateTime date;
-    std::string chain = rule;
+    bool around = false;
     if ((n == 1 && *part == "TONIGHT") ||
         (n == 2 && w[0] == "THIS" && *part != "NIGHT" && *part != "TONIGHT")) {
         date = parser.Now();
@@ -216,7 +226,7 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
         const Answer inner = parser.Inner(w.Span(0, n - 1), Mode::Date, date);
         if (!inner.Parsed() || !IsValid(date))
             return {};
-        chain += " > " + inner.rule;
+        around = true;
     } else {
         return {};
     }
@@ -225,10 +235,10 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
         return {};
     if (mode == Mode::Date) {
         out = date;  // the day as the date phrase gives it
-        return Read(out, chain);
+        return Read(out, Rule::PartOfDay, around);
     }
     out = InMode(mode, day->year, day->month, day->day, hour, 0, 0);
-    return Read(out, chain);
+    return Read(out, Rule::PartOfDay, around);
 }
 
 // ---- Hours before or after a time ----------------------------------------------------------
@@ -247,7 +257,7 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
         return {};
     const int sign = w[2] == "AFTER" ? 1 : -1;
     out = time + COleDateTimeSpan(0, sign * *hours, 0, 0);
-    return Read(out, std::string(RuleName(Rule::HoursFromTime)) + " > " + inner.rule);
+    return Read(out, Rule::HoursFromTime, true);
 }
 
 // ---- A date and a time ---------------------------------------------------------------------
@@ -346,8 +356,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         }
         out =
             InMode(mode, day->year, day->month, day->day, hour, time.GetMinute(), time.GetSecond());
-        answer = Read(out, std::string(RuleName(Rule::DateAndTime)) + " > " + dateAnswer.rule +
-                               " + " + timeAnswer.rule);
+        answer = Read(out, Rule::DateAndTime, true);
         return true;
     };
 

@@ -72,11 +72,11 @@ TEST(CommandLine, RecognisesVersionHelpAndRejectsTheRest) {
 }
 
 TEST(CommandLine, GrammarDefaultsToExtendedAndSeedGivesTheExactOne) {
-    EXPECT_EQ(ParseCommandLine({}).grammar, CNaturalDateTime::kGrammarExtended);
-    EXPECT_EQ(ParseCommandLine({"--grammar", "seed"}).grammar, CNaturalDateTime::kGrammarSeed);
-    EXPECT_EQ(ParseCommandLine({"--grammar=seed"}).grammar, CNaturalDateTime::kGrammarSeed);
+    EXPECT_EQ(ParseCommandLine({}).grammar, vantrell::core::Grammar::Extended);
+    EXPECT_EQ(ParseCommandLine({"--grammar", "seed"}).grammar, vantrell::core::Grammar::Seed);
+    EXPECT_EQ(ParseCommandLine({"--grammar=seed"}).grammar, vantrell::core::Grammar::Seed);
     EXPECT_EQ(ParseCommandLine({"--grammar", "extended"}).grammar,
-              CNaturalDateTime::kGrammarExtended);
+              vantrell::core::Grammar::Extended);
     EXPECT_EQ(ParseCommandLine({"--grammar", "seed"}).action, CommandLine::Action::Run);
     const CommandLine bad = ParseCommandLine({"--grammar", "loose"});
     EXPECT_EQ(bad.action, CommandLine::Action::Error);

@@ -27,14 +27,12 @@ void CNaturalEdit::SetParseMode(int nMode) {
     m_nParseMode = nMode;
 }
 
-int CNaturalEdit::GetGrammar() const {
-    return m_nGrammar;
+vantrell::core::Grammar CNaturalEdit::GetGrammar() const {
+    return m_grammar;
 }
 
-void CNaturalEdit::SetGrammar(int nGrammar) {
-    if (nGrammar == CNaturalDateTime::kGrammarSeed ||
-        nGrammar == CNaturalDateTime::kGrammarExtended)
-        m_nGrammar = nGrammar;
+void CNaturalEdit::SetGrammar(vantrell::core::Grammar grammar) {
+    m_grammar = grammar;
 }
 
 CNaturalDateTime CNaturalEdit::GetDate() const {
@@ -43,7 +41,7 @@ CNaturalDateTime CNaturalEdit::GetDate() const {
     GetWindowText(text);
     parsed.SetHourRule(m_nHourRule);
     parsed.SetMorningStartHour(m_nMorningStartHour);
-    parsed.SetGrammar(m_nGrammar);
+    parsed.SetGrammar(m_grammar);
     // A text that does not parse leaves the value invalid, which is the answer.
     parsed.ParseDateTime(text, static_cast<DWORD>(m_nParseMode), LANG_USER_DEFAULT);
     return CNaturalDateTime(parsed);
@@ -82,7 +80,7 @@ CString CNaturalEdit::ReformatText(const CString& text) const {
     CNaturalDateTime value;
     value.SetHourRule(m_nHourRule);
     value.SetMorningStartHour(m_nMorningStartHour);
-    value.SetGrammar(m_nGrammar);
+    value.SetGrammar(m_grammar);
     if (value.ParseDateTime(text, static_cast<DWORD>(m_nParseMode), LANG_USER_DEFAULT) &&
         value.GetStatus() == COleDateTime::valid) {
         return value.Format(m_strFormat);

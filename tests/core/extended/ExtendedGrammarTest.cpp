@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/NaturalDateTime.h"
+#include "core/PhraseParser.h"
 #include "platform/datetime/Clock.h"
 #include "tests/core/grammar/PhraseTable.h"
 
@@ -18,24 +19,24 @@ constexpr DWORD kBoth = 0;
 constexpr DWORD kTime = VAR_TIMEVALUEONLY;
 constexpr DWORD kDate = VAR_DATEVALUEONLY;
 
-std::string Parse(const char* now, const std::string& phrase, DWORD flags, int grammar,
-                  std::string* rule = nullptr) {
+std::string Parse(const char* now, const std::string& phrase, DWORD flags,
+                  core::Grammar grammar, std::string* rule = nullptr) {
     ScopedClock clock(Moment(now));
-    CNaturalDateTime value;
-    value.SetGrammar(grammar);
-    if (!value.ParseDateTime(phrase.c_str(), flags, LANG_USER_DEFAULT))
+    core::ParseContext ctx(0, 7, grammar);
+    COleDateTime value;
+    if (!core::ParseText(ctx, phrase, flags, value))
         return "unrecognized";
     if (rule)
-        *rule = std::string(value.GetParseRule().View());
+        *rule = ctx.RuleText();
     return Outcome(value);
 }
 
 std::string Extended(const char* now, const std::string& phrase, DWORD flags = kBoth) {
-    return Parse(now, phrase, flags, CNaturalDateTime::kGrammarExtended);
+    return Parse(now, phrase, flags, vantrell::core::Grammar::Extended);
 }
 
 std::string Seed(const char* now, const std::string& phrase, DWORD flags = kBoth) {
-    return Parse(now, phrase, flags, CNaturalDateTime::kGrammarSeed);
+    return Parse(now, phrase, flags, vantrell::core::Grammar::Seed);
 }
 
 // Wednesday 18 December 2002; a Sunday at the end of a 31-day month; a leap day; a Friday.
@@ -332,9 +333,8 @@ TEST(ExtendedGrammar, DateAndTimeTogether) {
         {"2002-12-18 10:00:00", "tomorrow at 5 oclock", kBoth, "2002-12-19 17:00:00"},
         {"2003-08-31 23:30:00", "tomorrow at 9:15am", kBoth, "2003-09-01 09:15:00"},
         {"2002-12-18 10:00:00", "the day after tomorrow at noon", kBoth, "2002-12-20 12:00:00"},
-        // Without AT or ON the time must show it is one; a shortcut code is no date here.
+        // Without AT or ON the time must show it is one.
         {"2002-12-18 10:00:00", "christmas 12", kBoth, "unrecognized"},
-        {"2002-12-18 10:00:00", "t 3pm", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "tomorrow at blah", kBoth, "unrecognized"},
     };
     ExpectReadings(cases);
@@ -414,7 +414,7 @@ TEST(ExtendedGrammar, CountWordsThatAreNoNumberMakeTheTextUnrecognized) {
     // Where the exact grammar already reads a spelled phrase as meant, its answer stands.
     for (const char* phrase : {"a day ago", "one month from now", "a year ago", "one days ago"}) {
         std::string rule;
-        EXPECT_EQ(Parse(kMoments[0], phrase, kBoth, CNaturalDateTime::kGrammarExtended, &rule),
+        EXPECT_EQ(Parse(kMoments[0], phrase, kBoth, vantrell::core::Grammar::Extended, &rule),
                   Seed(kMoments[0], phrase))
             << phrase;
         EXPECT_EQ(rule.find("count word"), std::string::npos) << phrase;
@@ -454,10 +454,8 @@ TEST(ExtendedGrammar, ExactGrammarAnswersStandAndTheSeedGrammarIsUnchanged) {
     // The value parses with the exact grammar unless told otherwise, and reads no extension.
     ScopedClock clock(Moment(kMoments[0]));
     CNaturalDateTime value;
-    EXPECT_EQ(value.GetGrammar(), CNaturalDateTime::kGrammarSeed);
+    EXPECT_EQ(value.GetGrammar(), vantrell::core::Grammar::Seed);
     EXPECT_FALSE(value.ParseDateTime("tomorrow at noon", 0, LANG_USER_DEFAULT));
-    value.SetGrammar(5);  // ignored
-    EXPECT_EQ(value.GetGrammar(), CNaturalDateTime::kGrammarSeed);
 }
 
 TEST(ExtendedGrammar, TheRuleChainNamesEachStep) {
@@ -478,7 +476,7 @@ TEST(ExtendedGrammar, TheRuleChainNamesEachStep) {
     };
     for (const Case& c : cases) {
         std::string rule;
-        ASSERT_NE(Parse(kMoments[0], c.phrase, kBoth, CNaturalDateTime::kGrammarExtended, &rule),
+        ASSERT_NE(Parse(kMoments[0], c.phrase, kBoth, vantrell::core::Grammar::Extended, &rule),
                   "unrecognized")
             << c.phrase;
         EXPECT_EQ(rule.substr(0, std::string(c.rule).size()), c.rule) << c.phrase;

@@ -190,13 +190,13 @@ TEST_F(FieldTest, ReformatTextFollowsFormatAndParseMode) {
 TEST_F(FieldTest, TheFieldParsesWithItsGrammarSeedUnlessToldOtherwise) {
     CNaturalEdit field;
     field.SetParseMode(2);
-    EXPECT_EQ(field.GetGrammar(), CNaturalDateTime::kGrammarSeed);
+    EXPECT_EQ(field.GetGrammar(), vantrell::core::Grammar::Seed);
     // The exact grammar reads the count word A as 0, and knows no "end of next month".
     EXPECT_EQ(field.ReformatText("a week ago"), "12/22/2026");
     EXPECT_EQ(field.ReformatText("end of next month"), "end of next month");
 
-    field.SetGrammar(CNaturalDateTime::kGrammarExtended);
-    EXPECT_EQ(field.GetGrammar(), CNaturalDateTime::kGrammarExtended);
+    field.SetGrammar(vantrell::core::Grammar::Extended);
+    EXPECT_EQ(field.GetGrammar(), vantrell::core::Grammar::Extended);
     EXPECT_EQ(field.ReformatText("a week ago"), "12/15/2026");
     EXPECT_EQ(field.ReformatText("end of next month"), "01/31/2027");
     field.SetParseMode(1);
@@ -204,12 +204,10 @@ TEST_F(FieldTest, TheFieldParsesWithItsGrammarSeedUnlessToldOtherwise) {
     EXPECT_EQ(field.ReformatText("quarter to 3"), "02:45 PM");
     EXPECT_EQ(field.ReformatText("few minutes from now"), "few minutes from now");
 
-    field.SetGrammar(7);  // ignored
-    EXPECT_EQ(field.GetGrammar(), CNaturalDateTime::kGrammarExtended);
 }
 
 TEST_F(FieldTest, GetDateParsesWithTheFieldsGrammar) {
-    m_date->SetGrammar(CNaturalDateTime::kGrammarExtended);
+    m_date->SetGrammar(vantrell::core::Grammar::Extended);
     m_date->SetWindowText("in a week");
     const CNaturalDateTime date = m_date->GetDate();
     ASSERT_EQ(date.GetStatus(), COleDateTime::valid);
