@@ -1,5 +1,6 @@
 #include "core/extended/ExtendedParser.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/ExtendedGrammar.h"
@@ -14,8 +15,7 @@ namespace {
 bool LooksLikeIsoDateTime(std::string_view text) {
     if (text.size() < 16 || text[4] != '-' || !IsAsciiDigit(text[0]))
         return false;
-    return text[10] == 'T' || text.back() == 'Z' ||
-           text.find('+', 10) != std::string_view::npos ||
+    return text[10] == 'T' || text.back() == 'Z' || text.find('+', 10) != std::string_view::npos ||
            text.find('-', 11) != std::string_view::npos;
 }
 
@@ -150,18 +150,21 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
     // Every rewrite that applies, in the order of the table, then one more reading of the
     // result by the whole grammar.
     std::string current(working);
+    std::optional<Words> rewritten;  // the words of `current` once a rewrite changed it
     int applied = 0;
     const int level = m_ctx.level;
+    std::string next;
     for (std::size_t i = 0; i < kRewriteRuleCount; ++i) {
         const RewriteRule& rule = kRewriteRules[i];
-        std::string next;
-        const Words now(current);
-        if (!rule.apply(*this, now, next) || next == current)
+        const Words& now = rewritten ? *rewritten : words;
+        next.clear();
+        if (!rule.apply(*this, now, next) || next == now.text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
-        current = std::move(next);
+        current.swap(next);
+        rewritten.emplace(current);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;

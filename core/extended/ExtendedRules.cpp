@@ -113,14 +113,15 @@ std::uint8_t RuleNumber(Rule rule) {
 namespace {
 
 constexpr std::string_view kHolidayRuleNames[] = {
-    "holiday: valentines day",  "holiday: st patricks day",         "holiday: mothers day",
-    "holiday: fathers day",     "holiday: martin luther king day",
+    "holiday: valentines day", "holiday: st patricks day",        "holiday: mothers day",
+    "holiday: fathers day",    "holiday: martin luther king day",
 };
 
 }  // namespace
 
 std::string_view HolidayRuleName(std::uint8_t detail) {
-    return detail < std::size(kHolidayRuleNames) ? kHolidayRuleNames[detail] : RuleName(Rule::Holiday);
+    return detail < std::size(kHolidayRuleNames) ? kHolidayRuleNames[detail]
+                                                 : RuleName(Rule::Holiday);
 }
 
 }  // namespace vantrell::extended

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Phrase.h"
 #include "core/extended/ExtendedParser.h"
 #include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
-#include "core/Phrase.h"
 #include "core/grammar/DateFamilies.h"
 #include "platform/text/AsciiText.h"
 

@@ -312,6 +312,21 @@ std::optional<int> TypedHour(std::string_view text) {
     return std::nullopt;
 }
 
+// No time phrase is longer than this many words ("20 minutes till half past 7").
+constexpr std::size_t kLongestTime = 6;
+
+// The first word of a time phrase: a number ("3PM", "10:30", "15") or a time word.
+bool OpensTime(std::string_view word) {
+    if (!word.empty() && word[0] >= '0' && word[0] <= '9')
+        return true;
+    for (const std::string_view w : {"NOON", "MIDNIGHT", "NOW", "HALF", "QUARTER", "A", "MIDDAY",
+                                     "RIGHT", "ABOUT", "AROUND", "APPROXIMATELY"}) {
+        if (word == w)
+            return true;
+    }
+    return SpelledNumber(word).has_value();
+}
+
 struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
@@ -361,12 +376,23 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     };
 
     Answer answer;
-    // DATE at TIME, TIME on DATE.
-    for (std::size_t j = n - 2; j >= 1; --j) {
-        if (w[j] == "AT" && tryPair({0, j, j + 1, n}, answer))
-            return answer;
-        if (w[j] == "ON" && tryPair({j + 1, n, 0, j}, answer))
-            return answer;
+    // DATE at TIME, TIME on DATE: the last AT and the last ON, with a time of a few words
+    // that opens as times do.
+    bool triedAt = false;
+    bool triedOn = false;
+    for (std::size_t j = n - 2; j >= 1 && !(triedAt && triedOn); --j) {
+        if (!triedAt && w[j] == "AT") {
+            triedAt = true;
+            if (n - j - 1 <= kLongestTime && OpensTime(w[j + 1]) &&
+                tryPair({0, j, j + 1, n}, answer)) {
+                return answer;
+            }
+        }
+        if (!triedOn && w[j] == "ON") {
+            triedOn = true;
+            if (j <= kLongestTime && OpensTime(w[0]) && tryPair({j + 1, n, 0, j}, answer))
+                return answer;
+        }
         if (j == 1)
             break;
     }
@@ -376,12 +402,13 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         return to - from == 1 && w[from].size() == 1;
     };
     for (std::size_t k = 1; k <= 3 && k < n; ++k) {
-        if (!oneLetter(0, n - k) && (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
+        if (!oneLetter(0, n - k) && OpensTime(w[n - k]) &&
+            (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (!oneLetter(k, n) && (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) &&
-            tryPair({k, n, 0, k}, answer)) {
+        if (!oneLetter(k, n) && OpensTime(w[0]) &&
+            (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
             return answer;
         }
     }
