@@ -65,22 +65,6 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
         return {};
     const std::string_view text = phrase.Text();
 
-    // A count word the exact grammar would read as 0 is read before the exact grammar answers.
-    // A word that is no count (FEW, SEVERAL) leaves the text to the rules, which read no such
-    // count either: the exact grammar's reading of it as 0 is never the answer.
-    const CountException exception = FindCountException(*this, text, flags);
-    if (exception.applies) {
-        if (m_ctx.extendedBudget <= 0)
-            return {};
-        --m_ctx.extendedBudget;
-        if (exception.rewritten.empty())
-            return RunRules(text, flags, out);
-        m_ctx.SetOuterRuleNumber(RuleNumber(Rule::CountWord));
-        ++m_ctx.level;
-        Answer inner = Reread(exception.rewritten, flags, out);
-        --m_ctx.level;
-        return inner;
-    }
     // An ISO 8601 date-time with a T or a zone is no phrase of the exact grammar, whose
     // arithmetic would read "+0530" as a count of days.
     if (LooksLikeIsoDateTime(text)) {
@@ -96,8 +80,28 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
         const RefusalScope refusal(m_ctx);
         COleDateTime value;
         if (core::ParseSeedPhrase(m_ctx, phrase, ModeOf(flags), value)) {
-            out = value;
-            return FromValue(value);
+            // A count word the exact grammar read as 0 is read again. A word that is no count
+            // (FEW, SEVERAL) leaves the text to the rules, which read no such count either:
+            // the exact grammar's reading of it as 0 is never the answer.
+            const auto rules = m_ctx.Rules();
+            const auto at = static_cast<std::size_t>(m_ctx.level);
+            const auto seedRule =
+                at < rules.size() ? static_cast<core::Rule>(rules[at].rule) : core::Rule::None;
+            const CountException exception = FindCountException(text, seedRule);
+            if (!exception.applies) {
+                out = value;
+                return FromValue(value);
+            }
+            if (m_ctx.extendedBudget <= 0)
+                return {};
+            --m_ctx.extendedBudget;
+            if (exception.rewritten.empty())
+                return RunRules(text, flags, out);
+            m_ctx.SetOuterRuleNumber(RuleNumber(Rule::CountWord));
+            ++m_ctx.level;
+            Answer inner = Reread(exception.rewritten, flags, out);
+            --m_ctx.level;
+            return inner;
         }
         // A family of the exact grammar knew the shape and turned it down: it stays refused.
         if (m_ctx.refused) {

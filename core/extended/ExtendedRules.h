@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/ParseContext.h"
+#include "core/RuleNames.h"
 #include "platform/datetime/COleDateTime.h"
 
 namespace vantrell::extended {
@@ -104,14 +105,14 @@ extern const ReadRule kReadRules[];
 extern const std::size_t kReadRuleCount;
 
 // Exception to "the exact grammar first": a count word that is not a number, in a phrase the
-// exact grammar would read with the count 0. Empty when the text is no such phrase; otherwise
-// the phrase with the count written in digits, or an empty string when the word is no count
+// exact grammar read (by seedRule) with the count 0. Empty when the text is no such phrase;
+// otherwise the phrase with the count in digits, or an empty string when the word is no count
 // (FEW, SEVERAL): the text is then unrecognized.
 struct CountException {
     bool applies = false;
     std::string rewritten;  // empty: unrecognized
 };
-CountException FindCountException(Parser& parser, std::string_view text, DWORD flags);
+CountException FindCountException(std::string_view text, core::Rule seedRule);
 
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, std::string&);

@@ -102,100 +102,37 @@ std::optional<SpelledCount> SpelledCountAt(const Words& w, std::size_t i) {
 
 namespace {
 
-bool EndsWithText(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 bool StartsWithDigit(std::string_view word) {
     if (!word.empty() && (word[0] == '-' || word[0] == '+'))
         word.remove_prefix(1);
     return !word.empty() && word[0] >= '0' && word[0] <= '9';
 }
 
-bool HasOperator(std::string_view text) {
-    return text.find_first_of("+-") != std::string_view::npos ||
-           text.find(" PLUS ") != std::string_view::npos ||
-           text.find(" MINUS ") != std::string_view::npos;
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view upper) {
-    text = TrimRightWhiteSpace(text);
-    return text.size() >= upper.size() &&
-           SameNoCase(text.substr(text.size() - upper.size()), upper);
-}
-
-bool ContainsNoCase(std::string_view text, std::string_view upper) {
-    for (std::size_t i = 0; i + upper.size() <= text.size(); ++i) {
-        if (SameNoCase(text.substr(i, upper.size()), upper))
-            return true;
-    }
-    return false;
-}
-
-constexpr std::string_view kCountedDaySuffixes[] = {
-    " DAYS AGO", " DAY AGO", " DAYS FROM NOW", " DAY FROM NOW",
-    "WEEKS AGO", "WEEK AGO", "WEEKS FROM NOW", "WEEK FROM NOW",
-};
-
-// The one-unit phrases of days, which the exact grammar reads as meant.
-constexpr std::string_view kOneDayPhrases[] = {
-    "ONE DAY AGO",      "A DAY AGO",      "ONE DAYS AGO",      "A DAYS AGO",
-    "ONE DAY FROM NOW", "A DAY FROM NOW", "ONE DAYS FROM NOW", "A DAYS FROM NOW",
-};
-
-constexpr std::string_view kPresentOffsets[] = {"MINUTES FROM NOW", "HOURS FROM NOW", "MINUTES AGO",
-                                                "HOURS AGO"};
-
-constexpr std::string_view kTrailingUnits[] = {" DAYS", " WEEKS", " MONTHS", " YEARS"};
-
 }  // namespace
 
-CountException FindCountException(Parser& parser, std::string_view text, DWORD flags) {
-    // Only phrases that end in a unit, AGO or NOW, or hold an o'clock, have a count word that
-    // the exact grammar reads; everything else leaves here after a few comparisons.
-    const bool oclock = ContainsNoCase(text, "CLOCK");
-    if (!oclock && !EndsWithNoCase(text, "AGO") && !EndsWithNoCase(text, "NOW") &&
-        !EndsWithNoCase(text, "DAYS") && !EndsWithNoCase(text, "WEEKS") &&
-        !EndsWithNoCase(text, "MONTHS") && !EndsWithNoCase(text, "YEARS")) {
-        return {};
-    }
-    const std::string_view expanded = text;
-    const Words w(expanded);
-    if (w.size() < 2 || !w.complete())
-        return {};
-    const bool dateFamilies = flags != VAR_TIMEVALUEONLY;
-    const bool timeGrammar = flags != VAR_DATEVALUEONLY;
-
-    bool counted = false;
+CountException FindCountException(std::string_view text, core::Rule seedRule) {
+    // Only these families read a count word without asking whether it is a number.
     std::size_t at = 0;
-    if (dateFamilies) {
-        for (const std::string_view s : kCountedDaySuffixes)
-            counted = counted || EndsWithText(expanded, s);
-        for (const std::string_view p : kOneDayPhrases)
-            counted = counted && expanded != p;
-        if (!counted) {
-            for (const std::string_view s : kTrailingUnits) {
-                if (EndsWithText(expanded, s)) {
-                    counted = true;
-                    at = w[0] == "IN" ? 1 : 0;
-                }
-            }
-        }
+    switch (seedRule) {
+        case core::Rule::CountedOffsetFromToday:
+        case core::Rule::OClock:
+        case core::Rule::TimeOffsetFromNow:
+            break;
+        case core::Rule::TrailingUnit:
+            at = text.substr(0, 3) == "IN " ? 1 : 0;
+            break;
+        default:
+            return {};
     }
-    if (!counted && timeGrammar) {
-        for (std::string_view form : {"OCLOCK", "O'CLOCK", "O CLOCK"}) {
-            const std::size_t found = expanded.find(form);
-            counted = counted || (found != std::string::npos && found >= 2);
-        }
-        for (const std::string_view s : kPresentOffsets)
-            counted = counted || EndsWithText(expanded, s);
-    }
+    const Words w(text);
+    if (!w.complete())
+        return {};
     // Leading fillers hide the count from the exact grammar ("around 3 days from now" counts
     // AROUND as 0): read past them.
     std::size_t fillers = 0;
     while (at + fillers + 1 < w.size() && IsLeadingFiller(w[at + fillers]))
         ++fillers;
-    if (!counted || at + fillers + 1 >= w.size())
+    if (at + fillers + 1 >= w.size())
         return {};
     if (StartsWithDigit(w[at + fillers])) {
         if (fillers == 0)
@@ -206,17 +143,6 @@ CountException FindCountException(Parser& parser, std::string_view text, DWORD f
         return exception;
     }
     at += fillers;
-    // Plus and minus arithmetic comes before these families and reads its own counts.
-    if (dateFamilies && HasOperator(expanded)) {
-        ParseContext& ctx = parser.Context();
-        const bool refused = ctx.refused;
-        const core::PhraseTokens tokens(expanded);
-        COleDateTime unused;
-        const bool arithmetic = grammar::ParseAnchorArithmetic(ctx, tokens.View(), unused);
-        ctx.refused = refused;
-        if (arithmetic)
-            return {};
-    }
 
     CountException exception;
     exception.applies = true;
