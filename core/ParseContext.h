@@ -104,7 +104,7 @@ public:
     int level = 0;
     // Passes of the extended grammar's rules left to this parse: inner parts and anchors draw
     // on it too, so however a text nests the extension's work stays bounded.
-    int extendedBudget = 24;
+    int extendedBudget = 16;
 
     // ---- What the parse finds out -------------------------------------------------------------
 

@@ -153,6 +153,10 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
 
     // Every rewrite that applies, in the order of the table, then one more reading of the
     // result by the whole grammar.
+    const Mode mode = ModeOf(flags);
+    const unsigned char modes = mode == Mode::Date   ? kForDate
+                                : mode == Mode::Time ? kForTime
+                                                     : kForAll;
     std::string current(working);
     std::optional<Words> rewritten;  // the words of `current` once a rewrite changed it
     int applied = 0;
@@ -160,6 +164,8 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
     std::string next;
     for (std::size_t i = 0; i < kRewriteRuleCount; ++i) {
         const RewriteRule& rule = kRewriteRules[i];
+        if ((rule.modes & modes) == 0)
+            continue;
         const Words& now = rewritten ? *rewritten : words;
         next.clear();
         if (!rule.apply(*this, now, next) || next == now.text())

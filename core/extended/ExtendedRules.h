@@ -88,9 +88,15 @@ using RewriteFn = bool (*)(const Parser& parser, const Words& words, std::string
 // A reader: the answer, or Unrecognized to let the next rule try.
 using ReadFn = Answer (*)(Parser& parser, const Words& words, DWORD flags, COleDateTime& out);
 
+// The modes a rewrite serves. A date-only rewrite is no use to a time-mode reading, whose
+// date parts ("next fri" of "next fri at 3pm") are read in date mode anyway, and the other way
+// round.
+enum ModeMask : unsigned char { kForDate = 1, kForTime = 2, kForAll = 3 };
+
 struct RewriteRule {
     Rule rule;
     RewriteFn apply;
+    unsigned char modes;
 };
 
 struct ReadRule {
