@@ -317,8 +317,12 @@ constexpr std::size_t kLongestTime = 6;
 
 // The first word of a time phrase: a number ("3PM", "10:30", "15") or a time word.
 bool OpensTime(std::string_view word) {
-    if (!word.empty() && word[0] >= '0' && word[0] <= '9')
+    if (word.empty())
+        return false;
+    if (word[0] >= '0' && word[0] <= '9')
         return true;
+    if (std::string_view("NHQAMRO").find(word[0]) == std::string_view::npos)
+        return SpelledNumber(word).has_value();
     for (const std::string_view w : {"NOON", "MIDNIGHT", "NOW", "HALF", "QUARTER", "A", "MIDDAY",
                                      "RIGHT", "ABOUT", "AROUND", "APPROXIMATELY"}) {
         if (word == w)

@@ -121,15 +121,39 @@ std::string Join(const Words& words, std::size_t from, std::size_t to) {
     return std::string(words.Span(from, to));
 }
 
+// Every spelled number from ONE to FIFTY-NINE opens with one of these letters and is 3 to 12
+// characters long: most words are turned away by two comparisons.
+bool MaySpellANumber(std::string_view word) {
+    if (word.size() < 3 || word.size() > 12)
+        return false;
+    switch (word[0]) {
+        case 'O':
+        case 'T':
+        case 'F':
+        case 'S':
+        case 'E':
+        case 'N':
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<int> SpelledUnit(std::string_view word) {
+    if (!MaySpellANumber(word))
+        return std::nullopt;
     return Find(word, kUnits);
 }
 
 std::optional<int> SpelledTens(std::string_view word) {
+    if (!MaySpellANumber(word))
+        return std::nullopt;
     return Find(word, kTens);
 }
 
 std::optional<int> SpelledNumber(std::string_view word) {
+    if (!MaySpellANumber(word))
+        return std::nullopt;
     if (const auto unit = Find(word, kUnits))
         return unit;
     if (const auto teen = Find(word, kTeens))
