@@ -2,7 +2,6 @@
 // a phrase once and read by the grammar of the parse.
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +9,6 @@
 #include "core/ExtendedGrammar.h"
 #include "core/NaturalDateTime.h"
 #include "core/PhraseParser.h"
-#include "core/Shortcuts.h"
 #include "platform/datetime/StandardDateParser.h"
 #include "platform/text/AsciiText.h"
 
@@ -28,28 +26,34 @@ bool OnZeroDate(const COleDateTime& value) {
     return day && day->year == 1899 && day->month == 12 && day->day == 30;
 }
 
-bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDateTime& out) {
-    // The A.M./P.M. step turns at most four visible characters into two, the standard parser
-    // reads no notation of even a hundred, and the canonical text keeps every visible
-    // character. A text with more than that can succeed nowhere: refuse it before any pass over
-    // it. The same pass finds the visible part, and no later step looks at the white space
-    // around it.
-    const VisibleExtent visible = MeasureVisible(whole, kLongestPhrase + 2);
-    if (visible.tooMany)
+bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase, DWORD flags, COleDateTime& out) {
+    if (!phrase.Ok())
         return false;
-    const std::string_view original = whole.substr(visible.first, visible.last - visible.first);
+    COleDateTime local;
+    if (!ParsePhrase(ctx, phrase.View(), ModeOfFlags(flags), local))
+        return false;
+    out = local;
+    return true;
+}
 
+// The standard parse of the visible part of a text, and the grammar of the parse on its
+// canonical phrase when that fails. `phrase` is the canonical phrase of the whole text when it
+// could be built; it serves unless the A.M./P.M. step rewrites the text.
+bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace, DWORD flags,
+              bool hasDigit, bool mayHoldAmPm, const CanonicalPhrase* phrase, COleDateTime& out) {
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
     std::optional<CString> rewritten;
-    if (flags == 0 || flags == VAR_TIMEVALUEONLY)
-        rewritten = RewriteFirstAmPmForm(original, visible.first > 0);
+    if ((flags == 0 || flags == VAR_TIMEVALUEONLY) && mayHoldAmPm)
+        rewritten = RewriteFirstAmPmForm(original, afterWhiteSpace);
     const std::string_view text = rewritten ? rewritten->View() : original;
 
+    // Every notation holds a number: a text without a digit is none.
     COleDateTime local;
     const NotationResult standard =
-        ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local);
+        hasDigit ? ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local)
+                 : NotationResult::NoNotation;
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (standard == NotationResult::Read && (flags != VAR_DATEVALUEONLY || !OnZeroDate(local))) {
         ctx.SetRule(Rule::StandardNotation);
@@ -59,66 +63,34 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
     if (standard == NotationResult::NoSuchMoment)
         ctx.Refuse();
 
-    char buffer[kCanonicalBuffer];
-    const std::optional<std::string_view> canonical = CanonicalText(text, buffer);
-    if (!canonical)
+    if (rewritten || !phrase) {
+        const CanonicalPhrase own(text);
+        return ReadPhrase(ctx, own, flags, out);
+    }
+    return ReadPhrase(ctx, *phrase, flags, out);
+}
+
+bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDateTime& out) {
+    // The canonical phrase first: for a text of phrase length it also finds the visible part
+    // and what kinds of character it holds, in the same pass.
+    const CanonicalPhrase phrase(whole);
+    if (phrase.Ok()) {
+        return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
+                        phrase.First() > 0, flags, phrase.HasDigit(),
+                        phrase.HasPeriod() || phrase.HasBlankM(), &phrase, out);
+    }
+    // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into
+    // two, and the standard parser reads no notation of even a hundred: a text with more than
+    // that can succeed nowhere, and is refused before any further pass over it.
+    const VisibleExtent visible = MeasureVisible(whole, kLongestPhrase + 2);
+    if (visible.tooMany)
         return false;
-    const PhraseTokens phrase(*canonical);
-    if (!ParsePhrase(ctx, phrase.View(), ModeOfFlags(flags), local))
-        return false;
-    out = local;
-    return true;
+    return ReadText(ctx, whole.substr(visible.first, visible.last - visible.first),
+                    visible.first > 0, flags, visible.hasDigit,
+                    visible.hasPeriod || visible.hasBlankM, nullptr, out);
 }
 
 }  // namespace
-
-std::optional<std::string_view> CanonicalText(std::string_view text, char* buffer) {
-    // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
-    // shortcut code replaced by its phrase: one pass and no heap. The pass stops as soon as the
-    // collapsed text is too long, so a long text is never copied whole.
-    std::size_t last = text.size();
-    while (last > 0 && IsAsciiWhiteSpace(text[last - 1]))
-        --last;
-    const std::string_view trimmed =
-        text.substr(0, last).substr(std::min(SkipWhiteSpace(text), last));
-    std::size_t size = 0;
-    std::size_t collapsed = 0;  // the length before shortcuts expand
-    for (std::size_t i = 0; i < trimmed.size();) {
-        const char c = trimmed[i];
-        if (c == ' ') {
-            buffer[size++] = ' ';
-            i = SkipBlanks(trimmed, i + 1);
-            ++collapsed;
-        } else if (!IsAsciiLetterOrDigit(c)) {  // a separator passes through
-            buffer[size++] = c;
-            ++i;
-            ++collapsed;
-        } else {
-            const std::size_t wordStart = size;
-            for (; i < trimmed.size() && IsAsciiLetterOrDigit(trimmed[i]); ++i) {
-                if (size == kCanonicalBuffer)
-                    return std::nullopt;
-                buffer[size++] = AsciiToUpper(trimmed[i]);
-            }
-            collapsed += size - wordStart;
-            if (collapsed > kLongestPhrase)
-                return std::nullopt;
-            const std::string_view phrase =
-                ShortcutPhrase(std::string_view(buffer + wordStart, size - wordStart));
-            if (!phrase.empty()) {
-                if (wordStart + phrase.size() > kCanonicalBuffer)
-                    return std::nullopt;
-                std::memcpy(buffer + wordStart, phrase.data(), phrase.size());
-                size = wordStart + phrase.size();
-            }
-        }
-        if (collapsed > kLongestPhrase || size >= kCanonicalBuffer)
-            return std::nullopt;
-    }
-    if (size > kLongestPhrase)
-        return std::nullopt;
-    return std::string_view(buffer, size);
-}
 
 bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
     ctx.ClearRules();

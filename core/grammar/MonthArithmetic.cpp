@@ -38,25 +38,12 @@ int DaysIn(int month, std::int64_t year) {
 }  // namespace
 
 int CNaturalDateTime::DaysInMonth(int nMonth, int nYear) const {
-    switch (nMonth) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            return 31;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return IsLeapYear(nYear) ? 29 : 28;
-        default:
-            return 0;
-    }
+    if (nMonth < 1 || nMonth > 12)
+        return 0;
+    // February through the value's own leap-year rule, so that a subclass may change it.
+    if (nMonth == 2)
+        return IsLeapYear(nYear) ? 29 : 28;
+    return vantrell::kDaysInMonth[nMonth - 1];
 }
 
 COleDateTime CNaturalDateTime::AddMonths(std::int64_t nMonths, const COleDateTime& from) const {

@@ -28,28 +28,8 @@ struct Token {
     bool spaceBefore;
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsSpace(char c) {
-    return vantrell::IsAsciiWhiteSpace(c);
-}
 bool IsSeparator(char c) {
     return c == '/' || c == '-' || c == '.' || c == ':' || c == ',';
-}
-
-// The word, upper-cased, equals the upper-case literal.
-bool WordIs(std::string_view word, std::string_view upper) {
-    if (word.size() != upper.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (vantrell::AsciiToUpper(word[i]) != upper[i])
-            return false;
-    }
-    return true;
 }
 
 // No notation has a number longer than four digits; anything longer is no date and must not
@@ -89,28 +69,30 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
     std::size_t visible = 0;
     for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
         const char c = text[i];
-        if (IsSpace(c)) {
+        if (vantrell::IsAsciiWhiteSpace(c)) {
             space = true;
             i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
         Token t{Kind::Separator, text.substr(i, 1), 0, space};
         std::size_t j = i + 1;
-        if (IsDigit(c)) {
-            while (j < text.size() && IsDigit(text[j]) && j - i <= kLongestNumber)
+        if (vantrell::IsAsciiDigit(c)) {
+            while (j < text.size() && vantrell::IsAsciiDigit(text[j]) && j - i <= kLongestNumber)
                 ++j;
             if (j - i > kLongestNumber)
                 return false;
             t.kind = Kind::Number;
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
-        } else if (IsLetter(c)) {
-            while (j < text.size() && IsLetter(text[j]) && j - i <= kMostVisibleCharacters)
+        } else if (vantrell::IsAsciiLetter(c)) {
+            while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
+                   j - i <= kMostVisibleCharacters)
                 ++j;
             // A notation reads no word but a month name and a designator: any other word leaves
             // the text unread, so the rest of it need not be looked at.
             const std::string_view word = text.substr(i, j - i);
-            if (MonthOfName(word) == 0 && !WordIs(word, "AM") && !WordIs(word, "PM"))
+            if (MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
+                !vantrell::EqualsUpper(word, "PM"))
                 return false;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
@@ -137,7 +119,8 @@ int MonthOfName(std::string_view word) {
     for (int m = 0; m < 12; ++m) {
         if (kNames[m][0] != first)
             continue;
-        if (WordIs(word, kNames[m]) || WordIs(word, kNames[m].substr(0, 3)))
+        if (vantrell::EqualsUpper(word, kNames[m]) ||
+            vantrell::EqualsUpper(word, kNames[m].substr(0, 3)))
             return m + 1;
     }
     return 0;
@@ -240,13 +223,15 @@ private:
         return &t;
     }
 
-    static bool IsDesignator(std::string_view w) { return WordIs(w, "AM") || WordIs(w, "PM"); }
+    static bool IsDesignator(std::string_view w) {
+        return vantrell::EqualsUpper(w, "AM") || vantrell::EqualsUpper(w, "PM");
+    }
 
     // 0 for AM, 1 for PM, -1 for none.
     int Designator() {
         if (!Is(Kind::Word, 0) || !IsDesignator(m_tokens[m_pos].text))
             return -1;
-        return WordIs(m_tokens[m_pos++].text, "PM") ? 1 : 0;
+        return vantrell::EqualsUpper(m_tokens[m_pos++].text, "PM") ? 1 : 0;
     }
 
     std::optional<Time> WithDesignator(Time t, int pm, std::size_t start) {

@@ -1,21 +1,13 @@
 #include "platform/text/CString.h"
 
+#include "platform/text/AsciiText.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-bool IsCBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-char AsciiUpper(char ch) {
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
-}
-char AsciiLower(char ch) {
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
-}
 
 std::size_t Clamp(int value, std::size_t limit) {
     if (value < 0)
@@ -78,8 +70,8 @@ int CString::CompareNoCase(const char* text) const {
     const char* a = m_str.c_str();
     const char* b = text ? text : "";
     for (;; ++a, ++b) {
-        const auto ca = static_cast<unsigned char>(AsciiLower(*a));
-        const auto cb = static_cast<unsigned char>(AsciiLower(*b));
+        const auto ca = static_cast<unsigned char>(vantrell::AsciiToLower(*a));
+        const auto cb = static_cast<unsigned char>(vantrell::AsciiToLower(*b));
         if (ca != cb)
             return ca < cb ? -1 : 1;
         if (ca == 0)
@@ -118,21 +110,21 @@ CString CString::SpanExcluding(const char* set) const {
 }
 
 void CString::MakeUpper() {
-    std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiUpper);
+    std::transform(m_str.begin(), m_str.end(), m_str.begin(), vantrell::AsciiToUpper);
 }
 void CString::MakeLower() {
-    std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiLower);
+    std::transform(m_str.begin(), m_str.end(), m_str.begin(), vantrell::AsciiToLower);
 }
 void CString::MakeReverse() {
     std::reverse(m_str.begin(), m_str.end());
 }
 
 void CString::TrimLeft() {
-    auto it = std::find_if_not(m_str.begin(), m_str.end(), IsCBlank);
+    auto it = std::find_if_not(m_str.begin(), m_str.end(), vantrell::IsAsciiWhiteSpace);
     m_str.erase(m_str.begin(), it);
 }
 void CString::TrimRight() {
-    auto it = std::find_if_not(m_str.rbegin(), m_str.rend(), IsCBlank);
+    auto it = std::find_if_not(m_str.rbegin(), m_str.rend(), vantrell::IsAsciiWhiteSpace);
     m_str.erase(it.base(), m_str.end());
 }
 void CString::Trim() {
