@@ -267,16 +267,33 @@ void PrintGrammarProfile() {
     constexpr auto kSeed = vantrell::core::Grammar::Seed;
     constexpr auto kExtended = vantrell::core::Grammar::Extended;
     const double seed = MeanNs(vantrell::bench::kParseCorpus, kSeed);
-    const double seedExtended = MeanNs(vantrell::bench::kParseCorpus, kExtended);
+    // The corpus parses the exact grammar reads, timed under both grammars.
+    double seedRead = 0, seedReadExtended = 0, seedUnread = 0, seedUnreadExtended = 0;
+    int read = 0, unread = 0;
+    for (const DWORD flags : kModes) {
+        for (const char* text : vantrell::bench::kParseCorpus) {
+            const bool parsed = ParseOnce(text, flags, kSeed);
+            (parsed ? seedRead : seedUnread) += TimeParse(text, flags, kSeed);
+            (parsed ? seedReadExtended : seedUnreadExtended) += TimeParse(text, flags, kExtended);
+            ++(parsed ? read : unread);
+        }
+    }
     const double extended = MeanNs(vantrell::bench::kExtendedCorpus, kExtended);
     const double unrecognized = MeanNs(vantrell::bench::kUnrecognizedCorpus, kExtended);
-    std::printf("\nGrammars (mean over the three modes, best of 7 batches):\n");
-    std::printf("  corpus, seed grammar        %8.1f ns/parse\n", seed);
-    std::printf("  corpus, extended grammar    %8.1f ns/parse  (%.2f x seed)\n", seedExtended,
-                seedExtended / seed);
-    std::printf("  extended phrases, extended  %8.1f ns/parse  (%.2f x seed)\n", extended,
+    std::printf(
+        "\nGrammars (best of 7 batches per parse; x: times the seed mean of the corpus):\n");
+    std::printf("  corpus, seed grammar                  %8.1f ns/parse\n", seed);
+    std::printf("  %4d parses seed reads, seed          %8.1f ns/parse\n", read, seedRead / read);
+    std::printf(
+        "  %4d parses seed reads, extended      %8.1f ns/parse  (%.2f x the same with seed)\n",
+        read, seedReadExtended / read, seedReadExtended / seedRead);
+    std::printf("  %4d parses seed does not read, seed  %8.1f ns/parse\n", unread,
+                seedUnread / unread);
+    std::printf("  %4d parses seed does not read, ext.  %8.1f ns/parse  (%.2f x)\n", unread,
+                seedUnreadExtended / unread, seedUnreadExtended / unread / seed);
+    std::printf("  extended phrases, extended            %8.1f ns/parse  (%.2f x)\n", extended,
                 extended / seed);
-    std::printf("  unrecognized, extended      %8.1f ns/parse  (%.2f x seed)\n", unrecognized,
+    std::printf("  unrecognized texts, extended          %8.1f ns/parse  (%.2f x)\n", unrecognized,
                 unrecognized / seed);
     // Texts at the length cap, nested every way the rules can nest.
     const std::string nested[] = {
