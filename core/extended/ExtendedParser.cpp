@@ -157,6 +157,7 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
     const unsigned char modes = mode == Mode::Date   ? kForDate
                                 : mode == Mode::Time ? kForTime
                                                      : kForAll;
+    std::uint32_t features = FeaturesOf(words);
     std::string current(working);
     std::optional<Words> rewritten;  // the words of `current` once a rewrite changed it
     int applied = 0;
@@ -164,7 +165,7 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
     std::string next;
     for (std::size_t i = 0; i < kRewriteRuleCount; ++i) {
         const RewriteRule& rule = kRewriteRules[i];
-        if ((rule.modes & modes) == 0)
+        if ((rule.modes & modes) == 0 || (rule.triggers & features) == 0)
             continue;
         const Words& now = rewritten ? *rewritten : words;
         next.clear();
@@ -175,6 +176,7 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
         ++applied;
         current.swap(next);
         rewritten.emplace(current);
+        features = FeaturesOf(*rewritten);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;

@@ -97,6 +97,7 @@ struct RewriteRule {
     Rule rule;
     RewriteFn apply;
     unsigned char modes;
+    std::uint32_t triggers;  // feature:: bits, one of which the text must hold
 };
 
 struct ReadRule {

@@ -341,6 +341,14 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     const std::size_t n = w.size();
     if (n < 2)
         return {};
+    // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
+    bool candidate = false;
+    for (std::size_t i = 0; i < n && !candidate; ++i) {
+        candidate = w[i] == "AT" || w[i] == "ON" || HoldsTimeMark(w, i, i + 1) ||
+                    PartOfDayHour(w[i]).has_value();
+    }
+    if (!candidate)
+        return {};
     const Mode mode = Parser::ModeOf(flags);
 
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {

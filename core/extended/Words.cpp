@@ -252,6 +252,101 @@ bool IsUnitWord(std::string_view word) {
     return false;
 }
 
+std::uint32_t FeaturesOf(const Words& w) {
+    using namespace feature;
+    std::uint32_t f = 0;
+    const std::string_view text = w.text();
+    if (text.find_first_of(",'@") != std::string_view::npos ||
+        (!text.empty() && text.back() == '.') || text.find("ST.") != std::string_view::npos) {
+        f |= kPunctuation;
+    }
+    if (w.empty())
+        return f;
+    const std::string_view first = w[0];
+    if (first == "THE" || first == "ON" || first == "AT" || first == "AROUND" || first == "ABOUT" ||
+        first == "APPROXIMATELY")
+        f |= kFiller;
+    if (first == "IN")
+        f |= kIn;
+    if (first == "NOW")
+        f |= kNow;
+    if (first == "THIS")
+        f |= kThis;
+    if (w.back() == "HENCE")
+        f |= kHence;
+    const bool leadingNumber = first[0] >= '0' && first[0] <= '9';
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const std::string_view word = w[i];
+        switch (word[0]) {
+            case 'A':
+                if (word == "A" || word == "AN")
+                    f |= kSpelled;
+                break;
+            case '1':
+                if (word == "1")
+                    f |= kOne;
+                break;
+            case 'B':
+                if (word == "BEFORE" && leadingNumber)
+                    f |= kOffset;
+                break;
+            case 'D':
+                if (word == "DAY")
+                    f |= kDay;
+                break;
+            case 'F':
+                if (word == "FORTNIGHTS")
+                    f |= kFortnight;
+                break;
+            case 'H':
+                if (word == "HALF" || word == "HALF-HOUR")
+                    f |= kQuarterHalf;
+                break;
+            case 'M':
+                if (word == "MIDDAY" || word == "MID-DAY" || word == "MIDNIGHT")
+                    f |= kTimeWord;
+                break;
+            case 'N':
+                if (word == "NOON")
+                    f |= kTimeWord;
+                break;
+            case 'O':
+                if (word == "OF")
+                    f |= kOf | (leadingNumber ? kOffset : 0);
+                break;
+            case 'P':
+                if (word == "PREVIOUS")
+                    f |= kPrevious;
+                break;
+            case 'Q':
+                if (word == "QUARTER")
+                    f |= kQuarterHalf;
+                break;
+            case 'R':
+                if (word == "RIGHT")
+                    f |= kTimeWord;
+                break;
+            case 'T':
+                if (word == "TO" && leadingNumber)
+                    f |= kOffset;
+                break;
+            default:
+                break;
+        }
+        if (word.size() <= 6) {
+            if (UnitOfAbbreviation(word))
+                f |= kUnitShort;
+            if (WeekdayOfAbbreviation(word))
+                f |= kWeekdayShort;
+            if (MonthOfAbbreviation(word))
+                f |= kMonthShort;
+        }
+        if (SpelledNumber(word))
+            f |= kSpelled;
+    }
+    return f;
+}
+
 std::optional<int> PartOfDayHour(std::string_view word) {
     constexpr Named kParts[] = {
         {"MORNING", 9}, {"AFTERNOON", 15}, {"EVENING", 19}, {"NIGHT", 20}, {"TONIGHT", 20},

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,30 @@ std::optional<std::string_view> UnitOfAbbreviation(std::string_view word);
 
 // The hour of a part of the day (MORNING 9, AFTERNOON 15, EVENING 19, NIGHT and TONIGHT 20).
 std::optional<int> PartOfDayHour(std::string_view word);
+
+// What a text holds, as bits: a rewrite runs only when the text holds one of its triggers.
+namespace feature {
+inline constexpr std::uint32_t kSpelled = 1u << 0;      // A, AN, ONE .. FIFTY-NINE
+inline constexpr std::uint32_t kPunctuation = 1u << 1;  // , ' @ ST. or a final period
+inline constexpr std::uint32_t kFiller = 1u << 2;       // a leading filler word
+inline constexpr std::uint32_t kUnitShort = 1u << 3;    // MIN HR WK YR ...
+inline constexpr std::uint32_t kOne = 1u << 4;          // the count 1
+inline constexpr std::uint32_t kFortnight = 1u << 5;
+inline constexpr std::uint32_t kHence = 1u << 6;
+inline constexpr std::uint32_t kIn = 1u << 7;   // first word
+inline constexpr std::uint32_t kNow = 1u << 8;  // first word
+inline constexpr std::uint32_t kWeekdayShort = 1u << 9;
+inline constexpr std::uint32_t kMonthShort = 1u << 10;
+inline constexpr std::uint32_t kThis = 1u << 11;  // first word
+inline constexpr std::uint32_t kPrevious = 1u << 12;
+inline constexpr std::uint32_t kOf = 1u << 13;
+inline constexpr std::uint32_t kDay = 1u << 14;
+inline constexpr std::uint32_t kTimeWord = 1u << 15;     // RIGHT MIDDAY NOON MIDNIGHT
+inline constexpr std::uint32_t kQuarterHalf = 1u << 16;  // QUARTER HALF HALF-HOUR
+inline constexpr std::uint32_t kOffset = 1u << 17;       // TO OF BEFORE after a leading number
+}  // namespace feature
+
+std::uint32_t FeaturesOf(const Words& words);
 
 // Words [from, to) joined by single blanks, as a new text.
 std::string Join(const Words& words, std::size_t from, std::size_t to);
