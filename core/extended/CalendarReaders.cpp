@@ -128,7 +128,7 @@ Answer ReadThisWeekday(Parser& parser, const Words& w, DWORD flags, COleDateTime
     if (TimeOnly(flags) || w.size() != 2 || w[0] != "THIS")
         return {};
     const int weekday = WeekdayOfName(w[1]);
-    const auto today = DayOf(parser.Now());
+    const auto& today = parser.Context().Today();
     if (weekday == 0 || !today)
         return {};
     out = ShiftDays(parser.Now(), (weekday - today->weekday + 7) % 7);
@@ -158,7 +158,7 @@ Answer ReadMonthAndDay(Parser& parser, const Words& w, DWORD flags, COleDateTime
     } else {
         return {};
     }
-    const auto today = DayOf(parser.Now());
+    const auto& today = parser.Context().Today();
     if (!today)
         return {};
     std::int64_t year = today->year;
@@ -180,7 +180,7 @@ Answer ReadDayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateTime&
     if (TimeOnly(flags) || w.size() != 1)
         return {};
     const auto day = NumericOrdinal(w[0]);
-    const auto today = DayOf(parser.Now());
+    const auto& today = parser.Context().Today();
     if (!day || !today)
         return {};
     if (!DayExists(today->year, today->month, *day))
@@ -194,7 +194,7 @@ Answer ReadWeekdayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateT
         return {};
     const auto n = OrdinalOf(w[0]);
     const int weekday = WeekdayOfName(w[1]);
-    const auto today = DayOf(parser.Now());
+    const auto& today = parser.Context().Today();
     if (!n || weekday == 0 || !today)
         return {};
 
@@ -305,7 +305,7 @@ Answer ReadHoliday(Parser& parser, const Words& w, DWORD flags, COleDateTime& ou
     }
     if (!holiday)
         return {};
-    const auto today = DayOf(parser.Now());
+    const auto& today = parser.Context().Today();
     if (!today)
         return {};
 
@@ -388,10 +388,15 @@ std::optional<EdgePhrase> ReadEdgePhrase(const Words& w) {
 
 Answer ReadEdge(Parser& parser, const Words& w, DWORD flags, COleDateTime& out, Rule rule,
                 bool (*accepts)(Target)) {
-    if (TimeOnly(flags))
+    if (TimeOnly(flags) || w.size() < 3)
         return {};
+    const std::string_view first = w[0];
+    if (first != "END" && first != "LAST" && first != "START" && first != "BEGINNING" &&
+        first != "FIRST") {
+        return {};
+    }
     const auto p = ReadEdgePhrase(w);
-    const auto today = DayOf(parser.Now());
+    const auto& today = parser.Context().Today();
     if (!p || !accepts(p->target) || !today)
         return {};
     std::int64_t year = today->year;

@@ -265,6 +265,8 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
 namespace {
 
 bool EndsWithDesignator(std::string_view word) {
+    if (word.empty() || (word.back() != 'M' && word.back() != '.'))
+        return false;
     for (const std::string_view d : {"AM", "PM", "A.M.", "P.M.", "A.M", "P.M", "AM.", "PM."}) {
         if (word.size() >= d.size() && word.substr(word.size() - d.size()) == d)
             return word.size() == d.size() || (word[0] >= '0' && word[0] <= '9');

@@ -160,7 +160,10 @@ std::optional<int> SpelledNumber(std::string_view word) {
         return teen;
     if (const auto tens = Find(word, kTens))
         return tens;
-    const std::size_t hyphen = word.find('-');
+    // A compound is a tens word (five or six letters), a hyphen, and a unit.
+    const std::size_t hyphen = word.size() > 7 && word[5] == '-'   ? 5
+                               : word.size() > 8 && word[6] == '-' ? 6
+                                                                   : std::string_view::npos;
     if (hyphen == std::string_view::npos)
         return std::nullopt;
     const auto tens = Find(word.substr(0, hyphen), kTens);
@@ -256,9 +259,14 @@ std::uint32_t FeaturesOf(const Words& w) {
     using namespace feature;
     std::uint32_t f = 0;
     const std::string_view text = w.text();
-    if (text.find_first_of(",'@") != std::string_view::npos ||
-        (!text.empty() && text.back() == '.') || text.find("ST.") != std::string_view::npos) {
-        f |= kPunctuation;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',' || c == '\'' || c == '@' ||
+            (c == '.' &&
+             (i + 1 == text.size() || (i >= 2 && text[i - 1] == 'T' && text[i - 2] == 'S')))) {
+            f |= kPunctuation;
+            break;
+        }
     }
     if (w.empty())
         return f;
@@ -333,7 +341,8 @@ std::uint32_t FeaturesOf(const Words& w) {
             default:
                 break;
         }
-        if (word.size() <= 6) {
+        // Abbreviations are two to five letters (six with a period); numbers three to twelve.
+        if (word.size() >= 2 && word.size() <= 6 && word[0] >= 'A') {
             if (UnitOfAbbreviation(word))
                 f |= kUnitShort;
             if (WeekdayOfAbbreviation(word))
@@ -341,7 +350,7 @@ std::uint32_t FeaturesOf(const Words& w) {
             if (MonthOfAbbreviation(word))
                 f |= kMonthShort;
         }
-        if (SpelledNumber(word))
+        if ((f & kSpelled) == 0 && word[0] >= 'A' && SpelledNumber(word))
             f |= kSpelled;
     }
     return f;
