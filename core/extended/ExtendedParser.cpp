@@ -19,6 +19,14 @@ bool LooksLikeIsoDateTime(std::string_view text) {
            text.find('-', 11) != std::string_view::npos;
 }
 
+bool HoldsDigit(std::string_view text) {
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            return true;
+    }
+    return false;
+}
+
 // Keeps the context's refusal flag as it was for as long as it lives.
 class RefusalScope {
 public:
@@ -117,7 +125,8 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
 }
 
 Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
-    if (m_ctx.anchorDepth > 0) {
+    // Every standard notation holds a digit: a text without one goes straight to the grammar.
+    if (m_ctx.anchorDepth > 0 || !HoldsDigit(text)) {
         const core::PhraseTokens tokens(text);
         return Run(tokens.View(), flags, out);
     }
@@ -140,8 +149,15 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
         return {};
     const RefusalScope refusal(m_ctx);
     COleDateTime value;
-    if (!core::ParseTextPart(m_ctx, text, FlagsOf(mode), value))
+    if (!HoldsDigit(text)) {
+        // No standard notation: the grammar alone, one level down.
+        const core::SubPhraseLevel level(m_ctx);
+        const core::PhraseTokens tokens(text);
+        if (!Run(tokens.View(), FlagsOf(mode), value).Parsed())
+            return {};
+    } else if (!core::ParseTextPart(m_ctx, text, FlagsOf(mode), value)) {
         return {};
+    }
     out = value;
     return FromValue(value);
 }
