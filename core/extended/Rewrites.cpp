@@ -124,6 +124,9 @@ CountException FindCountException(std::string_view text, core::Rule seedRule) {
         default:
             return {};
     }
+    // A count in digits, the common case, needs no look at the words.
+    if (StartsWithDigit(text.substr(at == 0 ? 0 : 3)))
+        return {};
     const Words w(text);
     if (!w.complete())
         return {};
