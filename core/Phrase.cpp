@@ -290,7 +290,71 @@ Phrase Phrase::Tail(std::string_view part) const {
         std::lower_bound(m_tokens, m_tokens + m_count, at,
                          [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
     const auto skipped = static_cast<std::uint32_t>(first - m_tokens);
-    return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped);
+    return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped, m_shared);
+}
+
+bool OperatorIndex::OccursAt(int op, const char* base, std::size_t size, const Token& token) {
+    const std::size_t p = token.begin;
+    const bool blankBefore = p >= 1 && base[p - 1] == ' ';
+    const auto blankAfter = [&](std::size_t length) {
+        return p + length < size && base[p + length] == ' ';
+    };
+    const Keyword sign = op < 5 ? Keyword::PlusSign : Keyword::MinusSign;
+    const Keyword word = op < 5 ? Keyword::Plus : Keyword::Minus;
+    switch (op) {
+        case 0:  // " + "
+        case 5:  // " - "
+            return token.keyword == sign && blankBefore && blankAfter(1);
+        case 1:  // " +"
+        case 7:  // " -"
+            return token.keyword == sign && blankBefore;
+        case 2:  // "+ "
+        case 6:  // "- "
+            return token.keyword == sign && blankAfter(1);
+        case 3:  // "+"
+        case 8:  // "-"
+            return token.keyword == sign;
+        case 4:  // " PLUS "
+        case 9:  // " MINUS "
+            return token.keyword == word && blankBefore && blankAfter(token.length);
+        default:
+            return false;
+    }
+}
+
+OperatorIndex::OperatorIndex(const char* base, std::size_t size, const Token* tokens,
+                             std::uint32_t count)
+    : m_count(count),
+      m_next(
+          std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(kOperators) * (count + 1))) {
+    std::uint32_t* const next = m_next.get();
+    const std::size_t stride = count + 1;
+    for (int op = 0; op < kOperators; ++op)
+        next[static_cast<std::size_t>(op) * stride + count] = count;
+    for (std::uint32_t t = count; t-- > 0;) {
+        const Token& token = tokens[t];
+        const bool candidate = token.keyword == Keyword::PlusSign ||
+                               token.keyword == Keyword::MinusSign ||
+                               token.keyword == Keyword::Plus || token.keyword == Keyword::Minus;
+        for (int op = 0; op < kOperators; ++op) {
+            std::uint32_t* row = next + static_cast<std::size_t>(op) * stride;
+            row[t] = candidate && OccursAt(op, base, size, token) ? t : row[t + 1];
+        }
+    }
+}
+
+std::size_t PhraseShared::LastClock() const {
+    if (lastClock == kUnknown) {
+        const std::size_t at = std::string_view(base, size).rfind("CLOCK");
+        lastClock = at == std::string_view::npos ? kNoClock : at;
+    }
+    return lastClock;
+}
+
+const OperatorIndex& PhraseShared::Operators() const {
+    if (!operators)
+        operators = std::make_unique<OperatorIndex>(base, size, tokens, count);
+    return *operators;
 }
 
 Token* PhraseTokens::Storage(std::size_t count) {
@@ -308,7 +372,8 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     TokenWriter writer(trimmed.data(), tokens, std::max<std::size_t>(trimmed.size(), 1));
     writer.Cut(0, trimmed.size());
     SuffixClasses(tokens, writer.Count(), classes);
-    m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes);
+    m_shared = PhraseShared{trimmed.data(), trimmed.size(), tokens, writer.Count(), nullptr};
+    m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
 CanonicalPhrase::CanonicalPhrase(std::string_view text) {
@@ -342,9 +407,11 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             ++i;
         } else {
             const std::size_t wordStart = size;
+            // The scan stops where the buffer would be full, so a long word is not read whole.
+            const std::size_t stop = std::min(last, i + (kBuffer - size) + 1);
             std::size_t end = i;
             bool digit = false;
-            for (; end < last; ++end) {
+            for (; end < stop; ++end) {
                 const CharKind k = KindOf(text[end]);
                 if (k < CharKind::Digit)
                     break;
@@ -382,7 +449,9 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     if (size > kLongestCanonical || writer.Overflowed())
         return;
     SuffixClasses(m_tokens, writer.Count(), m_classes);
-    m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes);
+    m_shared = PhraseShared{buffer, size, m_tokens, writer.Count(), nullptr};
+    m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes,
+                      &m_shared);
     m_ok = true;
 }
 

@@ -108,16 +108,70 @@ struct Token {
 Keyword KeywordOf(std::string_view upperText, TokenKind kind);
 std::uint32_t ClassesOf(std::string_view upperText, TokenKind kind);
 
+// Where the operators of plus-and-minus arithmetic (" + ", " +", "+ ", "+", " PLUS ", " - ",
+// "- ", " -", "-", " MINUS ") occur in the text of a token array: for each operator and each
+// token, the first token at or after it where the operator occurs. Built on first use, for a
+// long text only, and shared by every tail of it, so that reading an anchor inside an anchor
+// does not search the text again.
+class OperatorIndex {
+public:
+    static constexpr int kOperators = 10;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    // The operator occurs at the token (as the text around the token shows).
+    static bool OccursAt(int op, const char* base, std::size_t size, const Token& token);
+
+    // The first token at or after `from` where the operator occurs; kNone for none.
+    std::uint32_t Next(int op, std::uint32_t from) const {
+        const std::uint32_t at = m_next[static_cast<std::size_t>(op) * (m_count + 1) + from];
+        return at == m_count ? kNone : at;
+    }
+
+    OperatorIndex(const char* base, std::size_t size, const Token* tokens, std::uint32_t count);
+
+private:
+    std::uint32_t m_count;
+    std::unique_ptr<std::uint32_t[]> m_next;
+};
+
+// What the tails of one token array share: the array itself and what is built for it on
+// demand.
+struct PhraseShared {
+    const char* base;
+    std::size_t size;
+    const Token* tokens;
+    std::uint32_t count;
+    mutable std::unique_ptr<OperatorIndex> operators;
+    mutable std::size_t lastClock = kUnknown;
+
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNoClock = static_cast<std::size_t>(-2);
+
+    const OperatorIndex& Operators() const;
+    // Where the last "CLOCK" of the text begins (kNoClock for none): every tail sees at once
+    // whether it holds one.
+    std::size_t LastClock() const;
+};
+
 class Phrase {
 public:
     Phrase() = default;
     Phrase(const char* base, std::string_view text, const Token* tokens, std::uint32_t count,
-           const std::uint32_t* suffixClasses)
+           const std::uint32_t* suffixClasses, const PhraseShared* shared = nullptr)
         : m_base(base),
           m_text(text),
           m_tokens(tokens),
           m_count(count),
-          m_suffixClasses(suffixClasses) {}
+          m_suffixClasses(suffixClasses),
+          m_shared(shared) {}
+
+    // The token array this phrase is a tail of, and where in it the phrase begins; null for a
+    // phrase that was made without one.
+    const PhraseShared* Shared() const { return m_shared; }
+    std::uint32_t FirstIndex() const {
+        return m_shared ? static_cast<std::uint32_t>(m_tokens - m_shared->tokens) : 0;
+    }
+    const char* Base() const { return m_base; }
 
     // Trimmed, upper case.
     std::string_view Text() const { return m_text; }
@@ -146,6 +200,7 @@ private:
     const Token* m_tokens = nullptr;
     std::uint32_t m_count = 0;
     const std::uint32_t* m_suffixClasses = nullptr;  // of tokens [i, end of the token array)
+    const PhraseShared* m_shared = nullptr;
 };
 
 // The tokens of one text, cut once. Texts of phrase length keep them inline; a longer text
@@ -165,6 +220,7 @@ private:
     Token* Storage(std::size_t count);
 
     Phrase m_phrase;
+    PhraseShared m_shared{};
     std::unique_ptr<Token[]> m_heapTokens;
     std::unique_ptr<std::uint32_t[]> m_heapClasses;
     Token m_tokens[kInline];
@@ -202,6 +258,7 @@ private:
     static constexpr std::size_t kInlineTokens = kLongestCanonical + 1;
 
     Phrase m_phrase;
+    PhraseShared m_shared{};
     bool m_ok = false;
     bool m_hasDigit = false;
     bool m_hasPeriod = false;

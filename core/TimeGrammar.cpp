@@ -142,8 +142,16 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     }
 
     const BlankSplit first = AtFirstBlank(s);
-    // Every o'clock form holds CLOCK, from the third character on.
-    if (s.size() >= 8 && s.find("CLOCK", 3) != std::string_view::npos) {
+    // Every o'clock form holds CLOCK, from the third character on. A long phrase asks its
+    // token array, which has looked once for all its tails.
+    const core::PhraseShared* shared = phrase.Shared();
+    const bool mayHoldClock =
+        s.size() >= 8 &&
+        (phrase.Size() > 32 && shared
+             ? shared->LastClock() != core::PhraseShared::kNoClock &&
+                   shared->LastClock() >= static_cast<std::size_t>(s.data() - shared->base) + 3
+             : s.find("CLOCK", 3) != std::string_view::npos);
+    if (mayHoldClock) {
         for (const std::string_view form : kOClockForms) {
             const std::size_t at = s.find(form);
             if (at != std::string_view::npos && at >= 2)

@@ -86,6 +86,34 @@ bool CountedDays(std::string_view side, std::int64_t& days) {
     return false;
 }
 
+static_assert(std::size(kOperators) == core::OperatorIndex::kOperators);
+
+// A phrase of more tokens than this finds its operator through the operator index of its
+// token array instead of searching its text: an anchor nested in an anchor then costs no new
+// search.
+constexpr std::uint32_t kSearchedTokens = 32;
+
+// The first operator of the table that occurs in the phrase, and where (as the text search
+// would find it: at the blank in front of an operator that begins with one).
+const Operator* FindOperatorByTokens(const Phrase& phrase, std::size_t& at) {
+    const core::PhraseShared& shared = *phrase.Shared();
+    const core::OperatorIndex& index = shared.Operators();
+    const std::uint32_t first = phrase.FirstIndex();
+    const std::size_t start = static_cast<std::size_t>(phrase.Text().data() - shared.base);
+    for (int op = 0; op < core::OperatorIndex::kOperators; ++op) {
+        std::uint32_t t = index.Next(op, first);
+        // A blank in front of the phrase's first token lies outside the phrase.
+        const bool blankFirst = kOperators[op].text.front() == ' ';
+        if (t == first && blankFirst)
+            t = first + 1 < shared.count ? index.Next(op, first + 1) : core::OperatorIndex::kNone;
+        if (t == core::OperatorIndex::kNone)
+            continue;
+        at = shared.tokens[t].begin - start - (blankFirst ? 1 : 0);
+        return &kOperators[op];
+    }
+    return nullptr;
+}
+
 // Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
 bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
     if (ctx.anchorDepth == 0)
@@ -127,16 +155,20 @@ bool grammar::ParseAnchorArithmetic(ParseContext& ctx, const Phrase& phrase, COl
     const std::string_view text = phrase.Text();
     const Operator* op = nullptr;
     std::size_t at = std::string_view::npos;
-    // Operators with a sign can occur only when the sign does.
-    const bool plus = text.find('+') != std::string_view::npos;
-    const bool minus = text.find('-') != std::string_view::npos;
-    for (const Operator& o : kOperators) {
-        if (o.symbol && !(o.sign > 0 ? plus : minus))
-            continue;
-        at = text.find(o.text);
-        if (at != std::string_view::npos) {
-            op = &o;
-            break;
+    if (phrase.Size() > kSearchedTokens && phrase.Shared()) {
+        op = FindOperatorByTokens(phrase, at);
+    } else {
+        // Operators with a sign can occur only when the sign does.
+        const bool plus = text.find('+') != std::string_view::npos;
+        const bool minus = text.find('-') != std::string_view::npos;
+        for (const Operator& o : kOperators) {
+            if (o.symbol && !(o.sign > 0 ? plus : minus))
+                continue;
+            at = text.find(o.text);
+            if (at != std::string_view::npos) {
+                op = &o;
+                break;
+            }
         }
     }
     if (!op)
