@@ -32,6 +32,7 @@ enum class Rule : unsigned char {
     UnitAbbreviation,
     SingularUnit,
     Fortnight,
+    DayBeforeOrAfter,
     Hence,
     InHoursOrMinutes,
     NowPlusOrMinus,
@@ -128,6 +129,7 @@ bool RewriteCountWord(const Parser&, const Words&, std::string&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, std::string&);
 bool RewriteSingularUnit(const Parser&, const Words&, std::string&);
 bool RewriteFortnight(const Parser&, const Words&, std::string&);
+bool RewriteDayBeforeOrAfter(const Parser&, const Words&, std::string&);
 bool RewriteHence(const Parser&, const Words&, std::string&);
 bool RewriteInHoursOrMinutes(const Parser&, const Words&, std::string&);
 bool RewriteNowPlusOrMinus(const Parser&, const Words&, std::string&);

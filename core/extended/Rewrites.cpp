@@ -247,6 +247,17 @@ bool RewriteFortnight(const Parser&, const Words& w, std::string& out) {
     return false;
 }
 
+bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
+    // "day after christmas": one day from the anchor, as "1 days after christmas".
+    if (w.size() < 3 || w[0] != "DAY" || (w[1] != "AFTER" && w[1] != "BEFORE"))
+        return false;
+    // "day after tomorrow" and "day before yesterday" are words of their own.
+    if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
+        return false;
+    out = "1 DAYS " + std::string(w.Span(1, w.size()));
+    return true;
+}
+
 bool RewriteHence(const Parser&, const Words& w, std::string& out) {
     if (w.size() < 2 || w.back() != "HENCE")
         return false;

@@ -19,8 +19,8 @@ constexpr DWORD kBoth = 0;
 constexpr DWORD kTime = VAR_TIMEVALUEONLY;
 constexpr DWORD kDate = VAR_DATEVALUEONLY;
 
-std::string Parse(const char* now, const std::string& phrase, DWORD flags,
-                  core::Grammar grammar, std::string* rule = nullptr) {
+std::string Parse(const char* now, const std::string& phrase, DWORD flags, core::Grammar grammar,
+                  std::string* rule = nullptr) {
     ScopedClock clock(Moment(now));
     core::ParseContext ctx(0, 7, grammar);
     COleDateTime value;
@@ -54,6 +54,10 @@ TEST(ExtendedGrammar, PhrasesDefinedByAnExactPhraseAnswerAsThatPhrase) {
     const Same cases[] = {
         // Fillers.
         {"the day after tomorrow", "day after tomorrow"},
+        {"the day after christmas", "1 days after christmas"},
+        {"day before next easter", "1 days before next easter"},
+        {"in a month", "in 1 months"},
+        {"in a minute", "1 minutes from now"},
         {"on friday", "friday"},
         {"on the 4th of july", "4th of july"},
         {"at noon", "noon"},
@@ -466,6 +470,8 @@ TEST(ExtendedGrammar, TheRuleChainNamesEachStep) {
     const Case cases[] = {
         {"this friday", "this weekday"},
         {"the 14th of march", "filler > month and day"},
+        {"the day after tomorrow", "filler > day word"},
+        {"the day after christmas", "filler > day before or after > anchored offset"},
         {"in a week", "count word > singular unit"},
         {"first friday of next month", "of reads as in > weekday of a month"},
         {"valentine's day", "filler > holiday: valentines day"},
