@@ -455,13 +455,18 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
     for (const std::string& p : phrases)
         (ParseOnce(p.c_str(), flags) ? read : unread).push_back(&p);
 
-    const long long allocationsBefore = g_allocations.load();
-    const Timing parse = TimeRounds(phrases.size(), pass);
-    const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
+    // Half a second of passes before anything is timed: the first timing of a run came out
+    // slower than the same work timed later.
+    const auto settled = Clock::now() + std::chrono::milliseconds(500);
+    while (Clock::now() < settled)
+        pass();
     const Timing cut = TimeRounds(phrases.size(), [&] {
         for (const std::string& p : phrases)
             benchmark::DoNotOptimize(UpperCaseAndCut(p));
     });
+    const long long allocationsBefore = g_allocations.load();
+    const Timing parse = TimeRounds(phrases.size(), pass);
+    const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
     const auto timeSubset = [&](const std::vector<const std::string*>& subset) {
         return TimeRounds(subset.size(), [&] {
             for (const std::string* p : subset)

@@ -96,7 +96,7 @@ void SetClock(int hour, int minutes, COleDateTime& out) {
 
 // Whole-text match, ignoring case: the text is upper case, the literal too.
 bool Is(std::string_view text, std::string_view literal) {
-    return SameNoCase(text, literal);
+    return EqualsUpper(text, literal);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     const Keyword last = phrase.LastKeyword();
     if (last == Keyword::Ago || last == Keyword::Now) {
         for (const OffsetFromNow& o : kOffsetsFromNow) {
-            if (!EndsWithNoCase(s, o.suffix))
+            if (!EndsWithUpper(s, o.suffix))
                 continue;
             // A count beyond int saturates; its span then leaves the range and the value is
             // invalid.

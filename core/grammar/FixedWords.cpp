@@ -39,7 +39,7 @@ constexpr YearWord kYearWords[] = {
 
 bool grammar::ParseFixedDayWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     for (const DayWord& w : kDayWords) {
-        if (!SameNoCase(phrase.Text(), w.phrase))
+        if (!EqualsUpper(phrase.Text(), w.phrase))
             continue;
         out = ctx.Now() + COleDateTimeSpan(w.days, 0, 0, 0);
         ctx.SetRule(Rule::DayWord);
@@ -50,7 +50,7 @@ bool grammar::ParseFixedDayWord(ParseContext& ctx, const Phrase& phrase, COleDat
 
 bool grammar::ParseYearWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     for (const YearWord& w : kYearWords) {
-        if (!SameNoCase(phrase.Text(), w.phrase))
+        if (!EqualsUpper(phrase.Text(), w.phrase))
             continue;
         // 29 February in a common year does not exist: true with an invalid value.
         const auto& today = ctx.Today();
@@ -68,9 +68,9 @@ bool grammar::ParseYearWord(ParseContext& ctx, const Phrase& phrase, COleDateTim
 // other month phrases, so the result is at midnight.
 bool grammar::ParseMonthWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
-    if (SameNoCase(text, "NEXT MONTH")) {
+    if (EqualsUpper(text, "NEXT MONTH")) {
         out = AddMonths(1, ctx.Now());
-    } else if (SameNoCase(text, "LAST MONTH")) {
+    } else if (EqualsUpper(text, "LAST MONTH")) {
         out = SubtractMonths(1, ctx.Now());
     } else {
         return false;

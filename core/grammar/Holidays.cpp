@@ -157,7 +157,7 @@ const Holiday* FindHoliday(std::string_view name) {
         return nullptr;
     for (std::size_t i = kNamesByLength.first[name.size()];
          i < kNamesByLength.first[name.size() + 1]; ++i) {
-        if (SameNoCase(name, kNamesByLength.names[i].name)) {
+        if (EqualsUpper(name, kNamesByLength.names[i].name)) {
             return kNamesByLength.names[i].holiday;
         }
     }

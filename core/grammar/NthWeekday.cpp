@@ -56,7 +56,7 @@ constexpr std::string_view kWeekdayIn[] = {
 int grammar::MonthFromName(std::string_view name) {
     const std::string_view trimmed = TrimRightWhiteSpace(name);
     for (const MonthName& m : kMonthNames) {
-        if (SameNoCase(trimmed, m.name))
+        if (EqualsUpper(trimmed, m.name))
             return m.month;
     }
     return 0;
@@ -104,7 +104,7 @@ bool grammar::ParseNthWeekdayInMonth(ParseContext& ctx, const Phrase& phrase, CO
 
     int n = 0;
     for (const OrdinalWord& o : kOrdinals) {
-        if (SameNoCase(first.before, o.word)) {
+        if (EqualsUpper(first.before, o.word)) {
             n = o.n;
             break;
         }

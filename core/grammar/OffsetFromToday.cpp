@@ -125,8 +125,8 @@ bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COle
     const std::string_view text = phrase.Text();
     // Every phrase of the family ends in AGO or in FROM NOW, and only the tests of that
     // direction can match.
-    const bool ago = EndsWithNoCase(text, "AGO");
-    if (!ago && !EndsWithNoCase(text, "NOW"))
+    const bool ago = EndsWithUpper(text, "AGO");
+    if (!ago && !EndsWithUpper(text, "NOW"))
         return false;
 
     for (const OffsetTest& test : kOffsetTests) {
@@ -134,7 +134,7 @@ bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COle
             continue;
         bool matched = false;
         for (std::string_view literal : test.literals) {
-            matched = test.wholeText ? SameNoCase(text, literal) : EndsWithNoCase(text, literal);
+            matched = test.wholeText ? EqualsUpper(text, literal) : EndsWithUpper(text, literal);
             if (matched)
                 break;
         }

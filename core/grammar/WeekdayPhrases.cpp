@@ -44,7 +44,7 @@ constexpr std::int64_t kWindowDays = 200;
 // 1..7 for a weekday name, 0 otherwise.
 int WeekdayFromName(std::string_view name) {
     for (int w = 1; w <= 7; ++w) {
-        if (SameNoCase(name, kWeekdayNames[w - 1]))
+        if (EqualsUpper(name, kWeekdayNames[w - 1]))
             return w;
     }
     return 0;
@@ -101,13 +101,13 @@ bool grammar::ParseFixedWeekday(ParseContext& ctx, const Phrase& phrase, COleDat
     // The phrases are a direction word (or none) and a weekday name, matched as whole texts.
     std::string_view text = phrase.Text();
     int direction = 1;
-    if (SameNoCase(text.substr(0, 5), "LAST ") || SameNoCase(text.substr(0, 5), "PAST ")) {
+    if (EqualsUpper(text.substr(0, 5), "LAST ") || EqualsUpper(text.substr(0, 5), "PAST ")) {
         direction = -1;
         text.remove_prefix(5);
-    } else if (SameNoCase(text.substr(0, 10), "THIS PAST ")) {
+    } else if (EqualsUpper(text.substr(0, 10), "THIS PAST ")) {
         direction = -1;
         text.remove_prefix(10);
-    } else if (SameNoCase(text.substr(0, 5), "NEXT ")) {
+    } else if (EqualsUpper(text.substr(0, 5), "NEXT ")) {
         text.remove_prefix(5);
     }
     const int weekday = WeekdayFromName(text);
@@ -127,10 +127,10 @@ bool grammar::ParseFixedWeekday(ParseContext& ctx, const Phrase& phrase, COleDat
 bool grammar::ParseWeekdaysAgo(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
     // Every suffix is a plural weekday name and " AGO".
-    if (!EndsWithNoCase(text, "DAYS AGO") || !FirstWordIsNumeric(text))
+    if (!EndsWithUpper(text, "DAYS AGO") || !FirstWordIsNumeric(text))
         return false;
     for (int w = 1; w <= 7; ++w) {
-        if (!EndsWithNoCase(text, kCounted[w - 1].ago))
+        if (!EndsWithUpper(text, kCounted[w - 1].ago))
             continue;
         if (!NthWeekdayBefore(CountWord(text), w, ctx.Now(), out)) {
             ctx.Refuse();  // a count beyond the window, or below 0
@@ -145,12 +145,12 @@ bool grammar::ParseWeekdaysAgo(ParseContext& ctx, const Phrase& phrase, COleDate
 bool grammar::ParseWeekdaysAhead(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
     // Every suffix is a plural weekday name and " FROM NOW" or " FROM TODAY".
-    if ((!EndsWithNoCase(text, "DAYS FROM NOW") && !EndsWithNoCase(text, "DAYS FROM TODAY")) ||
+    if ((!EndsWithUpper(text, "DAYS FROM NOW") && !EndsWithUpper(text, "DAYS FROM TODAY")) ||
         !FirstWordIsNumeric(text))
         return false;
     for (int w = 1; w <= 7; ++w) {
-        if (!EndsWithNoCase(text, kCounted[w - 1].fromNow) &&
-            !EndsWithNoCase(text, kCounted[w - 1].fromToday)) {
+        if (!EndsWithUpper(text, kCounted[w - 1].fromNow) &&
+            !EndsWithUpper(text, kCounted[w - 1].fromToday)) {
             continue;
         }
         if (!NthWeekdayAfter(CountWord(text), w, ctx.Now(), out)) {

@@ -70,6 +70,13 @@ constexpr bool EqualsUpper(std::string_view text, std::string_view upperLiteral)
     return true;
 }
 
+// EndsWithNoCase for an upper-case suffix that does not end in white space: the text ends with
+// it, ignoring the case of the text.
+constexpr bool EndsWithUpper(std::string_view text, std::string_view upperSuffix) {
+    return text.size() >= upperSuffix.size() &&
+           EqualsUpper(text.substr(text.size() - upperSuffix.size()), upperSuffix);
+}
+
 // Equal after trailing white space is removed from both, ignoring ASCII case.
 constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
     return SameNoCase(TrimRightWhiteSpace(a), TrimRightWhiteSpace(b));
