@@ -43,6 +43,9 @@ BOOL CMainDialog::OnInitDialog() {
     m_editTime.SetParseMode(static_cast<int>(VAR_TIMEVALUEONLY));
     m_editDate.SetGrammar(m_grammar);
     m_editTime.SetGrammar(m_grammar);
+    // What a phrase will become shows under the field while it is typed.
+    m_editDate.EnablePreview(TRUE);
+    m_editTime.EnablePreview(TRUE);
     return TRUE;
 }
 

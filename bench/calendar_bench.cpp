@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/FontResolver.h"
 #include "platform/drawing/SysColors.h"
+#include "tests/support/HeadlessSession.h"
 #include "ui/calendar/CalendarCtrl.h"
 #include "ui/calendar/OffscreenDC.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/controls/CDialog.h"
 #include "platform/controls/ControlStyles.h"
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/windows/EventLoop.h"
+#include "tests/support/HeadlessSession.h"
 #include "ui/field/NaturalEdit.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/windows/CPaintDC.h"
 #include "platform/windows/CWnd.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace {
 

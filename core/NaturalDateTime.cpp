@@ -5,11 +5,14 @@
 constinit CMapStringToString CNaturalDateTime::s_mapShortcuts;
 int CNaturalDateTime::s_bShortcutsBuilt = 0;
 
+// Filled once, by whichever thread constructs the first value; any other thread constructing
+// one at the same time waits for it (a function-local static), and none writes it afterwards.
 void CNaturalDateTime::EnsureShortcutMap() {
-    if (s_bShortcutsBuilt == 0) {
+    [[maybe_unused]] static const bool built = [] {
         BuildShortcutMap();
         s_bShortcutsBuilt = 1;
-    }
+        return true;
+    }();
 }
 
 CNaturalDateTime::CNaturalDateTime() {

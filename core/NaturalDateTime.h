@@ -117,7 +117,8 @@ public:
     CString ExpandShortcuts(LPCTSTR lpszText) const;
     // The phrase of one shortcut code, or the word itself.
     CString ExpandShortcut(LPCTSTR lpszWord) const;
-    // Fills the process-wide shortcut map (once; the constructors call it).
+    // Fills the process-wide shortcut map from the table of core/ShortcutMap.cpp. The first
+    // construction calls it once, thread-safely; calling it again rewrites the same entries.
     static void BuildShortcutMap();
     // The first dotted or spaced A.M./P.M. form after the first character rewritten to " AM " or
     // " PM " (the result upper-cased), or the text unchanged.
@@ -206,6 +207,9 @@ public:
     BOOL GetHolidayDate(CNaturalDateTime& target, LPCTSTR lpszName, int nYear) const;
 
     // ---- Process-wide shortcut map ----------------------------------------------------------
+    // For callers that look codes up by name: filled by the first construction of a value in
+    // the process (the flag then 1) and never written afterwards. Parsing does not read it; it
+    // reads the compile-time table (core/Shortcuts.h), so no parse waits for the fill.
 
     static CMapStringToString s_mapShortcuts;
     static int s_bShortcutsBuilt;

@@ -72,5 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(year >= 100 && year <= 9999);
         Require(!value.Format("%Y-%m-%d %H:%M:%S").IsEmpty());
     }
+    // The same bytes as a format for the reference moment: every code, the unknown ones, '%' at
+    // the end, texts that outgrow the formatter's buffer. Only a zone without an abbreviation
+    // can make a format that is not empty give nothing.
+    const CString formatted = COleDateTime::GetCurrentTime().Format(text.c_str());
+    Require(formatted.IsEmpty() == (text.c_str()[0] == '\0') || text.find('Z') != text.npos);
     return 0;
 }

@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev libxi-dev fonts-dejavu-core
-    xvfb xdotool x11-apps x11-utils xclip python3
+    xvfb xdotool x11-apps x11-utils xclip openbox desktop-file-utils python3
 )
 
 missing=()

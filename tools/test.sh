@@ -4,7 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# How long the stage that just ended took: the CI run has a time budget.
+stage_start=$SECONDS
+stage_done() {
+    echo "== $1: $((SECONDS - stage_start)) s"
+    stage_start=$SECONDS
+}
+
 bash tools/deps.sh
+stage_done "dependencies"
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
@@ -12,6 +20,7 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+stage_done "build and test"
 
 echo "== ASan+UBSan build and test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON -DVANTRELL_WERROR=ON \
@@ -19,6 +28,18 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=O
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+stage_done "ASan+UBSan"
+
+# The parser keeps no shared mutable state: its tests, and eight threads parsing at once, under
+# ThreadSanitizer. Only the parser's own test programs are built.
+echo "== ThreadSanitizer: the parser's tests"
+tsan_tests=(test_platform_text test_platform_datetime test_core test_core_grammar test_core_threads)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_SANITIZE_THREAD=ON \
+      -DVANTRELL_WERROR=ON -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target "${tsan_tests[@]}"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build-tsan --output-on-failure \
+    -j"$jobs" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
+stage_done "ThreadSanitizer"
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
     echo "== fuzz smoke (${fuzz_seconds}s per target)"
@@ -34,5 +55,6 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
         "$target" -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 "$work"
         rm -rf "$work"
     done
+    stage_done "fuzz smoke"
 fi
 echo "== all tests passed"

@@ -16,6 +16,11 @@ LocalClipboard& Local() {
     return local;
 }
 
+LocalClipboard& LocalPrimary() {
+    static LocalClipboard local;
+    return local;
+}
+
 }  // namespace
 
 void Clipboard::SetText(const CString& text) {
@@ -33,6 +38,24 @@ bool Clipboard::GetText(CString& text) {
     if (!Local().has)
         return false;
     text = Local().text;
+    return true;
+}
+
+void Clipboard::SetPrimaryText(const CString& text) {
+    if (WindowManager* wm = WindowManager::Current()) {
+        wm->Backend().SetPrimaryText(text);
+        return;
+    }
+    LocalPrimary().text = text;
+    LocalPrimary().has = true;
+}
+
+bool Clipboard::GetPrimaryText(CString& text) {
+    if (WindowManager* wm = WindowManager::Current())
+        return wm->Backend().GetPrimaryText(text);
+    if (!LocalPrimary().has)
+        return false;
+    text = LocalPrimary().text;
     return true;
 }
 

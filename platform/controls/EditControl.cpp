@@ -172,6 +172,13 @@ void ReplaceSelection(HWND hWnd, EditState& s, std::string_view text) {
         NotifyParent(hWnd, EN_MAXTEXT);
 }
 
+// A selection the person made is offered to other programs as the primary selection (what a
+// middle click pastes); a program's own EM_SETSEL, tabbing into the edit and hidden text are not.
+void OfferSelection(HWND hWnd, EditState& s) {
+    if (s.model.HasSelection() && !(ControlStyleOf(hWnd) & ES_PASSWORD))
+        Clipboard::SetPrimaryText(s.model.SelectedText());
+}
+
 void Copy(EditState& s) {
     if (s.model.HasSelection())
         Clipboard::SetText(s.model.SelectedText());
@@ -256,6 +263,8 @@ void OnKeyDown(HWND hWnd, EditState& s, UINT vk) {
     auto move = [&](Move m) {
         s.model.MoveCaret(m, shift);
         SelectionMoved(hWnd, s);
+        if (shift)
+            OfferSelection(hWnd, s);
     };
     switch (vk) {
         case VK_LEFT:
@@ -306,6 +315,7 @@ void OnKeyDown(HWND hWnd, EditState& s, UINT vk) {
                 case 'A':
                     s.model.SelectAll();
                     SelectionMoved(hWnd, s);
+                    OfferSelection(hWnd, s);
                     break;
                 case 'C':
                     Copy(s);
@@ -342,6 +352,23 @@ void OnChar(HWND hWnd, EditState& s, UINT ch) {
 int HitTest(HWND hWnd, EditState& s, CPoint client) {
     const CRect text = TextRect(hWnd);
     return s.model.XToPos(client.x - text.left + s.model.ScrollX(), MeasureOf(s));
+}
+
+// A middle click puts the primary selection where it lands, leaving the clipboard alone.
+void PastePrimaryAt(HWND hWnd, CPoint client) {
+    if (ControlStyleOf(hWnd) & ES_READONLY)
+        return;
+    CString text;
+    if (!Clipboard::GetPrimaryText(text) || text.IsEmpty())
+        return;
+    if (GetFocus() != hWnd)
+        SetFocus(hWnd);
+    EditState* again = StateOf(hWnd);
+    if (!again || GetFocus() != hWnd)
+        return;
+    const int pos = HitTest(hWnd, *again, client);
+    again->model.SetSel(pos, pos);
+    ReplaceSelection(hWnd, *again, text.View());
 }
 
 void Paint(HWND hWnd, EditState& s, CDC& dc) {
@@ -536,6 +563,7 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             if (s->tracking) {
                 s->tracking = false;
+                OfferSelection(hWnd, *s);
                 if (GetCapture() == hWnd)
                     ReleaseCapture();
             }
@@ -559,8 +587,12 @@ LRESULT EditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDBLCLK: {
             s->model.SelectWordAt(HitTest(hWnd, *s, CPoint::FromLParam(lParam)));
             SelectionMoved(hWnd, *s);
+            OfferSelection(hWnd, *s);
             return 0;
         }
+        case WM_MBUTTONDOWN:
+            PastePrimaryAt(hWnd, CPoint::FromLParam(lParam));
+            return 0;
         case EM_GETSEL: {
             const auto start = static_cast<DWORD>(s->model.SelStart());
             const auto end = static_cast<DWORD>(s->model.SelEnd());

@@ -71,8 +71,13 @@ public:
 
     operator DATE() const { return m_dt; }  // NOLINT: implicit like the original
 
-    // strftime-like codes: %Y %y %m %d %H %I %M %S %p %B %b %A %a %j %w %c %x %X %%, with an
-    // optional '#' after the '%' dropping leading zeros. English names and designators.
+    // strftime-like codes: %Y %y %m %d %e %H %I %M %S %p %B %b %A %a %j %w %u %c %x %X %D %F %T
+    // %R %%, with an optional '#' after the '%' dropping leading zeros (and the blank of %e; the
+    // composite codes %c %x %X %D %F %T %R always pad). English names and designators. Any
+    // other code is written as typed ("%q" stays "%q").
+    // %s (seconds since the epoch), %z (+hhmm) and %Z (the zone's abbreviation) read the value
+    // as a local time of the machine's zone (TZ), as `date` does; LocalZone.h tells how a time
+    // that occurs twice or not at all on the day the clocks change is read.
     // A value that is not valid formats as the empty text.
     CString Format(LPCTSTR lpszFormat) const;
     // The locale's short form: the date, the time, or both, leaving out a midnight time and a

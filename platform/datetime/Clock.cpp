@@ -3,13 +3,15 @@
 #include <ctime>
 
 #include "platform/datetime/CivilDays.h"
+#include "platform/datetime/LocalZone.h"
 
 namespace vantrell {
 namespace {
 
 enum class Mode { Real, Fixed, Running, Virtual };
 
-// All use is on the user-interface thread, as for every other piece of the program.
+// Set from one thread (a test, a benchmark, the tool or the display, before they parse or
+// between runs); any number of threads may read it while nobody sets it.
 struct State {
     Mode mode = Mode::Real;
     std::int64_t wallMs = 0;  // fixed and virtual modes
@@ -26,18 +28,38 @@ std::int64_t RealTickMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-LocalDateTime RealNow() {
+// The real clock, read with one clock_gettime. The local-time conversion (ToLocalTime, which
+// consults the zone) is made once per second and per thread and reused for every read within
+// that second; the cache is thread_local, so no thread sees another's. A change of TZ takes
+// effect from the next second, at the next tzset() the program makes.
+struct RealReading {
+    LocalDateTime wall;       // millisecond excluded
+    std::int64_t wallMs = 0;  // the same second on the local millisecond scale
+};
+
+RealReading RealNow() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    std::tm tm{};
-    localtime_r(&ts.tv_sec, &tm);
-    return LocalDateTime{tm.tm_year + 1900,
-                         tm.tm_mon + 1,
-                         tm.tm_mday,
-                         tm.tm_hour,
-                         tm.tm_min,
-                         tm.tm_sec,
-                         static_cast<int>(ts.tv_nsec / 1000000)};
+    struct SecondCache {
+        bool filled = false;
+        std::time_t second = 0;
+        LocalDateTime wall;
+        std::int64_t wallMs = 0;
+    };
+    thread_local SecondCache cache;
+    if (!cache.filled || cache.second != ts.tv_sec) {
+        std::tm tm{};
+        ToLocalTime(ts.tv_sec, tm);
+        cache.wall = LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                                   tm.tm_min,         tm.tm_sec,     0};
+        cache.wallMs = Clock::ToLocalMs(cache.wall);
+        cache.second = ts.tv_sec;
+        cache.filled = true;
+    }
+    const int millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+    RealReading reading{cache.wall, cache.wallMs + millisecond};
+    reading.wall.millisecond = millisecond;
+    return reading;
 }
 
 }  // namespace
@@ -68,7 +90,7 @@ LocalDateTime Clock::FromLocalMs(std::int64_t ms) {
 LocalDateTime Clock::Now() {
     const State& s = TheState();
     if (s.mode == Mode::Real)
-        return RealNow();
+        return RealNow().wall;
     if (s.mode == Mode::Running)
         return FromLocalMs(s.wallMs + (RealTickMs() - s.tickMs));
     return FromLocalMs(s.wallMs);
@@ -77,7 +99,7 @@ LocalDateTime Clock::Now() {
 std::int64_t Clock::NowLocalMs() {
     const State& s = TheState();
     if (s.mode == Mode::Real)
-        return ToLocalMs(RealNow());
+        return RealNow().wallMs;
     if (s.mode == Mode::Running)
         return s.wallMs + (RealTickMs() - s.tickMs);
     return s.wallMs;

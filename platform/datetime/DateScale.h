@@ -26,18 +26,25 @@ constexpr bool IsRepresentableMs(std::int64_t ms) {
     return ms >= kFirstMs && ms <= kLastMs;
 }
 
+// std::llround of a non-negative double below 2^62, without a call into the maths library
+// (every DATE conversion goes through it). x - whole is exact, so halves round up as there.
+constexpr std::int64_t RoundNonNegative(double x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
 // The moment a DATE stands for, rounded to the millisecond; empty when it lies outside the
 // representable range (or is not a number).
 inline std::optional<std::int64_t> DateToMs(DATE dt) {
-    if (!std::isfinite(dt))
+    // Reject early what cannot be representable, so that nothing below overflows; a NaN fails
+    // both comparisons, an infinity one.
+    if (!(dt >= static_cast<double>(kFirstDay - 2) && dt <= static_cast<double>(kLastDay + 2)))
         return std::nullopt;
-    // Reject early what cannot be representable, so that nothing below overflows.
-    if (dt < static_cast<double>(kFirstDay - 2) || dt > static_cast<double>(kLastDay + 2))
-        return std::nullopt;
-    const double whole = std::trunc(dt);
-    const double fraction = std::fabs(dt - whole);
-    const std::int64_t ms = static_cast<std::int64_t>(whole) * kMsPerDay +
-                            std::llround(fraction * static_cast<double>(kMsPerDay));
+    // Within that range the conversion to an integer is the truncation, exactly.
+    const auto wholeDays = static_cast<std::int64_t>(dt);
+    const double fraction = std::fabs(dt - static_cast<double>(wholeDays));
+    const std::int64_t ms =
+        wholeDays * kMsPerDay + RoundNonNegative(fraction * static_cast<double>(kMsPerDay));
     if (!IsRepresentableMs(ms))
         return std::nullopt;
     return ms;

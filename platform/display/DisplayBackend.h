@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/display/InputEvent.h"
+#include "platform/display/KeyCodes.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/text/CString.h"
 
@@ -29,6 +30,9 @@ public:
     virtual ~DisplayBackend() = default;
 
     virtual CSize ScreenSize() const = 0;
+    // The part of the screen that windows may use, in screen coordinates: the screen less the
+    // panels and docks that a desktop reserves. The whole screen where nobody says otherwise.
+    virtual CRect WorkArea() const { return CRect(CPoint(0, 0), ScreenSize()); }
 
     virtual NativeHandle CreateNativeWindow(const NativeWindowSpec& spec) = 0;
     virtual void DestroyNativeWindow(NativeHandle window) = 0;
@@ -52,7 +56,7 @@ public:
     virtual void Wake() = 0;
 
     virtual CPoint CursorPos() const = 0;
-    // vk is VK_LBUTTON, VK_RBUTTON or VK_MBUTTON.
+    // vk is VK_LBUTTON, VK_RBUTTON or VK_MBUTTON (KeyCodes.h).
     virtual bool IsMouseButtonDown(int vk) const = 0;
     virtual void GrabPointer(NativeHandle window) = 0;
     virtual void UngrabPointer() = 0;
@@ -60,6 +64,10 @@ public:
 
     virtual void SetClipboardText(const CString& text) = 0;
     virtual bool GetClipboardText(CString& text) = 0;
+    // The text a person selected last, which a middle click pastes (X11's PRIMARY selection).
+    // A desktop without such a selection keeps none.
+    virtual void SetPrimaryText(const CString&) {}
+    virtual bool GetPrimaryText(CString&) { return false; }
 };
 
 }  // namespace vantrell

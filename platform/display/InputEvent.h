@@ -14,13 +14,13 @@ struct InputEvent {
         PointerMove,
         ButtonPress,  // button: 1 left, 2 middle, 3 right
         ButtonRelease,
-        KeyPress,  // vk: virtual-key code; ch: Latin-1 character it types, 0 for none
+        KeyPress,  // vk: virtual-key code (KeyCodes.h); ch: Latin-1 character it types, 0 for none
         KeyRelease,
         Expose,        // rect: window coordinates that need showing again (re-presented from
                        // the composed image, without a repaint)
         Configure,     // rect: new outer rectangle in screen coordinates (the window is moved)
-        FocusIn,       // the desktop gave the window the keyboard: it becomes the active one
-        FocusOut,      // another program took the keyboard (our active window stays)
+        FocusIn,       // the desktop gave the window (or a popup it owns) the keyboard
+        FocusOut,      // another program took the keyboard: none of our windows has it now
         CloseRequest,  // the desktop's close button: WM_SYSCOMMAND SC_CLOSE is posted
     };
     enum Modifier : unsigned { kShift = 1, kControl = 2, kAlt = 4 };

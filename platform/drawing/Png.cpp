@@ -19,8 +19,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-bool WritePng(const std::string& path, const PixelBuffer& pixels) {
+bool WritePng(const std::string& path, const PixelBuffer& pixels, const PixelBuffer* opacity) {
     if (pixels.Width() <= 0 || pixels.Height() <= 0)
+        return false;
+    if (opacity != nullptr &&
+        (opacity->Width() != pixels.Width() || opacity->Height() != pixels.Height()))
         return false;
     File file(std::fopen(path.c_str(), "wb"));
     if (!file)
@@ -31,22 +34,26 @@ bool WritePng(const std::string& path, const PixelBuffer& pixels) {
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    std::vector<png_byte> row(static_cast<std::size_t>(pixels.Width()) * 3);
+    std::vector<png_byte> row(static_cast<std::size_t>(pixels.Width()) * (opacity ? 4 : 3));
     volatile bool ok = false;
     // libpng reports errors by longjmp; nothing with a destructor is created below this point.
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file.get());
         png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.Width()),
-                     static_cast<png_uint_32>(pixels.Height()), 8, PNG_COLOR_TYPE_RGB,
+                     static_cast<png_uint_32>(pixels.Height()), 8,
+                     opacity != nullptr ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
+        const std::size_t channels = opacity != nullptr ? 4 : 3;
         for (int y = 0; y < pixels.Height(); ++y) {
             const std::uint32_t* in = pixels.Row(y);
             for (int x = 0; x < pixels.Width(); ++x) {
-                row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>((in[x] >> 16) & 0xFF);
-                row[static_cast<std::size_t>(x) * 3 + 1] =
-                    static_cast<png_byte>((in[x] >> 8) & 0xFF);
-                row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(in[x] & 0xFF);
+                png_byte* out = &row[static_cast<std::size_t>(x) * channels];
+                out[0] = static_cast<png_byte>((in[x] >> 16) & 0xFF);
+                out[1] = static_cast<png_byte>((in[x] >> 8) & 0xFF);
+                out[2] = static_cast<png_byte>(in[x] & 0xFF);
+                if (opacity != nullptr)
+                    out[3] = opacity->At(x, y) != 0 ? 0xFF : 0x00;
             }
             png_write_row(png, row.data());
         }

@@ -22,6 +22,10 @@ void Resources::RegisterBitmap(UINT id, PixelBuffer pixels) {
     TheStore().bitmaps[id] = std::move(pixels);
 }
 
+void Resources::UnregisterBitmap(UINT id) {
+    TheStore().bitmaps.erase(id);
+}
+
 void Resources::RegisterIcon(UINT id, IconImages images) {
     TheStore().icons[id] = std::move(images);
     RefreshSharedIcon(id);

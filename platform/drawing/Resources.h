@@ -14,6 +14,8 @@ class Resources {
 public:
     // Registering an id again replaces the earlier entry.
     static void RegisterBitmap(UINT id, PixelBuffer pixels);
+    // Forgets a bitmap; bitmaps loaded from it before keep their pixels.
+    static void UnregisterBitmap(UINT id);
     static void RegisterIcon(UINT id, IconImages images);
     static const PixelBuffer* FindBitmap(UINT id);
     static const IconImages* FindIcon(UINT id);

@@ -560,6 +560,16 @@ BOOL GetUpdateRect(HWND h, LPRECT rc, BOOL) {
     return r->invalid.IsRectEmpty() ? FALSE : TRUE;
 }
 
+BOOL SystemParametersInfo(UINT action, UINT, void* param, UINT) {
+    if (action != SPI_GETWORKAREA || param == nullptr)
+        return FALSE;
+    CRect area(0, 0, 1024, 768);
+    if (WM())
+        area = WM()->Backend().WorkArea();
+    *static_cast<RECT*>(param) = area;
+    return TRUE;
+}
+
 int GetSystemMetrics(int index) {
     CSize screen(1024, 768);
     if (WM())

@@ -126,3 +126,6 @@ int ReleaseDC(HWND hWnd, HDC hDC);
 
 // ---- metrics
 int GetSystemMetrics(int nIndex);
+// SPI_GETWORKAREA fills the RECT at pvParam with the part of the screen that windows may use
+// (the screen less the desktop's panels). Other actions are not known: FALSE.
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);

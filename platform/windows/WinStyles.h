@@ -115,6 +115,9 @@ inline constexpr UINT GW_HWNDPREV = 3;
 inline constexpr UINT GW_OWNER = 4;
 inline constexpr UINT GW_CHILD = 5;
 
+// SystemParametersInfo actions.
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+
 // GetSystemMetrics indexes.
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;

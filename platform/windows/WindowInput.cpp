@@ -68,8 +68,10 @@ HWND WindowManager::SetActive(HWND hwnd, WORD how) {
     if (hwnd && m_active == hwnd) {
         WindowRecord* n = Find(hwnd);
         n->frameDirty = true;
-        RaiseTopLevel(hwnd);
-        m_backend.FocusNativeWindow(n->native);
+        if (!m_leavingDesktop) {
+            RaiseTopLevel(hwnd);
+            m_backend.FocusNativeWindow(n->native);
+        }
         Send(hwnd, WM_NCACTIVATE, TRUE, 0);
         if (Find(hwnd) && m_active == hwnd)
             Send(hwnd, WM_ACTIVATE, MAKELONG(how, n->minimized ? 1 : 0),
@@ -81,6 +83,64 @@ HWND WindowManager::SetActive(HWND hwnd, WORD how) {
     if (m_focus && !m_active)
         SetFocus(nullptr);
     return old;
+}
+
+HWND WindowManager::KeyboardHolderOf(HWND top) const {
+    // A popup without a caption never has the desktop's keyboard itself: its owner keeps it.
+    for (int depth = 0; top && depth < 64; ++depth) {
+        const WindowRecord* r = Find(top);
+        if (!r || r->IsChild())
+            return nullptr;
+        const bool captionless = (r->style & WS_POPUP) && (r->style & WS_CAPTION) != WS_CAPTION;
+        if (!captionless || !r->owner)
+            return top;
+        top = r->owner;
+    }
+    return nullptr;
+}
+
+void WindowManager::DesktopFocusIn(HWND top) {
+    // Already ours: the active window holds the keyboard through this one (a drop-down open
+    // under it), and taking the activation back would close that.
+    if (m_active && KeyboardHolderOf(m_active) == top)
+        return;
+    if (IsEnabledChain(top)) {
+        SetActive(top);
+        return;
+    }
+    // A window a modal dialog disabled hands the activation on to that dialog.
+    for (HWND t : m_topLevels) {
+        const WindowRecord* r = Find(t);
+        if (r && r->owner == top && !r->destroying && IsShown(t) && IsEnabledChain(t)) {
+            if (m_active != t)
+                SetActive(t);
+            return;
+        }
+    }
+}
+
+void WindowManager::DesktopFocusOut() {
+    // Another program has the keyboard: nothing of ours stays active. A held mouse is let go
+    // first (a program in the background keeps no capture), so that what it held open, a
+    // month list say, closes and its owner is the window deactivated below. Activations on
+    // the way stay inside the program: the desktop is not asked for the keyboard back.
+    m_leavingDesktop = true;
+    if (m_capture)
+        ReleaseCapture();
+    // The window losing the activation hears it as from a window of another program (none),
+    // its focused control loses the focus (a field rewrites its text, a caret stops) and is
+    // remembered for the way back, and the caption turns inactive. Nothing is activated again
+    // until the desktop or a click returns the keyboard.
+    SetActive(nullptr);
+    m_leavingDesktop = false;
+}
+
+void WindowManager::MovedByDesktop(HWND top) {
+    // The desktop moved the window as a person would by its caption: an owned popup (a
+    // drop-down) that has the activation gives it back, and so closes, instead of staying
+    // behind where the window was.
+    if (m_active && m_active != top && KeyboardHolderOf(m_active) == top && IsEnabledChain(top))
+        SetActive(top);
 }
 
 HWND WindowManager::SetCapture(HWND hwnd) {
@@ -214,6 +274,7 @@ bool WindowManager::ConvertNextInput() {
                     if (r && r->native == e.window && !(r->rect == e.rect)) {
                         SetWindowPos(t, nullptr, e.rect.left, e.rect.top, e.rect.Width(),
                                      e.rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+                        MovedByDesktop(t);
                         break;
                     }
                 }
@@ -221,15 +282,14 @@ bool WindowManager::ConvertNextInput() {
             case InputEvent::Kind::FocusIn:
                 for (HWND t : m_topLevels) {
                     const WindowRecord* r = Find(t);
-                    if (r && r->native == e.window && m_active != t && IsEnabledChain(t)) {
-                        SetActive(t);
+                    if (r && r->native == e.window) {
+                        DesktopFocusIn(t);
                         break;
                     }
                 }
                 break;
             case InputEvent::Kind::FocusOut:
-                // Another program took the keyboard; our own notion of the active window
-                // stays, so that focus comes back where it was.
+                DesktopFocusOut();
                 break;
             case InputEvent::Kind::CloseRequest:
                 for (HWND t : m_topLevels) {

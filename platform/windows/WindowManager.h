@@ -141,6 +141,13 @@ private:
                          PixelBuffer& out);
     HWND FindWindowNeedingPaint(const MessageFilter& filter) const;
     HWND FindNeedingPaintIn(HWND hwnd, const MessageFilter& filter) const;
+    // The top-level window that holds the desktop's keyboard for `top`: itself, or for a
+    // popup without a caption the first window up its owner chain that has one.
+    HWND KeyboardHolderOf(HWND top) const;
+    // What the desktop tells about the keyboard and about moves it made.
+    void DesktopFocusIn(HWND top);
+    void DesktopFocusOut();
+    void MovedByDesktop(HWND top);
     void AcceptInput(const InputEvent& event);
     bool ConvertNextInput();
     void ConvertPointer(const InputEvent& event);
@@ -159,6 +166,7 @@ private:
     HWND m_focus = nullptr;
     HWND m_active = nullptr;
     HWND m_capture = nullptr;
+    bool m_leavingDesktop = false;  // another program is taking the keyboard just now
     MSG m_lastRetrieved{};
     int m_waitCount = 0;
     HCURSOR m_cursor = nullptr;

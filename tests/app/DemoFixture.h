@@ -13,9 +13,9 @@
 #include "app/MainDialog.h"
 #include "app/Resource.h"
 #include "platform/controls/ControlStyles.h"
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/windows/EventLoop.h"
 #include "platform/windows/WinApi.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace vantrell::test {
 

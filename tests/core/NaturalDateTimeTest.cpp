@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Shortcuts.h"
+
 namespace {
 
 TEST(NaturalDateTime, DefaultsAndSettingsIgnoreOutOfRange) {
@@ -165,6 +167,31 @@ TEST(NaturalDateTime, ShortcutMapIsFilledOnceWithAllEntries) {
     CString phrase;
     ASSERT_TRUE(CNaturalDateTime::s_mapShortcuts.Lookup("PD", phrase));
     EXPECT_EQ(phrase, "PRESIDENTS DAY");
+}
+
+// The map that callers read holds the codes in the order they were listed; the table that the
+// parse reads gives the same phrase for each, and nothing for any other word, whatever its case
+// or length.
+TEST(NaturalDateTime, ShortcutMapAndTableAgree) {
+    const CNaturalDateTime value;
+    constexpr const char* kCodesInOrder[] = {
+        "T",  "N",  "Y",  "TM", "NW", "NM",  "N1", "N2", "N3", "N4", "N5", "N6", "N7",
+        "LW", "LM", "L1", "L2", "L3", "L4",  "L5", "L6", "L7", "DY", "DT", "X",  "XE",
+        "E",  "GF", "AW", "H",  "NY", "NYE", "J4", "MD", "LD", "VD", "CD", "TH", "PD"};
+    POSITION position = CNaturalDateTime::s_mapShortcuts.GetStartPosition();
+    for (const char* expectedCode : kCodesInOrder) {
+        ASSERT_NE(position, nullptr);
+        CString code;
+        CString phrase;
+        CNaturalDateTime::s_mapShortcuts.GetNextAssoc(position, code, phrase);
+        EXPECT_EQ(code, expectedCode);
+        EXPECT_EQ(vantrell::core::ShortcutPhrase(code.View()), phrase.View()) << code;
+        EXPECT_EQ(value.ExpandShortcut(code), phrase);
+    }
+    EXPECT_EQ(position, nullptr);
+    for (const char* word :
+         {"t", "Tm", "nye", "NYEE", "N8", "L0", "XX", "TODAY", "", " T", "T ", "NY\xc9", "\xc9"})
+        EXPECT_EQ(vantrell::core::ShortcutPhrase(word), "") << '"' << word << '"';
 }
 
 }  // namespace

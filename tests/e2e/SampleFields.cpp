@@ -22,8 +22,6 @@ using vantrell::NativeHandle;
 using vantrell::NativeWindowSpec;
 using vantrell::PixelBuffer;
 
-constexpr unsigned kVkTab = 0x09, kVkEscape = 0x1B, kVkF4 = 0x73;
-constexpr int kVkLButton = 0x01;
 const CRect kWindowRect(100, 100, 420, 260);
 const CRect kFields[2] = {CRect(20, 20, 260, 44), CRect(20, 60, 260, 84)};
 const CRect kDropButton(262, 20, 284, 44);
@@ -70,7 +68,7 @@ private:
     // Closes the popup on a left press anywhere outside it, unless the popup holds the pointer.
     void Watch() {
         const CPoint cursor = m_display.CursorPos();
-        if (!m_dragging && m_display.IsMouseButtonDown(kVkLButton) &&
+        if (!m_dragging && m_display.IsMouseButtonDown(VK_LBUTTON) &&
             !m_popupRect.PtInRect(cursor)) {
             ClosePopup();
             Trace("sample: popup closed by a press outside");
@@ -136,17 +134,17 @@ private:
     }
 
     void Key(const InputEvent& e) {
-        if (m_popup != 0 && e.vk == kVkEscape) {
+        if (m_popup != 0 && e.vk == VK_ESCAPE) {
             ClosePopup();
             Trace("sample: popup closed by Escape");
             return;
         }
-        if (e.vk == kVkF4) {
+        if (e.vk == VK_F4) {
             m_popup != 0 ? ClosePopup() : OpenPopup();
             return;
         }
         std::string& text = m_text[m_focus];
-        if (e.vk == kVkTab) {
+        if (e.vk == VK_TAB) {
             // Leaving a field rewrites it, as the date fields do; here in capitals.
             std::string upper = text;
             for (char& c : upper)

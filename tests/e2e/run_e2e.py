@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end runs on a private X server: Xvfb started here on a free display number,
 xdotool as the person at the keyboard and mouse, xclip as another program using the clipboard,
-screenshots from the server (xwd, converted to PNG here) kept in the output folder.
+screenshots from the server (xwd, converted to PNG here) kept in the output folder. With
+--window-manager the run starts openbox on its server first, as a desktop would have it.
 
 The program under test must write "text id=<n> "<text>"" lines to standard error for every
 change of a window's text when VANTRELL_TRACE=text is set; the checks read those lines.
@@ -61,6 +62,64 @@ class Xvfb:
                 self.process.wait(5)
             except subprocess.TimeoutExpired:
                 self.process.kill()
+
+
+# A plain desktop: click to focus and raise, the pointer moves windows only for the program.
+# The window manager's own keys are left out but for a keyboard move, so that the program's
+# keys (Alt+Space opens its system menu) reach it.
+OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard>
+    <keybind key="A-F7"><action name="Move"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+"""
+
+
+class WindowManager:
+    """openbox on the session's server, with a configuration of its own in the output folder."""
+
+    def __init__(self, display, out_dir):
+        if shutil.which("openbox") is None:
+            raise Failure("openbox is not installed")
+        home = os.path.join(out_dir, "openbox-home")
+        os.makedirs(home, exist_ok=True)
+        config = os.path.join(home, "rc.xml")
+        with open(config, "w", encoding="utf-8") as out:
+            out.write(OPENBOX_CONFIG)
+        env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home,
+                   XDG_DATA_HOME=home)
+        self.process = subprocess.Popen(["openbox", "--sm-disable", "--config-file", config], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            check(self.process.poll() is None, "openbox ended at once")
+            root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                                  text=True, timeout=10).stdout
+            if "window id" in root:
+                return
+            time.sleep(0.1)
+        self.stop()
+        raise Failure("openbox did not take over the screen")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
 
 
 class Program:
@@ -156,8 +215,9 @@ def write_png(path, image):
 
 
 class Session:
-    def __init__(self, xvfb, out_dir, scenario, calendar=True):
+    def __init__(self, xvfb, out_dir, scenario, calendar=True, window_manager=False):
         self.calendar = calendar
+        self.window_manager = window_manager
         self.display = xvfb.name
         self.env = dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text", VANTRELL_NOW=REFERENCE_MOMENT)
         self.out_dir = out_dir
@@ -195,17 +255,23 @@ class Session:
         return image
 
     def clipboard_in(self, utf8_text):
-        # xclip stays in the background as the owner until another program takes the selection.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=utf8_text, env=self.env, check=True,
-                       stderr=subprocess.DEVNULL, timeout=10)
-        deadline = time.monotonic() + 5
-        while self.clipboard_out() != utf8_text:
-            if time.monotonic() > deadline:
-                raise Failure("xclip never took the clipboard")
-            time.sleep(0.05)
+        self.selection_in("clipboard", utf8_text)
 
     def clipboard_out(self):
-        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+        return self.selection_out("clipboard")
+
+    def selection_in(self, selection, utf8_text):
+        # xclip stays in the background as the owner until another program takes the selection.
+        subprocess.run(["xclip", "-selection", selection, "-i"], input=utf8_text, env=self.env, check=True,
+                       stderr=subprocess.DEVNULL, timeout=10)
+        deadline = time.monotonic() + 5
+        while self.selection_out(selection) != utf8_text:
+            if time.monotonic() > deadline:
+                raise Failure(f"xclip never took the {selection} selection")
+            time.sleep(0.05)
+
+    def selection_out(self, selection):
+        return subprocess.run(["xclip", "-selection", selection, "-o"], env=self.env, capture_output=True,
                               timeout=10).stdout
 
 
@@ -300,7 +366,7 @@ def find_window(session, title, timeout=10):
 
 
 def popups(session):
-    """Mapped override-redirect windows: (x, y, width, height) of each."""
+    """Mapped override-redirect windows on the screen: (x, y, width, height) of each."""
     tree = subprocess.run(["xwininfo", "-root", "-children"], env=session.env, check=True, capture_output=True,
                           text=True, timeout=10).stdout
     result = []
@@ -310,8 +376,10 @@ def popups(session):
         if "Override Redirect State: yes" not in info or "Map State: IsViewable" not in info:
             continue
         number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        result.append((number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                       number("Height")))
+        x, y, width, height = (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                               number("Height"))
+        if x + width > 0 and y + height > 0:  # a window manager keeps a window of its own off the screen
+            result.append((x, y, width, height))
     return result
 
 
@@ -393,6 +461,132 @@ def start_other_program(session, geometry):
 def hold_click(session, x, y):
     """A person's click: the button stays down long enough for a 10 ms watch to see it."""
     session.xdo("mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mouseup", "1")
+
+
+ACTIVE_CAPTION, INACTIVE_CAPTION = 0x000080, 0x808080
+
+
+def caption_colour(image, window):
+    """The colour most of the caption row of `window` (x, y, width, height) is drawn in."""
+    x, y, width, _ = window
+    counts = {}
+    for i in range(x + 4, x + width - 4):
+        colour = image.pixel(i, y + 6)
+        counts[colour] = counts.get(colour, 0) + 1
+    return max(counts, key=counts.get)
+
+
+def focused_window(session):
+    return int(subprocess.run(["xdotool", "getwindowfocus"], env=session.env, check=True, capture_output=True,
+                              text=True, timeout=10).stdout.split()[0])
+
+
+def desktop_steps(session, app, step, state, main, moved):
+    """Living beside other programs: leaving for one and coming back, a click into one while the
+    calendar is open, the dialog moved by the desktop. `moved(dx, dy)` tells the scenario that
+    the dialog moved."""
+    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
+
+    def caption_is(colour, name):
+        geometry = window_geometry(session, main)
+        shot = session.wait_for_screen(name, lambda image: caption_colour(image, geometry) == colour)
+        found = caption_colour(shot, geometry)
+        check(found == colour, f"the caption is drawn in {found:06x}, not {colour:06x}")
+
+    def come_back():
+        # A person clicks the dialog's caption: the program takes the keyboard back itself
+        # when no window manager gives it.
+        x, y, width, _ = window_geometry(session, main)
+        hold_click(session, x + width - 80, y + 8)
+
+    def switch_away():
+        other, xlogo = start_other_program(session, "160x120+760+500")
+        try:
+            ox, oy, ow, oh = window_geometry(session, xlogo)
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+            session.xdo("type", "--delay", "40", "tomorrow")
+            caption_is(ACTIVE_CAPTION, "typed-tomorrow")
+            if session.window_manager:
+                hold_click(session, ox + ow // 2, oy + oh // 2)
+            else:
+                session.xdo("windowfocus", "--sync", xlogo)
+            tomorrow = (REFERENCE_DAY + datetime.timedelta(days=1)).strftime("%m/%d/%Y")
+            app.expect(field(1000, tomorrow))
+            state["date_text"] = tomorrow
+            caption_is(INACTIVE_CAPTION, "switched-away")
+            come_back()
+            caption_is(ACTIVE_CAPTION, "came-back")
+            # The keyboard is in the date field again, where it was.
+            session.xdo("key", "End", "shift+Home")
+            session.xdo("type", "--delay", "40", "christmas")
+            session.xdo("key", "Tab")
+            app.expect(field(1000, f"12/25/{REFERENCE_DAY.year}"))
+            state["date_text"] = f"12/25/{REFERENCE_DAY.year}"
+        finally:
+            other.terminate()
+            other.wait(5)
+
+    def click_reaches_other():
+        other, xlogo = start_other_program(session, "160x120+760+500")
+        try:
+            ox, oy, ow, oh = window_geometry(session, xlogo)
+            session.xdo("mousemove", *state["button"], "click", "1")
+            wait_for_popups(session, 1)
+            hold_click(session, ox + ow // 2, oy + oh // 2)
+            wait_for_popups(session, 0)
+            time.sleep(0.5)  # time enough for a dialog that takes the activation back to do so
+            focus = focused_window(session)
+            check(focus == int(xlogo), f"the keyboard is with window {focus:#x}, not with xlogo ({int(xlogo):#x})")
+            caption_is(INACTIVE_CAPTION, "clicked-other-program")
+        finally:
+            other.terminate()
+            other.wait(5)
+            come_back()
+
+    def move_closes(how, name):
+        session.xdo("mousemove", *state["button"], "click", "1")
+        wait_for_popups(session, 1)
+        x, y, _, _ = window_geometry(session, main)
+        try:
+            how(x, y)
+            wait_for_popups(session, 0)
+        finally:
+            if popups(session):
+                session.xdo("key", "Escape")
+                wait_for_popups(session, 0)
+            after = window_geometry(session, main)
+            moved(after[0] - x, after[1] - y)
+        check((after[0], after[1]) != (x, y), f"the dialog did not move from {(x, y)}")
+        session.screenshot(name)
+
+    def primary_selection():
+        # Selecting is enough to offer the text; a middle click pastes another program's.
+        session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+        deadline = time.monotonic() + 3
+        while session.selection_out("primary") != state["date_text"].encode():
+            check(time.monotonic() < deadline, f"xclip read {session.selection_out('primary')!r} from PRIMARY")
+            time.sleep(0.1)
+        # Emptied by selecting its text, which the field offers in turn, until xclip takes over.
+        session.xdo("mousemove", *state["time"], "click", "1", "key", "End", "shift+Home", "Delete")
+        session.selection_in("primary", b"half past 7")
+        session.xdo("click", "2", "key", "Tab")
+        app.expect(field(1001, "07:30 AM"))
+
+    if "date" in state:
+        step("switching to another program reformats the field and greys the caption", switch_away)
+        if "date_text" in state:
+            step("selected text goes to PRIMARY and a middle click pastes it", primary_selection)
+    if "button" in state:
+        if session.window_manager:
+            step("a click into another program while the calendar is open keeps the keyboard there",
+                 click_reaches_other)
+        step("moving the dialog closes its calendar",
+             lambda: move_closes(lambda x, y: session.xdo("windowmove", "--sync", main, x - 40, y + 30),
+                                 "moved-calendar-closed"))
+        if session.window_manager:
+            step("the window manager's keyboard move closes the calendar",
+                 lambda: move_closes(lambda x, y: session.xdo("key", "alt+F7", "Right", "Right", "Down", "Return"),
+                                     "keyboard-moved-calendar-closed"))
 
 
 def scenario_vantrell(session, program):
@@ -653,6 +847,97 @@ def scenario_vantrell(session, program):
                     check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
                           f"closing the dialog changed the date field: {line}")
 
+        def move_dialog(dx, dy):
+            """Drags the dialog by its caption; the places found in it move along."""
+            nonlocal left, top
+            grab = (left + width // 2, top + 8)
+            session.xdo("mousemove", *grab, "mousedown", "1")
+            session.xdo("mousemove", grab[0] + dx // 2, grab[1] + dy // 2, "sleep", "0.1",
+                        "mousemove", grab[0] + dx, grab[1] + dy, "sleep", "0.1", "mouseup", "1")
+            time.sleep(0.3)
+            moved = window_geometry(session, main)
+            check(moved[:2] == (left + dx, top + dy), f"dragged from {(left, top)} to {moved[:2]}")
+            for key in ("date", "time", "button"):
+                if key in state:
+                    state[key] = (state[key][0] + moved[0] - left, state[key][1] + moved[1] - top)
+            left, top = moved[0], moved[1]
+
+        def calendar_near_the_bottom():
+            screen_h = 768
+            dy = (screen_h - 40) - state["date"][1]
+            move_dialog(0, dy)
+            try:
+                session.xdo("mousemove", *state["button"], "click", "1")
+                (px, py, pw, ph), = wait_for_popups(session, 1)
+                time.sleep(0.3)
+                session.screenshot("calendar-near-the-bottom")
+                check(py >= 0 and py + ph <= screen_h, f"the calendar at {(px, py, pw, ph)} leaves the screen")
+                check(py + ph <= state["date"][1], f"the calendar at {(px, py, pw, ph)} is not above the field")
+                # Today, at the bottom of the calendar, can be reached: it picks today.
+                mark = len(app.lines)
+                session.xdo("key", "Escape")
+                wait_for_popups(session, 0)
+                for line in app.lines[mark:]:
+                    check(not line.startswith("text id=1000 ") or line == f'text id=1000 "{state["date_text"]}"',
+                          f"Escape changed the field: {line}")
+            finally:
+                if popups(session):
+                    session.xdo("key", "Escape")
+                move_dialog(0, -dy)
+
+        def focus_back_after_a_pick():
+            session.xdo("mousemove", *state["button"], "click", "1")
+            (px, py, pw, ph), = wait_for_popups(session, 1)
+            time.sleep(0.2)
+            # A day of the shown month (perhaps the one the field holds): the pick closes it.
+            hold_click(session, px + pw // 2, py + ph // 2)
+            wait_for_popups(session, 0)
+            # The keyboard is in the field again, its text selected: typing replaces it.
+            session.xdo("type", "--delay", "40", "tomorrow")
+            session.xdo("key", "Tab")
+            expected = (REFERENCE_DAY + datetime.timedelta(days=1)).strftime("%m/%d/%Y")
+            app.expect(field(1000, expected))
+            state["date_text"] = expected
+            check(not popups(session), "typing after the pick opened the calendar again")
+
+        def keyboard_picks_a_day():
+            session.xdo("mousemove", *state["date"], "click", "1")
+            session.xdo("key", "alt+Down")
+            (calendar,) = wait_for_popups(session, 1)
+            time.sleep(0.2)
+            session.screenshot("calendar-from-the-keyboard")
+            session.xdo("key", "--delay", "60", "Right", "Down", "Return")
+            start = datetime.datetime.strptime(state["date_text"], "%m/%d/%Y").date()
+            expected = (start + datetime.timedelta(days=8)).strftime("%m/%d/%Y")
+            app.expect(field(1000, expected))
+            wait_for_popups(session, 0)
+            state["date_text"] = expected
+            # F4 opens it too, and Escape closes it.
+            session.xdo("key", "F4")
+            wait_for_popups(session, 1)
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+
+        def preview_while_typing():
+            session.xdo("mousemove", *state["date"], "click", "1", "key", "End", "shift+Home")
+            session.xdo("type", "--delay", "40", "christmas")
+            (preview,) = wait_for_popups(session, 1)
+            px, py, pw, ph = preview
+            info = 0xFFFFE1  # the tooltip background
+
+            def shown(image):
+                return sum(image.pixel(x, py + ph // 2) == info for x in range(px, px + pw)) > pw // 4
+
+            shot = session.wait_for_screen("preview", shown)
+            check(shown(shot), f"the preview at {preview} does not show its background")
+            check(py > state["date"][1], f"the preview at {preview} is not under the field")
+            # Escape takes it away and leaves the dialog and the text; Tab then parses.
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+            session.xdo("key", "Tab")
+            app.expect(field(1000, f"12/25/{year}"))
+            state["date_text"] = f"12/25/{year}"
+
         step(f"'christmas' and Tab give 12/25/{year}", parse_date)
         step("'noon' and Tab give 12:00 PM", parse_time)
         step("clicking the other field reformats the one left", click_out)
@@ -678,6 +963,19 @@ def scenario_vantrell(session, program):
             step("an instant click on another program's window closes the calendar",
                  lambda: other_program_closes(lambda x, y: session.xdo("mousemove", x, y, "click", "1"),
                                               "other-program-clicked-at-once"))
+            step("near the bottom of the screen the calendar opens above the field", calendar_near_the_bottom)
+            step("after a pick the keyboard is back in the field", focus_back_after_a_pick)
+            step("Alt+Down opens the calendar, the arrows and Enter pick a day", keyboard_picks_a_day)
+        if "date" in state:
+            step("a preview of the text shows while typing", preview_while_typing)
+        def moved(dx, dy):
+            nonlocal left, top
+            left, top = left + dx, top + dy
+            for key in ("date", "time", "button"):
+                if key in state:
+                    state[key] = (state[key][0] + dx, state[key][1] + dy)
+
+        desktop_steps(session, app, step, state, main, moved)
         step("the About box opens from the system menu and closes", about_box)
         step("Escape ends the program", escape_ends)
     finally:
@@ -766,32 +1064,40 @@ def main():
     parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
     parser.add_argument("--out", required=True, help="folder for screenshots")
     parser.add_argument("--source", help="source tree: its calendar steps run once it builds the drop-down button")
+    parser.add_argument("--window-manager", action="store_true", help="run openbox on the server first")
     args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "xwd", "xclip"):
+    for tool in ("Xvfb", "xdotool", "xwd", "xclip") + (("openbox", "xprop") if args.window_manager else ()):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed", file=sys.stderr)
             return SKIP
     os.makedirs(args.out, exist_ok=True)
     started = time.monotonic()
     xvfb = None
+    window_manager = None
+    name = ("wm-" if args.window_manager else "") + args.scenario
     try:
         scenario_no_display(args.program)
         xvfb = Xvfb()
-        print(f"{args.scenario} on Xvfb {xvfb.name}")
-        SCENARIOS[args.scenario](Session(xvfb, args.out, args.scenario, has_drop_button(args.source)), args.program)
+        if args.window_manager:
+            window_manager = WindowManager(xvfb.name, args.out)
+        print(f"{name} on Xvfb {xvfb.name}" + (" with openbox" if window_manager else ""))
+        session = Session(xvfb, args.out, name, has_drop_button(args.source), window_manager is not None)
+        SCENARIOS[args.scenario](session, args.program)
         if args.scenario == "sample":
             scenario_server_gone(args.program, r"^sample: ready$")
     except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         if xvfb is not None and xvfb.process.poll() is None:
             try:
-                Session(xvfb, args.out, f"{args.scenario}-failure").screenshot("screen")
-                print(f"  the screen at the failure: {args.out}/{args.scenario}-failure-01-screen.png",
+                Session(xvfb, args.out, f"{name}-failure").screenshot("screen")
+                print(f"  the screen at the failure: {args.out}/{name}-failure-01-screen.png",
                       file=sys.stderr)
             except (Failure, subprocess.SubprocessError, OSError):
                 pass
         return 1
     finally:
+        if window_manager is not None:
+            window_manager.stop()
         if xvfb is not None:
             xvfb.stop()
     print(f"passed in {time.monotonic() - started:.1f}s; screenshots in {args.out}")

@@ -217,8 +217,10 @@ vantrell::CalendarMetrics CCalendarCtrl::Metrics() const {
 }
 
 void CCalendarCtrl::DeletePicker() {
-    delete m_pPicker;
+    // Nothing reaches the list through m_pPicker while its window is destroyed.
+    std::unique_ptr<CMonthYearPicker> old = std::move(m_picker);
     m_pPicker = nullptr;
+    old.reset();
 }
 
 // ---- Creation -----------------------------------------------------------------------------------

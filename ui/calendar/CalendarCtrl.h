@@ -132,6 +132,20 @@ public:
     // WM_NOTIFY with NM_CLICK / NM_DBLCLK, sent: the parent has handled it when these return.
     void NotifyClick();
     void NotifyDblClick();
+    // Double clicks on an arrow page once more; on a day they select it and notify NM_DBLCLK.
+
+    // ---- Keyboard (CalendarKeyboard.cpp) -------------------------------------------------
+    // The arrows move the selected day by a day or a week, Page Up/Down by a month (the same
+    // day, or the month's last), Ctrl+Page Up/Down by a year, Home/End to the first or last
+    // day of its month; whole pages follow when the day leaves the months shown. With nothing
+    // selected the first key selects today (when shown) or the 1st of the first month. Enter
+    // sends NM_CLICK for a selected day, as a click on it does. Nothing while a press is held.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    UINT OnGetDlgCode() override;
+    // The key handling itself; FALSE for a key the calendar has no use for.
+    BOOL HandleCalendarKey(UINT nChar);
+    // Whether the month of `date` is one of the page's blocks.
+    bool IsMonthShown(const COleDateTime& date) const;
     // Timer id of the month picker's tracking ticks, on the calendar's own window.
     static constexpr UINT_PTR kPickerTimerId = 1001;
     static constexpr UINT kPickerTimerMs = 30;
@@ -177,7 +191,7 @@ public:
     BOOL m_bNoneTracking = FALSE;
     BOOL m_bNonePressed = FALSE;
     BOOL m_bPickerActive = FALSE;
-    CMonthYearPicker* m_pPicker = nullptr;  // owned
+    CMonthYearPicker* m_pPicker = nullptr;  // owned, through m_picker
     UINT_PTR m_nPickerTimer = 0;
     CMonthBlock* m_pPickerBlock = nullptr;
     CRect m_rcPrev;
@@ -198,6 +212,11 @@ public:
     int m_nBlocks = 0;
 
 private:
+    std::unique_ptr<CMonthYearPicker> m_picker;  // always m_pPicker's owner
+    // The day the keys move from: the selection, else today when shown, else the 1st.
+    COleDateTime KeyboardStartDay() const;
+    // Selects `day` alone, paging until its month is shown, and repaints.
+    void SelectDayByKeyboard(const COleDateTime& day);
     static void StoreFont(CCalendarFont& font, LPCTSTR face, int nPoints, BOOL bBold, BOOL bItalic,
                           BOOL bUnderline, COLORREF cr, BOOL& fontsValid);
     void ApplyAutoFontSize(int points);

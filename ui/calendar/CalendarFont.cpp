@@ -5,15 +5,17 @@
 CCalendarFont::CCalendarFont(LPCTSTR face, int pointSize, BOOL bold, COLORREF color)
     : m_strFace(face), m_nPointSize(pointSize), m_bBold(bold), m_crColor(color) {}
 
-CCalendarFont::~CCalendarFont() {
-    delete m_pFont;
+CCalendarFont::~CCalendarFont() = default;
+
+void CCalendarFont::DeleteFont() {
+    m_pFont = nullptr;
+    m_font.reset();
 }
 
 void CCalendarFont::CreateForDC(CDC* pDC) {
     if (pDC == nullptr)
         return;
-    delete m_pFont;
-    m_pFont = nullptr;
+    DeleteFont();
 
     LOGFONT lf;
     {
@@ -30,7 +32,8 @@ void CCalendarFont::CreateForDC(CDC* pDC) {
     if (m_bUnderline)
         lf.lfUnderline = 1;
 
-    auto* font = new CFont;
+    auto font = std::make_unique<CFont>();
     font->Attach(::CreateFontIndirect(&lf));
-    m_pFont = font;
+    m_pFont = font.get();
+    m_font = std::move(font);
 }

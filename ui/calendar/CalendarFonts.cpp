@@ -56,8 +56,7 @@ void CCalendarCtrl::StoreFont(CCalendarFont& font, LPCTSTR face, int nPoints, BO
     font.m_bItalic = bItalic;
     font.m_bUnderline = bUnderline;
     font.m_crColor = cr;
-    delete font.m_pFont;
-    font.m_pFont = nullptr;
+    font.DeleteFont();
     fontsValid = FALSE;
 }
 

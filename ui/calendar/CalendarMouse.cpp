@@ -132,7 +132,16 @@ void CCalendarCtrl::OnLButtonUp(UINT, CPoint) {
 }
 
 void CCalendarCtrl::OnLButtonDblClk(UINT, CPoint point) {
-    if (const CDayCell* cell = HitTestCell(point)) {
+    // Quick clicks on an arrow arrive as press, release, double click, release: the double
+    // click is the second press and pages once more, held like a press.
+    if (m_rcPrev.PtInRect(point) || m_rcNext.PtInRect(point)) {
+        m_bArrowDown = TRUE;
+        SetCapture();
+        if (m_rcPrev.PtInRect(point))
+            PagePrev(1);
+        else
+            PageNext(1);
+    } else if (const CDayCell* cell = HitTestCell(point)) {
         m_dtSelStart = cell->date;
         m_dtSelEnd = cell->date;
         Repaint();
@@ -219,7 +228,8 @@ void CCalendarCtrl::OpenPicker(CMonthBlock* block) {
     const vantrell::MonthYear shown = FirstMonth().Plus(n);
 
     DeletePicker();
-    m_pPicker = new CMonthYearPicker;  // std::bad_alloc leaves no state entered
+    m_picker = std::make_unique<CMonthYearPicker>();  // std::bad_alloc leaves no state entered
+    m_pPicker = m_picker.get();
     m_pPickerBlock = block;
     LPCTSTR cls = AfxRegisterWndClass(kPickerClassStyle);
     m_nPickerTimer = SetTimer(kPickerTimerId, kPickerTimerMs, nullptr);

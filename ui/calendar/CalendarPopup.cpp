@@ -1,7 +1,6 @@
 #include "ui/calendar/CalendarPopup.h"
 
 #include "platform/windows/WinApi.h"
-#include "ui/field/NaturalEdit.h"
 
 CCalendarPopup::CCalendarPopup() : m_date(COleDateTime::GetCurrentTime()) {}
 
@@ -94,13 +93,22 @@ void CCalendarPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
         RequestClose();
 }
 
+void CCalendarPopup::OnSetFocus(CWnd* pOldWnd) {
+    CWnd::OnSetFocus(pOldWnd);
+    if (::IsWindow(m_calendar.GetSafeHwnd()) && m_calendar.IsWindowVisible())
+        m_calendar.SetFocus();
+}
+
 bool CCalendarPopup::HoldsCapture() const {
     const HWND capture = ::GetCapture();
     return capture != nullptr && (capture == m_hWnd || capture == m_calendar.GetSafeHwnd());
 }
 
 void CCalendarPopup::RequestClose() {
-    if (m_pOwner == nullptr || !::IsWindow(m_pOwner->GetSafeHwnd()))
+    if (m_pOwner == nullptr)
         return;
-    ::PostMessage(m_pOwner->GetSafeHwnd(), WM_CLOSEDROPDOWN, 0, 0);
+    const HWND owner = m_pOwner->GetDropDownOwnerWindow();
+    if (owner == nullptr || !::IsWindow(owner))
+        return;
+    ::PostMessage(owner, WM_CLOSEDROPDOWN, 0, 0);
 }

@@ -15,8 +15,7 @@
 #include "platform/windows/WinMessages.h"
 #include "ui/calendar/BoldDayCallback.h"
 #include "ui/calendar/CalendarCtrl.h"
-
-class CNaturalEdit;
+#include "ui/calendar/CalendarPopupOwner.h"
 
 // Posted by the popup to its field for every close request.
 inline constexpr UINT WM_CLOSEDROPDOWN = WM_USER + 102;
@@ -43,7 +42,7 @@ public:
     COleDateTime m_date;
     DWORD m_dwCalendarStyle = CALS_TODAYBUTTON | CALS_NONEBUTTON;
     BoldDayCallback m_pfnBoldDay = nullptr;
-    CNaturalEdit* m_pOwner = nullptr;
+    CCalendarPopupOwner* m_pOwner = nullptr;  // the field that dropped it down
     BOOL m_bTimerRunning = FALSE;
     UINT_PTR m_nTimerId = 0;
 
@@ -59,6 +58,8 @@ protected:
     // Another of the program's windows becoming active (a press on the dialog, however short)
     // closes the popup too; the month list that the calendar opens does not.
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) override;
+    // The keyboard given to the popup goes on to the calendar, which answers the keys.
+    void OnSetFocus(CWnd* pOldWnd) override;
 
 private:
     void RequestClose();

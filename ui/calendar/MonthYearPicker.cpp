@@ -8,6 +8,7 @@
 #include "platform/windows/WinApi.h"
 #include "ui/calendar/CalendarCtrl.h"
 #include "ui/calendar/OffscreenDC.h"
+#include "ui/calendar/PopupPlacement.h"
 
 namespace {
 
@@ -108,7 +109,20 @@ void CMonthYearPicker::PlaceAtCursor() {
 
     const int halfW = (w + 20) / 2;
     const int halfH = (m_nRows * h + 3) / 2;
-    SetWindowPos(nullptr, at.x - halfW, at.y - halfH, 2 * halfW, 2 * halfH, 0);
+    const CRect centred(at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH);
+    const CRect placed = vantrell::ShiftInside(centred, vantrell::PopupWorkArea());
+    SetWindowPos(nullptr, placed.left, placed.top, placed.Width(), placed.Height(), 0);
+    if (placed.top != centred.top && h > 0) {
+        // Moved up or down to stay on the screen: the rows move with it, so that the pressed
+        // month is still the row under the pointer.
+        CPoint local = at;
+        ScreenToClient(&local);
+        const int row = std::clamp(local.y / h, 0, m_nRows - 1);
+        const vantrell::MonthYear middle =
+            vantrell::MonthYear{m_nMonth, m_nYear}.PlusClamped(m_nRows / 2 - row);
+        m_nMonth = middle.month;
+        m_nYear = middle.year;
+    }
     RedrawWindow(nullptr, nullptr, kRepaintNow);
 }
 

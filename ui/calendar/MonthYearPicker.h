@@ -25,7 +25,9 @@ public:
     // Stored when null or when its window exists, else ignored.
     void SetCalendar(CCalendarCtrl* pCalendar);
     // Sizes the window to its rows and centres it, border included, on the position of the
-    // last message taken from the queue; then paints it at once.
+    // last message taken from the queue, then moves it as little as it takes to lie inside the
+    // work area, with the rows following so that the pressed month stays under the pointer;
+    // then paints it at once.
     void PlaceAtCursor();
     // WM_MOUSEMOVE and WM_TIMER: scroll while the pointer is above or below the list, then
     // repaint; every other message is ignored.

@@ -17,6 +17,10 @@ public:
     // The arrow picture among the program's bitmaps, and the button's control id.
     static constexpr UINT kArrowBitmapId = 129;
     static constexpr UINT kButtonId = 9191;
+    // Registers the field's own arrow (7 x 4 pixels) under kArrowBitmapId unless a picture is
+    // registered there already, so that a program may draw its own; a program that registers
+    // one later replaces it. The button does this itself when it is made.
+    static void RegisterArrowBitmap();
 
     // ---- Data, in declaration order -------------------------------------------------------
     CNaturalEdit* m_pOwner = nullptr;  // set by the field before the window exists

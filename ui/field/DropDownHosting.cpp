@@ -6,6 +6,8 @@
 #include "platform/controls/ControlStyles.h"
 #include "platform/windows/WinApi.h"
 #include "ui/calendar/CalendarPopup.h"
+#include "ui/calendar/PopupPlacement.h"
+#include "ui/field/DatePreview.h"
 #include "ui/field/DropButton.h"
 #include "ui/field/NaturalEdit.h"
 
@@ -17,10 +19,25 @@ constexpr UINT kRepaintNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 }  // namespace
 
 CNaturalEdit::~CNaturalEdit() {
-    delete m_pPopup;
-    m_pPopup = nullptr;
-    delete m_pButton;
-    m_pButton = nullptr;
+    HidePreview();
+    SetPopup(nullptr);
+    SetButton(nullptr);
+}
+
+void CNaturalEdit::SetButton(std::unique_ptr<CDropButton> button) {
+    // The old button goes after the member no longer names it, so that nothing reaches it
+    // through the field while its window is destroyed.
+    std::unique_ptr<CDropButton> old = std::move(m_button);
+    m_button = std::move(button);
+    m_pButton = m_button.get();
+    old.reset();
+}
+
+void CNaturalEdit::SetPopup(std::unique_ptr<CCalendarPopup> popup) {
+    std::unique_ptr<CCalendarPopup> old = std::move(m_popup);
+    m_popup = std::move(popup);
+    m_pPopup = m_popup.get();
+    old.reset();
 }
 
 LRESULT CNaturalEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -32,7 +49,7 @@ LRESULT CNaturalEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         const bool ending = message == WM_DESTROY || message == WM_NCDESTROY;
         if (m_bShowButton && m_pButton == nullptr && !ending) {
             CWnd* pParent = GetParent();
-            m_pButton = new CDropButton;
+            SetButton(std::make_unique<CDropButton>());
             m_pButton->m_pOwner = this;
             m_pButton->Create("", WS_CHILD | WS_VISIBLE | BS_BITMAP, CRect(0, 0, 0, 0), pParent,
                               CDropButton::kButtonId);
@@ -65,18 +82,18 @@ void CNaturalEdit::PositionButton() {
 }
 
 void CNaturalEdit::ShowDropDown() {
+    HidePreview();
     if (m_pPopup != nullptr) {
         if (::IsWindow(m_pPopup->GetSafeHwnd()))
             m_pPopup->ShowWindow(SW_HIDE);
-        delete m_pPopup;
-        m_pPopup = nullptr;
+        SetPopup(nullptr);
     }
 
     CRect anchor;
     GetClientRect(&anchor);
     ClientToScreen(&anchor);
 
-    m_pPopup = new CCalendarPopup;
+    SetPopup(std::make_unique<CCalendarPopup>());
     m_pPopup->m_pOwner = this;
     const COleDateTime date = GetDate();
     m_pPopup->m_date = date;
@@ -85,6 +102,16 @@ void CNaturalEdit::ShowDropDown() {
 
     LPCTSTR cls = AfxRegisterWndClass(kPopupClassStyle);
     m_pPopup->CreateEx(0, cls, "", WS_POPUP, anchor.left - 2, anchor.bottom, 0, 0, m_hWnd, 0);
+    // Sized now: kept inside the work area before anybody sees it.
+    if (::IsWindow(m_pPopup->GetSafeHwnd())) {
+        CRect placed;
+        m_pPopup->GetWindowRect(&placed);
+        const CPoint at =
+            vantrell::PlaceUnderAnchor(anchor, placed.Size(), vantrell::PopupWorkArea(), -2);
+        if (at != placed.TopLeft())
+            m_pPopup->SetWindowPos(nullptr, at.x, at.y, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_pPopup->ShowWindow(SW_SHOWNORMAL);
     m_pPopup->StartWatchTimer();
     RedrawWindow(nullptr, nullptr, kRepaintNow);
@@ -93,11 +120,28 @@ void CNaturalEdit::ShowDropDown() {
 void CNaturalEdit::HideDropDown() {
     if (m_pPopup == nullptr)
         return;
-    if (::IsWindow(m_pPopup->GetSafeHwnd()))
+    // Where the keyboard is before the popup goes: in the popup (a pick, Escape, Today, None)
+    // or on the drop button that opened it, it belongs back in the field. A press on another
+    // control of the dialog has moved it there already, and that stays.
+    const HWND focus = ::GetFocus();
+    const HWND popup = m_pPopup->GetSafeHwnd();
+    const bool keyboardInPopup =
+        focus != nullptr && popup != nullptr && (focus == popup || ::IsChild(popup, focus));
+    const bool keyboardOnButton =
+        focus != nullptr && m_pButton != nullptr && focus == m_pButton->GetSafeHwnd();
+    if (::IsWindow(popup))
         m_pPopup->ShowWindow(SW_HIDE);
     m_pPopup->StopWatchTimer();
-    delete m_pPopup;
-    m_pPopup = nullptr;
+    SetPopup(nullptr);
+    // Only while our dialog is the active window: a close because another program took the
+    // activation must not take it back.
+    const HWND top = ::GetAncestorTopLevel(m_hWnd);
+    if ((keyboardInPopup || keyboardOnButton) && ::IsWindow(m_hWnd) && ::GetActiveWindow() == top &&
+        ::IsWindowVisible(m_hWnd) && ::IsWindowEnabled(m_hWnd)) {
+        SetFocus();
+        // As after tabbing in: the whole text is selected, and typing replaces it.
+        SetSel(0, -1);
+    }
 }
 
 LRESULT CNaturalEdit::OnCloseDropDown(WPARAM, LPARAM) {
@@ -106,8 +150,8 @@ LRESULT CNaturalEdit::OnCloseDropDown(WPARAM, LPARAM) {
 }
 
 void CNaturalEdit::OnDestroy() {
-    delete m_pButton;
-    m_pButton = nullptr;
+    HidePreview();
+    SetButton(nullptr);
     // An open popup belongs to the dialog's window, not the field's, and would stay on the
     // screen with nobody to close it. It is only hidden here, not deleted: this can run from
     // inside one of its own handlers; the destructor deletes it.

@@ -6,6 +6,8 @@
 #include "platform/controls/ControlStyles.h"
 #include "platform/windows/WinApi.h"
 #include "ui/calendar/CalendarPopup.h"
+#include "ui/field/DatePreview.h"
+#include "ui/field/DropButton.h"
 
 CNaturalEdit::CNaturalEdit() = default;
 
@@ -93,10 +95,33 @@ LRESULT CNaturalEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnApplyText(wParam, lParam);
     if (message == WM_CLOSEDROPDOWN)
         return OnCloseDropDown(wParam, lParam);
+    if (message == WM_TIMER && wParam == kPreviewTimerId) {
+        ShowPreviewNow();
+        return 0;
+    }
     return CEdit::WindowProc(message, wParam, lParam);
 }
 
+BOOL CNaturalEdit::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg != nullptr && pMsg->hwnd == m_hWnd) {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && GetPreview() != nullptr) {
+            // The first Escape only takes the preview away; the next one reaches the dialog.
+            HidePreview();
+            return TRUE;
+        }
+        // The habit of drop-down fields: Alt+Down or F4 opens the list, here the calendar.
+        const bool altDown = pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_DOWN;
+        const bool f4 = pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4;
+        if ((altDown || f4) && m_pButton != nullptr && ::IsWindow(m_pButton->GetSafeHwnd())) {
+            ShowDropDown();
+            return TRUE;
+        }
+    }
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
 void CNaturalEdit::OnKillFocus(CWnd* pNewWnd) {
+    HidePreview();
     if (::IsWindow(m_hWnd)) {
         CString text;
         GetWindowText(text);
@@ -119,8 +144,11 @@ void CNaturalEdit::OnUpdate() {
     if (m_bUpdating)
         return;
     CWnd* pFocus = GetFocus();
-    if (pFocus != nullptr && pFocus->GetSafeHwnd() == m_hWnd)
+    if (pFocus != nullptr && pFocus->GetSafeHwnd() == m_hWnd) {
+        // Typed, not written from outside: only the preview follows it.
+        OnTextEditedForPreview();
         return;
+    }
 
     CString text;
     GetWindowText(text);

@@ -14,9 +14,11 @@
 
 #include "core/NaturalDateTime.h"
 #include "platform/controls/CEdit.h"
+#include "ui/calendar/CalendarPopupOwner.h"
 
 class CDropButton;
 class CCalendarPopup;
+class CDatePreview;
 
 // Asked by the calendar for each day it draws: TRUE draws that day in the bold-day font.
 using BOLDDAYCALLBACK = BOOL (*)(COleDateTime& date);
@@ -24,7 +26,7 @@ using BOLDDAYCALLBACK = BOOL (*)(COleDateTime& date);
 // Posted by the field to itself with a heap CString (wParam) to put into the field.
 inline constexpr UINT WM_APPLYTEXT = WM_USER + 1001;
 
-class CNaturalEdit : public CEdit {
+class CNaturalEdit : public CEdit, public CCalendarPopupOwner {
 public:
     CNaturalEdit();
     ~CNaturalEdit() override;
@@ -44,7 +46,7 @@ public:
     // The current text parsed; an invalid value when it does not parse. The text is not changed.
     virtual CNaturalDateTime GetDate() const;
     // Writes the value in the display format, or empties the field for a value that is not valid.
-    virtual void SetDate(const COleDateTime& date);
+    void SetDate(const COleDateTime& date) override;
     // Takes effect only before the field is attached.
     virtual void SetShowButton(BOOL bShow);
     virtual void SetCalendarStyle(DWORD dwStyle);
@@ -55,18 +57,43 @@ public:
 
     // ---- Drop-down hosting (DropDownHosting.cpp) -------------------------------------------
     // Opens a fresh calendar popup under the field for its current text, closing any open one.
+    // It drops down under the field, or above it when the work area has no room below, and is
+    // shifted left as far as the work area needs.
     void ShowDropDown();
-    // Closes the popup if one is open.
+    // Closes the popup if one is open. When the keyboard was in the popup (or on the drop
+    // button) and the dialog is still the active window, it comes back to the field.
     void HideDropDown();
     // Puts the button 1 pixel right of the field, 16 pixels wide, 2 pixels shorter than the field.
     void PositionButton();
     CDropButton* GetDropButton() const { return m_pButton; }
     CCalendarPopup* GetDropDown() const { return m_pPopup; }
     static constexpr int kButtonWidth = 16;
+    HWND GetDropDownOwnerWindow() const override { return GetSafeHwnd(); }
+
+    // ---- Live preview (FieldPreview.cpp) -----------------------------------------------------
+    // While the field has the keyboard and its text changes, a small popup under the field
+    // shows, after a pause in the typing, what the text will become when the field is left
+    // ("Fri 12/25/2026", or "not understood" in grey). It never takes the focus and goes on
+    // focus loss, on Escape and when the calendar opens. On unless turned off here.
+    void EnablePreview(BOOL bEnable);
+    BOOL IsPreviewEnabled() const { return m_bPreview; }
+    // The preview window while one is shown, else null.
+    CDatePreview* GetPreview() const;
+    // What the preview shows for a text: the value in the display format, with the weekday in
+    // front when the value has a date and the format names none; or kNotUnderstood.
+    CString PreviewText(const CString& text, BOOL* pUnderstood = nullptr) const;
+    static constexpr const char* kNotUnderstood = "not understood";
+    // How long the typing has to pause before the preview follows it, on the program's clock.
+    static constexpr UINT kPreviewDelayMs = 300;
+    static constexpr UINT_PTR kPreviewTimerId = 0x7E50;
 
     // The text the field shows for `text` after a parse: the value in the display format when the
     // text parses to a valid value, otherwise `text` unchanged, character for character.
     CString ReformatText(const CString& text) const;
+
+    // Escape hides a shown preview (and goes no further, so the dialog stays); Alt+Down and F4
+    // open the calendar of a field that has a drop-down button.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -98,10 +125,25 @@ protected:
     BOLDDAYCALLBACK m_pfnBoldDay = nullptr;
     BOOL m_bShowButton = FALSE;
     BOOL m_bButtonPending = TRUE;  // the button can only be made at the first default processing
-    CDropButton* m_pButton = nullptr;
-    CCalendarPopup* m_pPopup = nullptr;
+    CDropButton* m_pButton = nullptr;    // owned, through m_button
+    CCalendarPopup* m_pPopup = nullptr;  // owned, through m_popup
 
 private:
+    // The owners of m_pButton and m_pPopup, which always equal their .get().
+    void SetButton(std::unique_ptr<CDropButton> button);
+    void SetPopup(std::unique_ptr<CCalendarPopup> popup);
+    std::unique_ptr<CDropButton> m_button;
+    std::unique_ptr<CCalendarPopup> m_popup;
+
+    // The preview: the text changed under the keyboard (re)starts the pause; the pause ending
+    // shows what the text will become.
+    void OnTextEditedForPreview();
+    void ShowPreviewNow();
+    void HidePreview();
+    BOOL m_bPreview = TRUE;
+    BOOL m_bPreviewTimer = FALSE;
+    std::unique_ptr<CDatePreview> m_preview;
+
     // Sets the window text with m_bUpdating raised, so that the change notification of the
     // field's own write is ignored.
     void WriteOwnText(LPCTSTR lpszText);

@@ -11,7 +11,6 @@
 namespace vantrell {
 
 namespace {
-constexpr unsigned kVkShift = 0x10;
 
 // The key a US keyboard types a character with, and whether Shift is held for it.
 struct KeyFor {
@@ -28,16 +27,16 @@ KeyFor KeyForChar(char c) {
         return {static_cast<unsigned>(c), false};
     switch (c) {
         case ' ':
-            return {0x20, false};
+            return {VK_SPACE, false};
         case '\t':
-            return {0x09, false};
+            return {VK_TAB, false};
         case '\n':
         case '\r':
-            return {0x0D, false};
+            return {VK_RETURN, false};
         case '\b':
-            return {0x08, false};
+            return {VK_BACK, false};
         case '\x1b':
-            return {0x1B, false};
+            return {VK_ESCAPE, false};
         case ')':
             return {'0', true};
         case '!':
@@ -59,49 +58,49 @@ KeyFor KeyForChar(char c) {
         case '(':
             return {'9', true};
         case ';':
-            return {0xBA, false};
+            return {VK_OEM_1, false};
         case ':':
-            return {0xBA, true};
+            return {VK_OEM_1, true};
         case '=':
-            return {0xBB, false};
+            return {VK_OEM_PLUS, false};
         case '+':
-            return {0xBB, true};
+            return {VK_OEM_PLUS, true};
         case ',':
-            return {0xBC, false};
+            return {VK_OEM_COMMA, false};
         case '<':
-            return {0xBC, true};
+            return {VK_OEM_COMMA, true};
         case '-':
-            return {0xBD, false};
+            return {VK_OEM_MINUS, false};
         case '_':
-            return {0xBD, true};
+            return {VK_OEM_MINUS, true};
         case '.':
-            return {0xBE, false};
+            return {VK_OEM_PERIOD, false};
         case '>':
-            return {0xBE, true};
+            return {VK_OEM_PERIOD, true};
         case '/':
-            return {0xBF, false};
+            return {VK_OEM_2, false};
         case '?':
-            return {0xBF, true};
+            return {VK_OEM_2, true};
         case '`':
-            return {0xC0, false};
+            return {VK_OEM_3, false};
         case '~':
-            return {0xC0, true};
+            return {VK_OEM_3, true};
         case '[':
-            return {0xDB, false};
+            return {VK_OEM_4, false};
         case '{':
-            return {0xDB, true};
+            return {VK_OEM_4, true};
         case '\\':
-            return {0xDC, false};
+            return {VK_OEM_5, false};
         case '|':
-            return {0xDC, true};
+            return {VK_OEM_5, true};
         case ']':
-            return {0xDD, false};
+            return {VK_OEM_6, false};
         case '}':
-            return {0xDD, true};
+            return {VK_OEM_6, true};
         case '\'':
-            return {0xDE, false};
+            return {VK_OEM_7, false};
         case '"':
-            return {0xDE, true};
+            return {VK_OEM_7, true};
         default:
             return {0, false};
     }
@@ -123,6 +122,16 @@ const HeadlessDisplay::Native* HeadlessDisplay::FindNative(NativeHandle h) const
         if (n.handle == h)
             return &n;
     return nullptr;
+}
+
+NativeHandle HeadlessDisplay::KeyboardOwner(NativeHandle h) const {
+    for (int depth = 0; depth < 64; ++depth) {
+        const Native* n = FindNative(h);
+        if (!n || !n->popup || !n->owner)
+            return h;
+        h = n->owner;
+    }
+    return h;
 }
 
 NativeHandle HeadlessDisplay::NativeAt(CPoint p) const {
@@ -212,10 +221,10 @@ void HeadlessDisplay::TypeText(std::string_view text) {
         const KeyFor k = KeyForChar(c);
         const unsigned mods = k.shift ? static_cast<unsigned>(InputEvent::kShift) : 0U;
         if (k.shift)
-            KeyDown(kVkShift, 0, mods);
+            KeyDown(VK_SHIFT, 0, mods);
         KeyPress(k.vk, static_cast<unsigned char>(c == '\n' ? '\r' : c), mods);
         if (k.shift)
-            KeyUp(kVkShift, 0);
+            KeyUp(VK_SHIFT, 0);
     }
 }
 
@@ -223,6 +232,27 @@ void HeadlessDisplay::RequestClose(NativeHandle window) {
     InputEvent e;
     e.kind = InputEvent::Kind::CloseRequest;
     e.window = window;
+    Enqueue(e);
+}
+
+void HeadlessDisplay::SwitchToOtherProgram() {
+    InputEvent e;
+    e.kind = InputEvent::Kind::FocusOut;
+    Enqueue(e);
+}
+
+void HeadlessDisplay::SwitchBackTo(NativeHandle window) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::FocusIn;
+    e.window = window;
+    Enqueue(e);
+}
+
+void HeadlessDisplay::MoveByDesktop(NativeHandle window, CPoint topLeft) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Configure;
+    e.window = window;
+    e.screenPos = topLeft;
     Enqueue(e);
 }
 
@@ -268,10 +298,48 @@ int HeadlessDisplay::DeliverReady(const std::function<void(const InputEvent&)>& 
             e.window = m_focused;
             e.screenPos = m_pointer;
         }
+        const bool person =
+            e.kind == InputEvent::Kind::KeyPress || e.kind == InputEvent::Kind::KeyRelease ||
+            e.kind == InputEvent::Kind::ButtonPress || e.kind == InputEvent::Kind::ButtonRelease;
+        if (person && e.window != 0)
+            ++m_personInputs;
+        if (e.kind == InputEvent::Kind::FocusOut) {
+            if (m_focused == 0 && m_otherProgramAt >= 0)
+                continue;  // the other program has it already
+            e.window = m_focused;
+            m_focused = 0;
+            m_otherProgramAt = m_personInputs;
+        }
+        if (e.kind == InputEvent::Kind::FocusIn) {
+            if (!FindNative(e.window))
+                continue;
+            m_focused = e.window;
+            m_otherProgramAt = -1;
+        }
+        if (e.kind == InputEvent::Kind::Configure) {
+            Native* n = FindNative(e.window);
+            if (!n)
+                continue;
+            n->rect = CRect(e.screenPos, n->rect.Size());
+            e.rect = n->rect;
+            e.screenPos = CPoint();
+        }
         e.timeMs = Clock::TickMs();
         ++delivered;
         m_idleVirtualMs = 0;
         sink(e);
+        if (e.kind == InputEvent::Kind::ButtonPress && e.window != 0 && m_focused == 0 &&
+            m_otherProgramAt >= 0) {
+            // A click takes the keyboard back from the other program, as the X back end does
+            // for itself where no window manager would.
+            InputEvent back;
+            back.kind = InputEvent::Kind::FocusIn;
+            back.window = KeyboardOwner(e.window);
+            back.timeMs = e.timeMs;
+            m_focused = back.window;
+            m_otherProgramAt = -1;
+            sink(back);
+        }
     }
     return delivered;
 }
@@ -317,11 +385,11 @@ void HeadlessDisplay::PumpEvents(std::int64_t timeoutMs,
 }
 
 bool HeadlessDisplay::IsMouseButtonDown(int vk) const {
-    if (vk == 0x01)
+    if (vk == VK_LBUTTON)
         return m_buttons[0];
-    if (vk == 0x04)
+    if (vk == VK_MBUTTON)
         return m_buttons[1];
-    if (vk == 0x02)
+    if (vk == VK_RBUTTON)
         return m_buttons[2];
     return false;
 }
@@ -330,6 +398,13 @@ bool HeadlessDisplay::GetClipboardText(CString& text) {
     if (!m_hasClipboard)
         return false;
     text = m_clipboard;
+    return true;
+}
+
+bool HeadlessDisplay::GetPrimaryText(CString& text) {
+    if (!m_hasPrimary)
+        return false;
+    text = m_primary;
     return true;
 }
 
@@ -389,8 +464,12 @@ void HeadlessDisplay::SetNativeWindowTitle(NativeHandle window, const CString& t
 void HeadlessDisplay::SetNativeWindowIcon(NativeHandle, const PixelBuffer&, const PixelBuffer&) {}
 
 void HeadlessDisplay::FocusNativeWindow(NativeHandle window) {
-    if (FindNative(window))
-        m_focused = window;
+    if (!FindNative(window))
+        return;
+    if (m_otherProgramAt >= 0 && m_personInputs == m_otherProgramAt)
+        return;  // nothing the person did since another program took the keyboard
+    m_focused = window;
+    m_otherProgramAt = -1;
 }
 
 void HeadlessDisplay::Present(NativeHandle window, const PixelBuffer& pixels, const CRect& dirty) {

@@ -40,6 +40,14 @@ public:
     // Each character as the key that types it, with Shift where a US keyboard needs it.
     void TypeText(std::string_view text);
     void RequestClose(NativeHandle window);
+    // The desktop gives the keyboard to another program; until the person's next key or
+    // press on one of our windows, asking for the keyboard back is refused, as X servers do
+    // with requests older than the other program's.
+    void SwitchToOtherProgram();
+    // The desktop gives the keyboard back to one of our windows.
+    void SwitchBackTo(NativeHandle window);
+    // The desktop moves one of our windows (a window manager's move, another program's).
+    void MoveByDesktop(NativeHandle window, CPoint topLeft);
     // Lets ms of (virtual) time pass before the next scripted input is delivered.
     void Sleep(std::int64_t ms);
     bool HasPendingInput() const { return !m_script.empty(); }
@@ -62,9 +70,15 @@ public:
     // Replaces the reaction to a loop that would wait forever (default: throw).
     void SetStallHandler(std::function<void()> handler) { m_onStall = std::move(handler); }
     void SetMaxIdleVirtualMs(std::int64_t ms) { m_maxIdleVirtualMs = ms; }
+    // A desktop's panels, as a window manager would announce them; an empty rectangle gives the
+    // whole screen back.
+    void SetWorkArea(const CRect& area) { m_workArea = area; }
 
     // ---- DisplayBackend
     CSize ScreenSize() const override { return m_screen; }
+    CRect WorkArea() const override {
+        return m_workArea.IsRectEmpty() ? CRect(CPoint(0, 0), m_screen) : m_workArea;
+    }
     NativeHandle CreateNativeWindow(const NativeWindowSpec& spec) override;
     void DestroyNativeWindow(NativeHandle window) override;
     void SetNativeWindowRect(NativeHandle window, const CRect& screenRect) override;
@@ -88,6 +102,11 @@ public:
         m_hasClipboard = true;
     }
     bool GetClipboardText(CString& text) override;
+    void SetPrimaryText(const CString& text) override {
+        m_primary = text;
+        m_hasPrimary = true;
+    }
+    bool GetPrimaryText(CString& text) override;
 
     static constexpr std::uint32_t kDesktopColor = 0x008080;
 
@@ -111,11 +130,14 @@ private:
     Native* FindNative(NativeHandle h);
     const Native* FindNative(NativeHandle h) const;
     NativeHandle NativeAt(CPoint p) const;
+    // The captioned window that keeps the keyboard for a popup (a popup never has it itself).
+    NativeHandle KeyboardOwner(NativeHandle h) const;
     void Enqueue(const InputEvent& e);
     int DeliverReady(const std::function<void(const InputEvent&)>& sink);
     void Stall();
 
     CSize m_screen;
+    CRect m_workArea;               // empty: the whole screen
     std::vector<Native> m_natives;  // top of the stacking order first
     NativeHandle m_nextNative = 1;
     std::deque<Step> m_script;
@@ -127,6 +149,12 @@ private:
     CursorShape m_cursor = CursorShape::Arrow;
     CString m_clipboard;
     bool m_hasClipboard = false;
+    CString m_primary;
+    bool m_hasPrimary = false;
+    // Key and button events delivered on our windows, and their count when another program
+    // last took the keyboard (-1: none did).
+    std::int64_t m_personInputs = 0;
+    std::int64_t m_otherProgramAt = -1;
     bool m_woken = false;
     int m_presents = 0;
     std::int64_t m_idleVirtualMs = 0;

@@ -9,15 +9,15 @@
 
 namespace vantrell {
 
-X11Clipboard::X11Clipboard(Display* display, Window window)
+X11Clipboard::X11Clipboard(Display* display, Window window, const char* selection)
     : m_display(display),
       m_window(window),
-      m_clipboard(XInternAtom(display, "CLIPBOARD", False)),
+      m_clipboard(XInternAtom(display, selection, False)),
       m_targets(XInternAtom(display, "TARGETS", False)),
       m_utf8(XInternAtom(display, "UTF8_STRING", False)),
       m_text(XInternAtom(display, "TEXT", False)),
       m_incr(XInternAtom(display, "INCR", False)),
-      m_property(XInternAtom(display, "VANTRELL_CLIPBOARD", False)) {}
+      m_property(XInternAtom(display, ("VANTRELL_" + std::string(selection)).c_str(), False)) {}
 
 void X11Clipboard::SetText(const CString& text, Time time) {
     m_ownText = text;
@@ -26,15 +26,15 @@ void X11Clipboard::SetText(const CString& text, Time time) {
 }
 
 bool X11Clipboard::HandleEvent(const XEvent& event) {
-    if (event.type == SelectionRequest && event.xselectionrequest.owner == m_window) {
+    if (event.type == SelectionRequest && event.xselectionrequest.owner == m_window &&
+        event.xselectionrequest.selection == m_clipboard) {
         AnswerRequest(event.xselectionrequest);
         return true;
     }
-    if (event.type == SelectionClear && event.xselectionclear.window == m_window) {
-        if (event.xselectionclear.selection == m_clipboard) {
-            m_owned = false;
-            m_ownText.Empty();
-        }
+    if (event.type == SelectionClear && event.xselectionclear.window == m_window &&
+        event.xselectionclear.selection == m_clipboard) {
+        m_owned = false;
+        m_ownText.Empty();
         return true;
     }
     return false;
@@ -89,11 +89,15 @@ bool X11Clipboard::WriteTarget(const XSelectionRequestEvent& request, Atom targe
 
 bool X11Clipboard::GetText(CString& text, Time time, int timeoutMs,
                            const std::function<void(const XEvent&)>& defer) {
-    if (m_owned) {
+    // Asked, not remembered: another program may have taken the selection with its notice
+    // still unread.
+    const Window owner = XGetSelectionOwner(m_display, m_clipboard);
+    if (m_owned && owner == m_window) {
         text = m_ownText;
         return true;
     }
-    if (XGetSelectionOwner(m_display, m_clipboard) == None)
+    m_owned = false;
+    if (owner == None)
         return false;
     using SteadyClock = std::chrono::steady_clock;
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);

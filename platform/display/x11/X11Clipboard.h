@@ -1,6 +1,7 @@
 #pragma once
-// The CLIPBOARD selection. Copying takes ownership and answers other programs' requests from
-// the stored text; pasting asks the owner and waits a bounded time for the answer, handing
+// One text selection: CLIPBOARD (what Copy and Paste use) or PRIMARY (what a person selected
+// last, pasted by a middle click). Copying takes ownership and answers other programs' requests
+// from the stored text; pasting asks the owner and waits a bounded time for the answer, handing
 // every unrelated event that arrives meanwhile back to the caller so that none is lost.
 
 #include <cstdint>
@@ -13,8 +14,9 @@ namespace vantrell {
 
 class X11Clipboard {
 public:
-    // `window` is an unmapped window of ours that owns the selection and receives the answers.
-    X11Clipboard(Display* display, Window window);
+    // `window` is an unmapped window of ours that owns the selection and receives the answers;
+    // `selection` names the selection ("CLIPBOARD", "PRIMARY"). Several selections may share it.
+    X11Clipboard(Display* display, Window window, const char* selection = "CLIPBOARD");
 
     void SetText(const CString& text, Time time);
 
@@ -23,7 +25,7 @@ public:
     bool GetText(CString& text, Time time, int timeoutMs,
                  const std::function<void(const XEvent&)>& defer);
 
-    // Handles selection traffic for our window; false for every other event.
+    // Handles this selection's traffic for our window; false for every other event.
     bool HandleEvent(const XEvent& event);
 
     bool OwnsSelection() const { return m_owned; }

@@ -15,6 +15,7 @@
 #include "platform/display/x11/X11ErrorTrap.h"
 #include "platform/display/x11/X11Icon.h"
 #include "platform/display/x11/X11Keyboard.h"
+#include "platform/display/x11/X11WorkArea.h"
 
 namespace vantrell {
 
@@ -27,9 +28,6 @@ constexpr long kWindowEvents = ExposureMask | StructureNotifyMask | FocusChangeM
 constexpr unsigned kGrabEvents =
     ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
 constexpr int kClipboardTimeoutMs = 500;
-
-// Virtual keys of the mouse buttons, as IsMouseButtonDown receives them.
-constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkMButton = 0x04;
 
 bool HasDepth24At32Bits(Display* display) {
     int count = 0;
@@ -132,6 +130,7 @@ X11Display::X11Display(Display* display, const XVisualInfo& visual)
     gcValues.graphics_exposures = False;
     m_gc = XCreateGC(m_display, m_clipboardWindow, GCGraphicsExposures, &gcValues);
     m_clipboard = std::make_unique<X11Clipboard>(m_display, m_clipboardWindow);
+    m_primary = std::make_unique<X11Clipboard>(m_display, m_clipboardWindow, "PRIMARY");
     m_buttonWatch = std::make_unique<ScreenButtonWatch>(m_display);
     m_shmAvailable = XShmQueryExtension(m_display) == True;
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -170,6 +169,7 @@ X11Display::~X11Display() {
     if (m_gc != nullptr)
         XFreeGC(m_display, m_gc);
     m_clipboard.reset();
+    m_primary.reset();
     XDestroyWindow(m_display, m_clipboardWindow);
     if (m_ownColormap)
         XFreeColormap(m_display, m_colormap);
@@ -180,6 +180,10 @@ X11Display::~X11Display() {
 
 CSize X11Display::ScreenSize() const {
     return CSize(DisplayWidth(m_display, m_screen), DisplayHeight(m_display, m_screen));
+}
+
+CRect X11Display::WorkArea() const {
+    return ReadWorkArea(m_display, m_root, ScreenSize());
 }
 
 X11Display::NativeWindow* X11Display::Find(NativeHandle window) {
@@ -277,6 +281,8 @@ void X11Display::DestroyNativeWindow(NativeHandle window) {
     if (it == m_windows.end())
         return;
     m_windows.erase(it);
+    if (m_keyboardHolder == window)
+        m_keyboardHolder = 0;  // the server hands the keyboard on; nobody needs telling
     XDestroyWindow(m_display, static_cast<Window>(window));
     XFlush(m_display);
 }
@@ -384,14 +390,20 @@ void X11Display::FocusNativeWindow(NativeHandle window) {
     if (state == nullptr)
         return;
     if (state->mapped) {
-        SetFocusNow(static_cast<Window>(target), CurrentTime);
+        // Stamped with the person's latest input to us: when another program took the
+        // keyboard after that (a click into it that closed our popup, say), the server keeps
+        // it there instead of handing it back to us. A keyboard that nobody holds is taken.
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        const bool nobodys = focus == None || focus == PointerRoot || focus == m_root;
+        SetFocusNow(static_cast<Window>(target), nobodys ? CurrentTime : m_lastUserTime);
     } else {
         state->focusWanted = true;
     }
 }
 
 void X11Display::SetFocusNow(Window window, Time time) {
-    m_focusSerial = NextRequest(m_display);
     XSetInputFocus(m_display, window, RevertToParent, time);
     XFlush(m_display);
 }
@@ -504,12 +516,15 @@ CRect X11Display::ScreenRectOf(const NativeWindow& state, Window window,
 }
 
 bool X11Display::Translate(XEvent& event, InputEvent& out) {
-    if (m_clipboard->HandleEvent(event) || m_buttonWatch->HandleEvent(event))
+    if (m_clipboard->HandleEvent(event) || m_primary->HandleEvent(event) ||
+        m_buttonWatch->HandleEvent(event))
         return false;
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
         return false;
     }
+    if (event.type == xev::kFocusIn || event.type == xev::kFocusOut)
+        return TranslateFocus(out);  // also for a window of ours already destroyed
     const NativeHandle handle = event.xany.window;
     NativeWindow* state = Find(handle);
     if (state == nullptr)
@@ -519,10 +534,12 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
     switch (event.type) {
         case xev::kKeyPress:
         case xev::kKeyRelease:
+            m_lastUserTime = event.xkey.time;
             return TranslateKey(event.xkey, out);
         case xev::kButtonPress:
         case xev::kButtonRelease: {
             const XButtonEvent& b = event.xbutton;
+            m_lastUserTime = b.time;
             if (event.type == xev::kButtonPress)
                 m_buttonWatch->Forget(b.button, b.time);
             if (b.button < Button1 || b.button > Button3)
@@ -619,26 +636,6 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
         case UnmapNotify:
             state->mapped = false;
             return false;
-        case xev::kFocusIn:
-        case xev::kFocusOut: {
-            const XFocusChangeEvent& f = event.xfocus;
-            // Keyboard grabs of a window manager and pointer-root focus are not activation.
-            if (f.mode == NotifyGrab || f.mode == NotifyUngrab)
-                return false;
-            if (f.detail == NotifyPointer || f.detail == NotifyPointerRoot ||
-                f.detail == NotifyDetailNone)
-                return false;
-            if (f.detail == NotifyInferior)
-                return false;
-            // Focus changes the server made before our latest request are history: passing
-            // them on would have the layer activate, and so refocus, a window it has left.
-            if (f.serial < m_focusSerial)
-                return false;
-            out.kind = event.type == xev::kFocusIn ? InputEvent::Kind::FocusIn
-                                                   : InputEvent::Kind::FocusOut;
-            out.timeMs = Clock::TickMs();
-            return true;
-        }
         case ClientMessage: {
             const XClientMessageEvent& c = event.xclient;
             if (c.message_type != m_atoms.wmProtocols || c.format != 32)
@@ -652,6 +649,31 @@ bool X11Display::Translate(XEvent& event, InputEvent& out) {
         default:
             return false;
     }
+}
+
+bool X11Display::TranslateFocus(InputEvent& out) {
+    // Focus events tell that something changed, not where the keyboard is now: a window
+    // manager's grab, requests of ours overtaking each other, another program taking it and a
+    // click of ours taking it back all come as runs of them. Asking the server settles a run,
+    // and only a change of which of our windows holds the keyboard, or that none does, is told.
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    NativeHandle holder = 0;
+    if (Find(focus) != nullptr) {
+        holder = KeyboardOwner(focus);
+        if (holder == 0)
+            holder = focus;  // a popup without a captioned owner
+    }
+    if (holder == m_keyboardHolder)
+        return false;
+    const NativeHandle previous = m_keyboardHolder;
+    m_keyboardHolder = holder;
+    out = InputEvent{};
+    out.kind = holder != 0 ? InputEvent::Kind::FocusIn : InputEvent::Kind::FocusOut;
+    out.window = holder != 0 ? holder : previous;
+    out.timeMs = Clock::TickMs();
+    return true;
 }
 
 bool X11Display::TranslateKey(XKeyEvent& key, InputEvent& out) {
@@ -678,9 +700,9 @@ CPoint X11Display::CursorPos() const {
 }
 
 bool X11Display::IsMouseButtonDown(int vk) const {
-    const unsigned button = vk == kVkLButton   ? Button1
-                            : vk == kVkRButton ? Button3
-                            : vk == kVkMButton ? Button2
+    const unsigned button = vk == VK_LBUTTON   ? Button1
+                            : vk == VK_RBUTTON ? Button3
+                            : vk == VK_MBUTTON ? Button2
                                                : 0;
     if (button == 0)
         return false;
@@ -736,7 +758,20 @@ void X11Display::SetClipboardText(const CString& text) {
 }
 
 bool X11Display::GetClipboardText(CString& text) {
-    return m_clipboard->GetText(text, m_lastTime, kClipboardTimeoutMs, [this](const XEvent& event) {
+    return GetSelectionText(*m_clipboard, text);
+}
+
+void X11Display::SetPrimaryText(const CString& text) {
+    m_primary->SetText(text, m_lastTime);
+    XFlush(m_display);
+}
+
+bool X11Display::GetPrimaryText(CString& text) {
+    return GetSelectionText(*m_primary, text);
+}
+
+bool X11Display::GetSelectionText(X11Clipboard& selection, CString& text) {
+    return selection.GetText(text, m_lastTime, kClipboardTimeoutMs, [this](const XEvent& event) {
         // The watch reads its events' data now, while Xlib has it.
         XEvent copy = event;
         if (!m_buttonWatch->HandleEvent(copy))

@@ -30,6 +30,8 @@ public:
     X11Display& operator=(const X11Display&) = delete;
 
     CSize ScreenSize() const override;
+    // _NET_WORKAREA of the root window, asked each time (panels come and go), else the screen.
+    CRect WorkArea() const override;
 
     NativeHandle CreateNativeWindow(const NativeWindowSpec& spec) override;
     void DestroyNativeWindow(NativeHandle window) override;
@@ -57,6 +59,8 @@ public:
 
     void SetClipboardText(const CString& text) override;
     bool GetClipboardText(CString& text) override;
+    void SetPrimaryText(const CString& text) override;
+    bool GetPrimaryText(CString& text) override;
 
     // The connection, for tests that inspect what the server made of our requests.
     Display* Connection() const { return m_display; }
@@ -93,9 +97,11 @@ private:
     // Turns one X event into at most one InputEvent; false when the sink got nothing.
     bool Translate(XEvent& event, InputEvent& out);
     bool TranslateKey(XKeyEvent& key, InputEvent& out);
+    bool TranslateFocus(InputEvent& out);
     void Note(Time time);
     std::int64_t TickFor(Time time);
     void DrainWake();
+    bool GetSelectionText(X11Clipboard& selection, CString& text);
 
     Display* m_display;
     int m_screen;
@@ -110,15 +116,17 @@ private:
     int m_wakeFd = -1;
     Window m_clipboardWindow = 0;
     std::unique_ptr<X11Clipboard> m_clipboard;
+    std::unique_ptr<X11Clipboard> m_primary;
     // Held by pointer so that the button queries, const to their callers, may take its presses.
     std::unique_ptr<ScreenButtonWatch> m_buttonWatch;
     std::unordered_map<NativeHandle, NativeWindow> m_windows;
     std::deque<XEvent> m_deferred;  // events read while waiting for the clipboard owner
     CursorShape m_cursorShape = CursorShape::Arrow;
     std::unordered_map<int, Cursor> m_cursors;
-    unsigned long m_focusSerial = 0;  // request number of our latest focus change
-    Time m_lastTime = CurrentTime;    // newest server timestamp seen, for selection ownership
-    std::int64_t m_lastTick = 0;      // TickFor's mapping of m_lastTime
+    NativeHandle m_keyboardHolder = 0;  // ours that has the keyboard as last told, 0 for none
+    Time m_lastUserTime = CurrentTime;  // of the latest key or button event on our windows
+    Time m_lastTime = CurrentTime;      // newest server timestamp seen, for selection ownership
+    std::int64_t m_lastTick = 0;        // TickFor's mapping of m_lastTime
     struct Atoms {
         Atom wmProtocols, wmDeleteWindow, netWmName, netWmIconName, utf8String, netWmIcon,
             motifHints;

@@ -1,26 +1,12 @@
 #include "platform/display/x11/X11Keyboard.h"
 
 #include "platform/display/InputEvent.h"
+#include "platform/display/KeyCodes.h"
 #include "platform/display/x11/X11Headers.h"
 
 namespace vantrell {
 
 namespace {
-
-// Virtual-key codes as the window layer knows them.
-constexpr unsigned kVkBack = 0x08, kVkTab = 0x09, kVkClear = 0x0C, kVkReturn = 0x0D;
-constexpr unsigned kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13;
-constexpr unsigned kVkCapital = 0x14, kVkEscape = 0x1B, kVkSpace = 0x20, kVkPrior = 0x21;
-constexpr unsigned kVkNext = 0x22, kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25;
-constexpr unsigned kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28, kVkSnapshot = 0x2C;
-constexpr unsigned kVkInsert = 0x2D, kVkDelete = 0x2E, kVkLWin = 0x5B, kVkRWin = 0x5C;
-constexpr unsigned kVkApps = 0x5D, kVkNumpad0 = 0x60, kVkMultiply = 0x6A, kVkAdd = 0x6B;
-constexpr unsigned kVkSeparator = 0x6C, kVkSubtract = 0x6D, kVkDecimal = 0x6E;
-constexpr unsigned kVkDivide = 0x6F, kVkF1 = 0x70, kVkNumLock = 0x90, kVkScroll = 0x91;
-constexpr unsigned kVkOem1 = 0xBA, kVkOemPlus = 0xBB, kVkOemComma = 0xBC;
-constexpr unsigned kVkOemMinus = 0xBD, kVkOemPeriod = 0xBE, kVkOem2 = 0xBF, kVkOem3 = 0xC0;
-constexpr unsigned kVkOem4 = 0xDB, kVkOem5 = 0xDC, kVkOem6 = 0xDD, kVkOem7 = 0xDE;
-constexpr unsigned kVkOem102 = 0xE2;
 
 bool IsKeypad(unsigned long keysym) {
     return keysym >= XK_KP_Space && keysym <= XK_KP_9;
@@ -28,48 +14,48 @@ bool IsKeypad(unsigned long keysym) {
 
 unsigned KeypadKey(unsigned long keysym) {
     if (keysym >= XK_KP_0 && keysym <= XK_KP_9)
-        return kVkNumpad0 + static_cast<unsigned>(keysym - XK_KP_0);
+        return VK_NUMPAD0 + static_cast<unsigned>(keysym - XK_KP_0);
     switch (keysym) {
         case XK_KP_Multiply:
-            return kVkMultiply;
+            return VK_MULTIPLY;
         case XK_KP_Add:
-            return kVkAdd;
+            return VK_ADD;
         case XK_KP_Separator:
-            return kVkSeparator;
+            return VK_SEPARATOR;
         case XK_KP_Subtract:
-            return kVkSubtract;
+            return VK_SUBTRACT;
         case XK_KP_Decimal:
-            return kVkDecimal;
+            return VK_DECIMAL;
         case XK_KP_Divide:
-            return kVkDivide;
+            return VK_DIVIDE;
         case XK_KP_Enter:
-            return kVkReturn;
+            return VK_RETURN;
         case XK_KP_Space:
-            return kVkSpace;
+            return VK_SPACE;
         case XK_KP_Tab:
-            return kVkTab;
+            return VK_TAB;
         case XK_KP_Home:
-            return kVkHome;
+            return VK_HOME;
         case XK_KP_End:
-            return kVkEnd;
+            return VK_END;
         case XK_KP_Left:
-            return kVkLeft;
+            return VK_LEFT;
         case XK_KP_Up:
-            return kVkUp;
+            return VK_UP;
         case XK_KP_Right:
-            return kVkRight;
+            return VK_RIGHT;
         case XK_KP_Down:
-            return kVkDown;
+            return VK_DOWN;
         case XK_KP_Prior:
-            return kVkPrior;
+            return VK_PRIOR;
         case XK_KP_Next:
-            return kVkNext;
+            return VK_NEXT;
         case XK_KP_Insert:
-            return kVkInsert;
+            return VK_INSERT;
         case XK_KP_Delete:
-            return kVkDelete;
+            return VK_DELETE;
         case XK_KP_Begin:
-            return kVkClear;
+            return VK_CLEAR;
         default:
             return 0;
     }
@@ -87,93 +73,93 @@ unsigned VirtualKeyFromKeysym(unsigned long base, unsigned long actual) {
     if (base >= XK_0 && base <= XK_9)
         return static_cast<unsigned>(base);
     if (base >= XK_F1 && base <= XK_F24)
-        return kVkF1 + static_cast<unsigned>(base - XK_F1);
+        return VK_F1 + static_cast<unsigned>(base - XK_F1);
     switch (base) {
         case XK_BackSpace:
-            return kVkBack;
+            return VK_BACK;
         case XK_Tab:
         case XK_ISO_Left_Tab:
-            return kVkTab;
+            return VK_TAB;
         case XK_Clear:
-            return kVkClear;
+            return VK_CLEAR;
         case XK_Return:
-            return kVkReturn;
+            return VK_RETURN;
         case XK_Shift_L:
         case XK_Shift_R:
-            return kVkShift;
+            return VK_SHIFT;
         case XK_Control_L:
         case XK_Control_R:
-            return kVkControl;
+            return VK_CONTROL;
         case XK_Alt_L:
         case XK_Alt_R:
         case XK_Meta_L:
         case XK_Meta_R:
         case XK_ISO_Level3_Shift:
-            return kVkMenu;
+            return VK_MENU;
         case XK_Pause:
-            return kVkPause;
+            return VK_PAUSE;
         case XK_Caps_Lock:
-            return kVkCapital;
+            return VK_CAPITAL;
         case XK_Escape:
-            return kVkEscape;
+            return VK_ESCAPE;
         case XK_space:
-            return kVkSpace;
+            return VK_SPACE;
         case XK_Prior:
-            return kVkPrior;
+            return VK_PRIOR;
         case XK_Next:
-            return kVkNext;
+            return VK_NEXT;
         case XK_End:
-            return kVkEnd;
+            return VK_END;
         case XK_Home:
-            return kVkHome;
+            return VK_HOME;
         case XK_Left:
-            return kVkLeft;
+            return VK_LEFT;
         case XK_Up:
-            return kVkUp;
+            return VK_UP;
         case XK_Right:
-            return kVkRight;
+            return VK_RIGHT;
         case XK_Down:
-            return kVkDown;
+            return VK_DOWN;
         case XK_Print:
-            return kVkSnapshot;
+            return VK_SNAPSHOT;
         case XK_Insert:
-            return kVkInsert;
+            return VK_INSERT;
         case XK_Delete:
-            return kVkDelete;
+            return VK_DELETE;
         case XK_Super_L:
-            return kVkLWin;
+            return VK_LWIN;
         case XK_Super_R:
-            return kVkRWin;
+            return VK_RWIN;
         case XK_Menu:
-            return kVkApps;
+            return VK_APPS;
         case XK_Num_Lock:
-            return kVkNumLock;
+            return VK_NUMLOCK;
         case XK_Scroll_Lock:
-            return kVkScroll;
+            return VK_SCROLL;
         case XK_semicolon:
-            return kVkOem1;
+            return VK_OEM_1;
         case XK_equal:
-            return kVkOemPlus;
+            return VK_OEM_PLUS;
         case XK_comma:
-            return kVkOemComma;
+            return VK_OEM_COMMA;
         case XK_minus:
-            return kVkOemMinus;
+            return VK_OEM_MINUS;
         case XK_period:
-            return kVkOemPeriod;
+            return VK_OEM_PERIOD;
         case XK_slash:
-            return kVkOem2;
+            return VK_OEM_2;
         case XK_grave:
-            return kVkOem3;
+            return VK_OEM_3;
         case XK_bracketleft:
-            return kVkOem4;
+            return VK_OEM_4;
         case XK_backslash:
-            return kVkOem5;
+            return VK_OEM_5;
         case XK_bracketright:
-            return kVkOem6;
+            return VK_OEM_6;
         case XK_apostrophe:
-            return kVkOem7;
+            return VK_OEM_7;
         case XK_less:
-            return kVkOem102;
+            return VK_OEM_102;
         default:
             return 0;
     }

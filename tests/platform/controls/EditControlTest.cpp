@@ -419,5 +419,90 @@ TEST_F(EditControlTest, DragHeldBeyondTheEdgeKeepsSelecting) {
     EXPECT_LT(static_cast<std::int16_t>(LOWORD(packed)), client.Width());
 }
 
+// ---- The primary selection: what a person selects, a middle click pastes ----------------------
+
+TEST_F(EditControlTest, SelectionsThePersonMakesBecomeThePrimarySelection) {
+    SetWindowText(edit, "alpha beta");
+    Run();
+    CString primary;
+    auto offered = [&]() {
+        primary.Empty();
+        return display.GetPrimaryText(primary) ? std::string(primary.Str()) : std::string("-");
+    };
+    // A program's selection (as when tabbing in) is not the person's.
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    Run();
+    EXPECT_EQ(offered(), "-");
+
+    const auto at = [&](int index) {
+        const auto packed = static_cast<std::uintptr_t>(
+            SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
+        CRect client;
+        GetClientRect(edit, &client);
+        return ScreenOf(edit,
+                        CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+    };
+    const CPoint p6 = at(6), p9 = at(9);
+    display.PressButtonAt(p6.x, p6.y);
+    display.MoveMouse(p9.x, p9.y);
+    display.ReleaseButtonAt(p9.x, p9.y);
+    Run();
+    EXPECT_EQ(offered(), "bet");
+
+    AdvanceTime(1000);
+    display.DoubleClick(at(2).x + 1, at(2).y);
+    Run();
+    EXPECT_EQ(offered(), "alpha");
+
+    Key(VK_END);
+    Key(VK_LEFT, kShift);
+    Key(VK_LEFT, kShift);
+    Run();
+    EXPECT_EQ(offered(), "ta");
+    Ctrl('A');
+    Run();
+    EXPECT_EQ(offered(), "alpha beta");
+    CString clip;
+    EXPECT_FALSE(display.GetClipboardText(clip)) << "selecting is not copying";
+
+    // Hidden text stays hidden.
+    SetWindowLongPtr(edit, GWL_STYLE, GetWindowLongPtr(edit, GWL_STYLE) | ES_PASSWORD);
+    display.SetPrimaryText("other program");
+    Key(VK_HOME, kShift);
+    Run();
+    EXPECT_EQ(offered(), "other program");
+}
+
+TEST_F(EditControlTest, AMiddleClickPastesThePrimarySelectionWhereItLands) {
+    const HWND second = GetDlgItem(dialog->GetSafeHwnd(), kSecondEdit);
+    SetWindowText(second, "0123456789");
+    Run();
+    SendMessage(second, EM_SETSEL, 2, 4);
+    display.SetPrimaryText("ab\ncd");
+    const auto packed =
+        static_cast<std::uintptr_t>(SendMessage(second, EM_POSFROMCHAR, WPARAM{7}, 0));
+    CRect client;
+    GetClientRect(second, &client);
+    const CPoint p7 =
+        ScreenOf(second, CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+    dialog->notifications.clear();
+    display.Click(p7.x, p7.y, 2);
+    Run();
+    EXPECT_EQ(TextOf(second), "0123456ab789") << "inserted at the click, up to the line break";
+    EXPECT_EQ(GetFocus(), second);
+    const std::vector<std::string> expected = {"1000:killfocus", "1001:setfocus", "1001:update",
+                                               "1001:change"};
+    EXPECT_EQ(dialog->notifications, expected);
+    CString clip;
+    EXPECT_FALSE(display.GetClipboardText(clip));
+
+    // Nothing selected anywhere, or a read-only edit: the click changes nothing.
+    SendMessage(edit, EM_SETREADONLY, TRUE, 0);
+    SetWindowText(edit, "fixed");
+    display.Click(ScreenOf(edit, CPoint(4, 4)).x, ScreenOf(edit, CPoint(4, 4)).y, 2);
+    Run();
+    EXPECT_EQ(TextOf(edit), "fixed");
+}
+
 }  // namespace
 }  // namespace vantrell::testing

@@ -35,6 +35,38 @@ TEST(CivilDays, RoundTripsEveryDayOfFourCenturies) {
     }
 }
 
+// The conversion has a fast form for the days people use and the era form for all others:
+// every representable day and the days around the seam between the two forms round-trip and
+// follow one another.
+TEST(CivilDays, RoundTripsOnBothSidesOfTheFastRange) {
+    const auto check = [](std::int64_t first, std::int64_t last) {
+        CivilDate previous = CivilFromDays(first - 1);
+        for (std::int64_t z = first; z <= last; ++z) {
+            const CivilDate c = CivilFromDays(z);
+            ASSERT_EQ(DaysFromCivil(c.year, c.month, c.day), z);
+            ASSERT_GE(c.day, 1u);
+            ASSERT_LE(c.day, LastDayOfMonth(c.year, c.month));
+            const bool nextDay =
+                c.year == previous.year && c.month == previous.month && c.day == previous.day + 1;
+            const bool nextMonth = c.day == 1 && (c.month == previous.month % 12 + 1) &&
+                                   c.year == previous.year + (c.month == 1 ? 1 : 0);
+            ASSERT_TRUE(nextDay || nextMonth) << z;
+            previous = c;
+        }
+    };
+    check(DaysFromCivil(100, 1, 1), DaysFromCivil(9999, 12, 31));
+    check(kCivilNearFirst - 1000, kCivilNearFirst + 1000);
+    check(kCivilNearLast - 1000, kCivilNearLast + 1000);
+    const CivilDate seam = CivilFromDays(kCivilNearFirst - 1);  // a leap day, by the era form
+    EXPECT_EQ(seam.year, -32800);
+    EXPECT_EQ(seam.month, 2u);
+    EXPECT_EQ(seam.day, 29u);
+    const CivilDate far = CivilFromDays(DaysFromCivil(3000000, 7, 4));
+    EXPECT_EQ(far.year, 3000000);
+    EXPECT_EQ(far.month, 7u);
+    EXPECT_EQ(far.day, 4u);
+}
+
 TEST(Clock, FixedAndVirtualTime) {
     {
         ScopedClock fixed({2002, 3, 14, 9, 30, 0});

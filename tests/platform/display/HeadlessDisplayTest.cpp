@@ -7,11 +7,11 @@
 #include <fstream>
 #include <set>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/Png.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CPaintDC.h"
 #include "platform/windows/CWnd.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace vantrell {
 namespace {

@@ -20,6 +20,8 @@ std::string MessageName(UINT m) {
             return "WM_SIZE";
         case WM_ACTIVATE:
             return "WM_ACTIVATE";
+        case WM_NCACTIVATE:
+            return "WM_NCACTIVATE";
         case WM_SETFOCUS:
             return "WM_SETFOCUS";
         case WM_KILLFOCUS:

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/WinApi.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace vantrell::test {
 

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/FontResolver.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CWnd.h"
+#include "tests/support/HeadlessSession.h"
 #include "ui/calendar/CalendarCtrl.h"
 
 namespace vantrell::test {

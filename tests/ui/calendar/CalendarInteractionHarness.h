@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/EventLoop.h"
 #include "platform/windows/WinApi.h"
+#include "tests/support/HeadlessSession.h"
 #include "ui/calendar/CalendarCtrl.h"
 #include "ui/calendar/MonthYearPicker.h"
 

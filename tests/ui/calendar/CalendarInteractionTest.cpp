@@ -213,3 +213,25 @@ TEST(CalendarInteraction, LosingTheCaptureEndsAHeldPressWithoutActing) {
     t.Release(CalendarInteraction::Centre(t.Cal().m_rcToday));
     EXPECT_TRUE(t.Host().m_log.empty());
 }
+
+TEST(CalendarInteraction, QuickClicksOnAnArrowPageOncePerClick) {
+    for (bool next : {false, true}) {
+        SCOPED_TRACE(next ? "next" : "previous");
+        CalendarInteraction t;
+        const CRect arrow = next ? t.Cal().m_rcNext : t.Cal().m_rcPrev;
+        const CPoint s = t.Screen(CalendarInteraction::Centre(arrow));
+        vantrell::AdvanceTime(1000);
+        // Two clicks close together make press, release, double click, release.
+        t.Display().DoubleClick(s.x, s.y);
+        CalendarInteraction::Idle();
+        EXPECT_EQ(t.FirstMonth(), next ? (MonthYear{5, 2003}) : (MonthYear{1, 2003}));
+        EXPECT_FALSE(t.Cal().m_bArrowDown);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_TRUE(t.Host().m_log.empty());
+        // A third click starts over as a press: one page more.
+        vantrell::AdvanceTime(100);
+        t.Display().Click(s.x, s.y);
+        CalendarInteraction::Idle();
+        EXPECT_EQ(t.FirstMonth(), next ? (MonthYear{6, 2003}) : (MonthYear{12, 2002}));
+    }
+}

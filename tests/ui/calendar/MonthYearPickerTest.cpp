@@ -253,3 +253,35 @@ TEST(MonthYearPicker, SettersKeepTheirRanges) {
     p.TrackMouse(&tick);
     EXPECT_EQ(p.m_nUpTicks + p.m_nDownTicks, 0);
 }
+
+TEST(MonthYearPicker, AListThatWouldLeaveTheWorkAreaIsShiftedWithThePressedMonthUnderThePointer) {
+    struct Case {
+        const char* what;
+        int areaTop, areaBottom;  // the work area, relative to the press
+    };
+    // A panel just above the title, then the bottom of the work area just below it.
+    const Case cases[] = {{"top", -10, 700}, {"bottom", -200, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickerDriver t;
+        const CPoint press = t.Screen(t.TitleOf(0));
+        const CRect work(0, press.y + c.areaTop, 1024, press.y + c.areaBottom);
+        t.Display().SetWorkArea(work);
+        t.Press(t.TitleOf(0));
+        CRect outer;
+        t.Picker().GetWindowRect(&outer);
+        EXPECT_GE(outer.top, work.top);
+        EXPECT_LE(outer.bottom, work.bottom);
+        EXPECT_EQ(outer.left + outer.Width() / 2, press.x) << "only moved up or down";
+        // The pressed month is where the pointer is, highlighted, and released at once it stays.
+        EXPECT_EQ(t.Chosen(), (MonthYear{3, 2003}));
+        const int h = t.Picker().MeasureRowHeight();
+        const int row = (press.y - t.PickerClientOnScreen().top) / h;
+        EXPECT_EQ(t.Picker().RowMonth(row), (MonthYear{3, 2003}));
+        EXPECT_NE(row, 3) << "the list did not move";
+        t.Tick(20);
+        EXPECT_EQ(t.Chosen(), (MonthYear{3, 2003})) << "the pointer over the list scrolls nothing";
+        t.ReleaseScreen(press);
+        EXPECT_EQ(t.FirstMonth(), (MonthYear{3, 2003}));
+    }
+}

@@ -10,9 +10,9 @@
 
 #include "platform/controls/CDialog.h"
 #include "platform/controls/ControlStyles.h"
-#include "platform/display/headless/HeadlessSession.h"
 #include "platform/windows/EventLoop.h"
 #include "platform/windows/WinApi.h"
+#include "tests/support/HeadlessSession.h"
 #include "ui/field/NaturalEdit.h"
 
 namespace vantrell::test {

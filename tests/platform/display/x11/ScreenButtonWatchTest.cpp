@@ -21,8 +21,6 @@ using Kind = InputEvent::Kind;
 using test::HaveProgram;
 using test::XvfbServer;
 
-constexpr int kVkLButton = 0x01, kVkRButton = 0x02, kVkMButton = 0x04;
-
 class ScreenButtonWatchTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { s_server = new XvfbServer(); }
@@ -124,50 +122,50 @@ protected:
 
 TEST_F(ScreenButtonWatchTest, AQuickClickOnAnotherProgramIsSeenOnceByTheNextQuestion) {
     // Nothing pressed yet: the first question is not fooled by the watch starting up.
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     Xdo("mousemove 550 450 click 1");
     AwaitOtherRelease(Button1);
     EXPECT_EQ(m_display->CursorPos(), CPoint(550, 450));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkRButton));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkMButton));
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_RBUTTON));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_MBUTTON));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 
     // Two clicks between two questions are one press since the last question.
     Xdo("click 1 click 1");
     AwaitOtherRelease(Button1);
     AwaitOtherRelease(Button1);
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 
     // The click was the other program's: the layer gets no event of it.
     PumpFor(100);
     EXPECT_TRUE(Collected(Kind::ButtonPress).empty());
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 }
 
 TEST_F(ScreenButtonWatchTest, APressBeforeAPauseInTheQuestionsIsHistory) {
     // Someone clicks another program, comes back with the keyboard and opens a drop-down: its
     // first question must not find that click.
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     Xdo("mousemove 550 450 click 1");
     AwaitOtherRelease(Button1);
     PumpFor(static_cast<int>(ScreenButtonWatch::kAskingGap.count()) + 200);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     // Asking again soon after is asking on: the next click counts.
     Xdo("click 1");
     AwaitOtherRelease(Button1);
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
 }
 
 TEST_F(ScreenButtonWatchTest, EachButtonKeepsItsOwnPress) {
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkRButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_RBUTTON));
     Xdo("mousemove 550 450 click 3");
     AwaitOtherRelease(Button3);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkRButton));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkRButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_RBUTTON));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_RBUTTON));
 
     // A left-handed mapping swaps what the device calls 1 and 3; questions are about the
     // buttons as mapped, like the pointer's state and the layer's events.
@@ -179,11 +177,11 @@ TEST_F(ScreenButtonWatchTest, EachButtonKeepsItsOwnPress) {
     std::swap(swapped[0], swapped[2]);
     ASSERT_EQ(XSetPointerMapping(m_other, swapped, count), MappingSuccess);
     XSync(m_other, False);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     Xdo("click 3");  // the device's 3, the left button now
     AwaitOtherRelease(Button1);
-    const bool left = m_display->IsMouseButtonDown(kVkLButton);
-    const bool right = m_display->IsMouseButtonDown(kVkRButton);
+    const bool left = m_display->IsMouseButtonDown(VK_LBUTTON);
+    const bool right = m_display->IsMouseButtonDown(VK_RBUTTON);
     XSetPointerMapping(m_other, straight, count);
     XSync(m_other, False);
     EXPECT_TRUE(left);
@@ -192,11 +190,11 @@ TEST_F(ScreenButtonWatchTest, EachButtonKeepsItsOwnPress) {
 
 TEST_F(ScreenButtonWatchTest, AHeldButtonStaysDownAndItsPressIsNotCountedAgainAfterRelease) {
     Xdo("mousemove 550 450 mousedown 1");
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
     Xdo("mouseup 1");
     AwaitOtherRelease(Button1);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 }
 
 TEST_F(ScreenButtonWatchTest, AClickTheLayerGetsAsAnEventIsNotCountedLater) {
@@ -207,7 +205,7 @@ TEST_F(ScreenButtonWatchTest, AClickTheLayerGetsAsAnEventIsNotCountedLater) {
     ASSERT_TRUE(PumpUntil([window](const InputEvent& e) {
         return e.kind == Kind::ButtonRelease && e.window == window;
     }));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 }
 
 TEST_F(ScreenButtonWatchTest, AskingLeavesTheOtherEventsInTheirOrder) {
@@ -216,21 +214,21 @@ TEST_F(ScreenButtonWatchTest, AskingLeavesTheOtherEventsInTheirOrder) {
     ASSERT_TRUE(PumpUntil(
         [window](const InputEvent& e) { return e.kind == Kind::FocusIn && e.window == window; }));
     m_events.clear();
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     // Keys for our window, a click on the other program's, more keys: all waiting unread
     // when the question comes.
     Xdo("key a mousemove 550 450 click 1 key b");
     AwaitOtherRelease(Button1);
     XSync(m_other, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
     PumpFor(200);
     std::string typed;
     for (const InputEvent& e : m_events)
         if (e.kind == Kind::KeyPress || e.kind == Kind::KeyRelease)
             typed += std::string(e.kind == Kind::KeyPress ? "+" : "-") + static_cast<char>(e.vk);
     EXPECT_EQ(typed, "+A-A+B-B");
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 }
 
 TEST_F(ScreenButtonWatchTest, AClickWhileWaitingForTheClipboardIsNotLost) {
@@ -239,7 +237,7 @@ TEST_F(ScreenButtonWatchTest, AClickWhileWaitingForTheClipboardIsNotLost) {
     const Atom clipboard = XInternAtom(m_other, "CLIPBOARD", False);
     XSetSelectionOwner(m_other, clipboard, m_otherWindow, CurrentTime);
     XSync(m_other, False);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     const pid_t clicker = test::StartWithDisplay(
         s_server->Name(), "xdotool mousemove 550 450 sleep 0.1 click 1", "/dev/null");
     ASSERT_GT(clicker, 0);
@@ -251,8 +249,8 @@ TEST_F(ScreenButtonWatchTest, AClickWhileWaitingForTheClipboardIsNotLost) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(status, 0);
     AwaitOtherRelease(Button1);
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,6 @@ namespace {
 using Kind = InputEvent::Kind;
 using test::HaveProgram;
 using test::XvfbServer;
-
-constexpr int kVkLButton = 0x01;
 
 TEST(OpenX11DisplayTest, SaysWhyThereIsNoDisplay) {
     const char* saved = std::getenv("DISPLAY");
@@ -371,8 +370,83 @@ TEST_F(X11DisplayTest, FocusMovesBetweenCaptionedWindows) {
     m_events.clear();
     m_display->FocusNativeWindow(second);
     ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, second)));
-    ASSERT_FALSE(Collected(Kind::FocusOut).empty());
-    EXPECT_EQ(Collected(Kind::FocusOut).front().window, first);
+    PumpFor(100);
+    // The keyboard never left the program: no other program took it.
+    EXPECT_TRUE(Collected(Kind::FocusOut).empty());
+}
+
+// Another program's window, mapped and ready to take the keyboard.
+Window ShowOtherProgram(Display* other, int x, int y) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;  // no window manager here to wait for
+    const Window window =
+        XCreateWindow(other, DefaultRootWindow(other), x, y, 80, 60, 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapWindow(other, window);
+    XWindowAttributes state{};
+    for (int i = 0; i < 200; ++i) {
+        XSync(other, False);
+        XGetWindowAttributes(other, window, &state);
+        if (state.map_state == IsViewable)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return window;
+}
+
+TEST_F(X11DisplayTest, AnotherProgramTakingTheKeyboardIsAFocusOutAndOurClickTakesItBack) {
+    if (!NeedXdotool())
+        return;
+    const NativeHandle window = Show(CRect(100, 100, 300, 250));
+    const NativeHandle popup = Show(CRect(120, 240, 260, 330), true, window);
+    Xdo("mousemove 150 150 click 1");  // the person's latest input to us
+    ASSERT_TRUE(PumpUntil(Is(Kind::ButtonRelease, window)));
+    PumpFor(50);
+    const Window other = ShowOtherProgram(m_observer, 600, 400);
+    m_events.clear();
+    XSetInputFocus(m_observer, other, RevertToParent, CurrentTime);
+    XSync(m_observer, False);
+    ASSERT_TRUE(PumpUntil(Is(Kind::FocusOut, window)));
+
+    // Asked without new input from the person (a popup closing on a timer), the keyboard
+    // stays with the program that took it later.
+    m_display->FocusNativeWindow(popup);
+    PumpFor(150);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_observer, &focus, &revert);
+    EXPECT_EQ(focus, other);
+    EXPECT_TRUE(Collected(Kind::FocusIn).empty());
+
+    // A click on our popup gives the keyboard back to its owner.
+    Xdo("mousemove 190 300 click 1");
+    ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, window)));
+    XGetInputFocus(m_observer, &focus, &revert);
+    EXPECT_EQ(focus, static_cast<Window>(window));
+    XDestroyWindow(m_observer, other);
+    XSync(m_observer, False);
+}
+
+TEST_F(X11DisplayTest, KeyboardGrabsAndFocusOnOurOwnPopupAreNoFocusOut) {
+    const NativeHandle window = Show(CRect(100, 100, 300, 250));
+    const NativeHandle popup = Show(CRect(120, 240, 260, 330), true, window);
+    FocusAndWait(window);
+    m_events.clear();
+    // A window manager's grab (a key binding, a keyboard move) only borrows the keyboard.
+    ASSERT_EQ(XGrabKeyboard(m_observer, DefaultRootWindow(m_observer), False, GrabModeAsync,
+                            GrabModeAsync, CurrentTime),
+              GrabSuccess);
+    XSync(m_observer, False);
+    PumpFor(100);
+    XUngrabKeyboard(m_observer, CurrentTime);
+    XSync(m_observer, False);
+    PumpFor(100);
+    // Someone puts the keyboard on our popup: its owner still holds it for us.
+    XSetInputFocus(m_observer, static_cast<Window>(popup), RevertToParent, CurrentTime);
+    XSync(m_observer, False);
+    PumpFor(100);
+    EXPECT_TRUE(Collected(Kind::FocusOut).empty());
+    EXPECT_TRUE(Collected(Kind::FocusIn).empty());
 }
 
 TEST_F(X11DisplayTest, AFocusChangeOvertakenByAnotherIsNotReported) {
@@ -540,7 +614,7 @@ TEST_F(X11DisplayTest, AGrabSeesThePointerOutsideEveryWindowAndReleasingEndsIt) 
     m_events.clear();
     Xdo("mousemove 700 600 mousedown 1");
     ASSERT_TRUE(PumpUntil([](const InputEvent& e) { return e.kind == Kind::ButtonPress; }));
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
     Xdo("mousemove 710 620 mouseup 1");
     ASSERT_TRUE(PumpUntil([](const InputEvent& e) { return e.kind == Kind::ButtonRelease; }));
     const InputEvent press = Collected(Kind::ButtonPress).back();
@@ -552,7 +626,7 @@ TEST_F(X11DisplayTest, AGrabSeesThePointerOutsideEveryWindowAndReleasingEndsIt) 
     const std::vector<InputEvent> moves = Collected(Kind::PointerMove);
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.back().window, 0U);
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
 
     // Without the grab the pointer outside is none of our business.
     m_display->UngrabPointer();
@@ -588,11 +662,11 @@ TEST_F(X11DisplayTest, APressOnAnotherProgramsWindowIsSeenThroughThePointerState
     XSync(m_observer, False);
     m_events.clear();
     Xdo("mousemove 550 450 mousedown 1");
-    EXPECT_TRUE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
     EXPECT_FALSE(m_display->IsMouseButtonDown(0x02));
     EXPECT_EQ(m_display->CursorPos(), CPoint(550, 450));
     Xdo("mouseup 1");
-    EXPECT_FALSE(m_display->IsMouseButtonDown(kVkLButton));
+    EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     PumpFor(100);
     EXPECT_TRUE(Collected(Kind::ButtonPress).empty());
     XDestroyWindow(m_observer, other);
@@ -611,22 +685,26 @@ protected:
     // Puts text on the clipboard from another program (printf's escapes are understood) and
     // waits until that program owns it: xclip takes the selection in a process of its own
     // after the command returns.
-    void CopyElsewhere(const char* printfText) {
-        const Atom clipboard = XInternAtom(m_observer, "CLIPBOARD", False);
+    void CopyElsewhere(const char* printfText, const std::string& selection = "clipboard") {
+        std::string atom = selection;
+        for (char& c : atom)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const Atom clipboard = XInternAtom(m_observer, atom.c_str(), False);
         const Window before = XGetSelectionOwner(m_observer, clipboard);
-        ASSERT_EQ(test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
-                                                             "' | xclip -selection clipboard -i"),
-                  0);
+        ASSERT_EQ(
+            test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
+                                                       "' | xclip -selection " + selection + " -i"),
+            0);
         for (int i = 0; i < 300 && XGetSelectionOwner(m_observer, clipboard) == before; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_NE(XGetSelectionOwner(m_observer, clipboard), before);
     }
 
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
-    std::string PasteElsewhere(const char* arguments) {
+    std::string PasteElsewhere(const char* arguments, const std::string& selection = "clipboard") {
         const std::string path = testing::TempDir() + "vantrell_x11_paste.txt";
         const pid_t pid = test::StartWithDisplay(
-            s_server->Name(), std::string("xclip -selection clipboard -o ") + arguments, path);
+            s_server->Name(), "xclip -selection " + selection + " -o " + arguments, path);
         int status = -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!test::HasEnded(pid, status) && std::chrono::steady_clock::now() < deadline)
@@ -676,6 +754,24 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     PumpFor(100);
     ASSERT_FALSE(Collected(Kind::Configure).empty());
     EXPECT_EQ(Collected(Kind::Configure).back().rect, CRect(140, 130, 340, 280));
+}
+
+TEST_F(X11ClipboardTest, ThePrimarySelectionGoesBothWaysBesideTheClipboard) {
+    if (!NeedXclip())
+        return;
+    m_display->SetClipboardText("noon");
+    m_display->SetPrimaryText("12/25/2026");
+    EXPECT_EQ(PasteElsewhere("", "primary"), "12/25/2026");
+    EXPECT_EQ(PasteElsewhere(""), "noon");
+
+    // Another program selects: the primary selection is its, the clipboard is still ours.
+    CopyElsewhere("half past 7", "primary");
+    CString text;
+    ASSERT_TRUE(m_display->GetPrimaryText(text));
+    EXPECT_EQ(text, "half past 7");
+    ASSERT_TRUE(m_display->GetClipboardText(text));
+    EXPECT_EQ(text, "noon");
+    EXPECT_EQ(PasteElsewhere(""), "noon");
 }
 
 TEST_F(X11ClipboardTest, PastedTextEndsAtItsFirstNul) {
