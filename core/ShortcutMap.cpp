@@ -65,8 +65,8 @@ void CNaturalDateTime::BuildShortcutMap() {
 }
 
 CString CNaturalDateTime::ExpandShortcut(LPCTSTR lpszWord) const {
-    const std::string_view phrase = vantrell::core::ShortcutPhrase(lpszWord ? lpszWord : "");
-    return phrase.empty() ? CString(lpszWord) : CString(phrase);
+    const CString* phrase = s_mapShortcuts.PLookup(lpszWord ? lpszWord : "");
+    return phrase ? *phrase : CString(lpszWord);
 }
 
 CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
@@ -82,8 +82,8 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
             continue;
         }
         const std::string_view word = text.substr(i, end - i);
-        const std::string_view phrase = vantrell::core::ShortcutPhrase(word);
-        out.append(phrase.empty() ? word : phrase);
+        const CString* phrase = s_mapShortcuts.PLookup(word);
+        out.append(phrase ? phrase->View() : word);
         i = end;
     }
     return CString(std::move(out));
