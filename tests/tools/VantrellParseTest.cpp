@@ -465,6 +465,21 @@ TEST(VantrellParse, TheExactGrammarOnRequest) {
     EXPECT_EQ(seed.status, 1);
 }
 
+TEST(VantrellParse, TheExtendedGrammarByDefaultReadsItsOwnOutputBack) {
+    const Outcome extended =
+        RunTool({kNow, "a week ago", "in a week", "tomorrow at 3pm", "few minutes from now"});
+    EXPECT_EQ(extended.out,
+              "2002-12-11 10:00:00\n2002-12-25 10:00:00\n2002-12-19 15:00:00\nunrecognized\n");
+    EXPECT_EQ(RunTool({kNow, "--grammar=extended", "a week ago"}).out, "2002-12-11 10:00:00\n");
+    // The ISO 8601 value of the JSON answer is a phrase of its own.
+    const Outcome json = RunTool({kNow, "--json", "tomorrow at 3pm"});
+    const std::size_t at = json.out.find("\"value\":\"");
+    ASSERT_NE(at, std::string::npos) << json.out;
+    const std::string value = json.out.substr(at + 9, 19);
+    EXPECT_EQ(value, "2002-12-19T15:00:00");
+    EXPECT_EQ(RunTool({"--now=2040-01-01", value}).out, "2002-12-19 15:00:00\n");
+}
+
 TEST(VantrellParse, FormatCodesOfDate) {
     // A zone rule written out, so that no zone database is needed: %s %z %Z follow TZ.
     const char* saved = std::getenv("TZ");
