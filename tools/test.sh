@@ -17,7 +17,8 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_WERROR=ON \
+      -DVANTRELL_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 stage_done "build and test"
@@ -33,7 +34,8 @@ stage_done "ASan+UBSan"
 # The parser keeps no shared mutable state: its tests, and eight threads parsing at once, under
 # ThreadSanitizer. Only the parser's own test programs are built.
 echo "== ThreadSanitizer: the parser's tests"
-tsan_tests=(test_platform_text test_platform_datetime test_core test_core_grammar test_core_threads)
+tsan_tests=(test_platform_text test_platform_datetime test_core test_core_grammar test_core_threads
+            test_core_api)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_SANITIZE_THREAD=ON \
       -DVANTRELL_WERROR=ON -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target "${tsan_tests[@]}"
