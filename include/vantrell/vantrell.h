@@ -8,7 +8,8 @@
 //     if (r) std::cout << vantrell::format(r, "%A %d %B %Y") << '\n';
 //
 // Everything here is a value type. parse() never throws for a text it cannot read, keeps no
-// state between calls and may be called from any number of threads at once.
+// state between calls and may be called from any number of threads at once. The header needs
+// C++17 and nothing but the standard library.
 
 #include <optional>
 #include <string>
@@ -40,9 +41,15 @@ struct DateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
-
-    friend bool operator==(const DateTime&, const DateTime&) = default;
 };
+
+inline bool operator==(const DateTime& a, const DateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second;
+}
+inline bool operator!=(const DateTime& a, const DateTime& b) {
+    return !(a == b);
+}
 
 struct Options {
     Mode mode = Mode::Both;
@@ -66,7 +73,10 @@ struct Result {
 
     explicit operator bool() const { return status == Status::Valid; }
     // A time-mode answer, or one that lies on the zero date, carries no calendar date.
-    bool has_date() const;
+    bool has_date() const {
+        return status == Status::Valid &&
+               !(value.year == 1899 && value.month == 12 && value.day == 30);
+    }
 };
 
 Result parse(std::string_view text, const Options& options = {});
