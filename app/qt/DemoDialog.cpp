@@ -1,7 +1,7 @@
 #include "app/qt/DemoDialog.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,14 +37,21 @@ DemoDialog::DemoDialog(QWidget* parent)
     fields->addRow(tr("&Date:"), m_date);
     fields->addRow(tr("&Time:"), m_time);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* about = buttons->addButton(tr("&About..."), QDialogButtonBox::HelpRole);
-    // Enter in a field rewrites it; it does not close the dialog.
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b))
-            push->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter in a field rewrites it and goes no further: no button here is a default one (a
+    // button box would make OK one), so that a person can see what a phrase becomes.
+    auto* ok = new QPushButton(tr("OK"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* about = new QPushButton(tr("&About..."), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(about);
+    buttons->addStretch();
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    about->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, &DemoDialog::showAbout);
 
     auto* layout = new QVBoxLayout(this);
@@ -56,7 +63,7 @@ DemoDialog::DemoDialog(QWidget* parent)
     layout->addWidget(Paragraph(QString::fromLatin1(kDateUsageExamples), this));
     layout->addWidget(Paragraph(tr("TIME USAGE:"), this));
     layout->addWidget(Paragraph(QString::fromLatin1(kTimeUsageExamples), this));
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     setMinimumWidth(440);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/qt/DemoDialog.h"
 #include "app/qt/TextTrace.h"
+#include "platform/datetime/Clock.h"
 #include "platform/datetime/LocalMomentText.h"
 
 namespace {
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         }
         start = QDateTime(QDate(moment->year, moment->month, moment->day),
                           QTime(moment->hour, moment->minute, moment->second));
+        // The parser's own clock too, for any reading that does not go through a field.
+        vantrell::Clock::StartAt(*moment);
     }
 
     if (!platformArgument && !HasDisplay()) {
@@ -127,6 +130,8 @@ int main(int argc, char** argv) {
         vantrell::TraceFieldText(dialog.timeField(), vantrell::kTimeFieldId);
     }
     dialog.show();
+    // Without a window manager nobody else gives the new window the keyboard.
+    dialog.activateWindow();
     dialog.dateField()->setFocus(Qt::OtherFocusReason);
     app.exec();
     return 0;

@@ -337,7 +337,10 @@ private slots:
         // The offscreen platform shifts a window by the frame it pretends windows have (2 px).
         QVERIFY2((popup->pos() - below).manhattanLength() <= 4,
                  qPrintable(QString("popup at %1,%2, field's bottom left at %3,%4")
-                                .arg(popup->x()).arg(popup->y()).arg(below.x()).arg(below.y())));
+                                .arg(popup->x())
+                                .arg(popup->y())
+                                .arg(below.x())
+                                .arg(below.y())));
 
         QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Escape);
         QVERIFY(!form.field->isCalendarOpen());
@@ -459,7 +462,6 @@ private slots:
         QCOMPARE(form.field->previewText(), QString("07:30 AM"));
     }
 };
-
 
 int main(int argc, char** argv) {
     // The parser's own clock agrees with the fields' reference clock.
