@@ -6,7 +6,7 @@
 namespace vantrell {
 
 std::string format(const Result& result, std::string_view strftime_format) {
-    if (result.status != Status::Valid)
+    if (result.status != ParseStatus::Valid)
         return {};
     const DateTime& v = result.value;
     const COleDateTime value(v.year, v.month, v.day, v.hour, v.minute, v.second);

@@ -86,10 +86,10 @@ Result parse(std::string_view text, const Options& options) {
     if (!parsed)
         return result;
     if (!value.IsValid()) {
-        result.status = Status::Invalid;
+        result.status = ParseStatus::Invalid;
         return result;
     }
-    result.status = Status::Valid;
+    result.status = ParseStatus::Valid;
     result.value = DateTime{value.GetYear(), value.GetMonth(),  value.GetDay(),
                             value.GetHour(), value.GetMinute(), value.GetSecond()};
     return result;

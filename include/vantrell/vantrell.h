@@ -60,21 +60,23 @@ struct Options {
     std::optional<DateTime> now;
 };
 
-enum class Status {
+// (Not "Status": <X11/Xlib.h> defines that name as a macro, and this header must compile after
+// any header of the platform, Xlib's and glib's included.)
+enum class ParseStatus {
     Valid,         // value holds the answer
-    Invalid,       // the text was read, but what it names does not exist ("799", "february 30")
-    Unrecognized,  // the text is not a phrase the grammar reads
+    Invalid,       // the text was read, but the value it names does not exist (the clock "799")
+    Unrecognized,  // no phrase the grammar reads, or one it turns down ("february 30")
 };
 
 struct Result {
-    Status status = Status::Unrecognized;
+    ParseStatus status = ParseStatus::Unrecognized;
     DateTime value;    // meaningful when status is Valid
     std::string rule;  // the rule that read the text ("holiday: christmas"), chained by " > "
 
-    explicit operator bool() const { return status == Status::Valid; }
+    explicit operator bool() const { return status == ParseStatus::Valid; }
     // A time-mode answer, or one that lies on the zero date, carries no calendar date.
     bool has_date() const {
-        return status == Status::Valid &&
+        return status == ParseStatus::Valid &&
                !(value.year == 1899 && value.month == 12 && value.day == 30);
     }
 };

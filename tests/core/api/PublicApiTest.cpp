@@ -14,7 +14,7 @@ namespace {
 using vantrell::DateTime;
 using vantrell::Mode;
 using vantrell::Options;
-using vantrell::Status;
+using vantrell::ParseStatus;
 
 // Wednesday 18 December 2002, 10:00.
 constexpr DateTime kReference{2002, 12, 18, 10, 0, 0};
@@ -29,34 +29,34 @@ Options At(const DateTime& now, Mode mode = Mode::Both) {
 struct Case {
     std::string_view text;
     Mode mode;
-    Status status;
+    ParseStatus status;
     DateTime value;  // for Valid only
 };
 
 // TODO: enable with the explicit reference moment of the parse context.
 TEST(PublicApi, DISABLED_ReadsPhrasesAtTheGivenMoment) {
     const Case cases[] = {
-        {"christmas", Mode::Date, Status::Valid, {2002, 12, 25, 0, 0, 0}},
-        {"christmas", Mode::Both, Status::Valid, {2002, 12, 25, 0, 0, 0}},
-        {"2 weeks from now", Mode::Both, Status::Valid, {2003, 1, 1, 10, 0, 0}},
-        {"tomorrow", Mode::Date, Status::Valid, {2002, 12, 19, 10, 0, 0}},
-        {"last sunday", Mode::Date, Status::Valid, {2002, 12, 15, 10, 0, 0}},
-        {"3rd thursday in november", Mode::Date, Status::Valid, {2003, 11, 20, 0, 0, 0}},
-        {"half past 7", Mode::Time, Status::Valid, {1899, 12, 30, 7, 30, 0}},
-        {"noon", Mode::Both, Status::Valid, {1899, 12, 30, 12, 0, 0}},
-        {"3/14/2002", Mode::Date, Status::Valid, {2002, 3, 14, 0, 0, 0}},
-        {"  2   WEEKS from   now ", Mode::Date, Status::Valid, {2003, 1, 1, 10, 0, 0}},
-        {"799", Mode::Time, Status::Invalid, {}},
-        {"blah", Mode::Both, Status::Unrecognized, {}},
-        {"", Mode::Both, Status::Unrecognized, {}},
-        {"   ", Mode::Date, Status::Unrecognized, {}},
+        {"christmas", Mode::Date, ParseStatus::Valid, {2002, 12, 25, 0, 0, 0}},
+        {"christmas", Mode::Both, ParseStatus::Valid, {2002, 12, 25, 0, 0, 0}},
+        {"2 weeks from now", Mode::Both, ParseStatus::Valid, {2003, 1, 1, 10, 0, 0}},
+        {"tomorrow", Mode::Date, ParseStatus::Valid, {2002, 12, 19, 10, 0, 0}},
+        {"last sunday", Mode::Date, ParseStatus::Valid, {2002, 12, 15, 10, 0, 0}},
+        {"3rd thursday in november", Mode::Date, ParseStatus::Valid, {2003, 11, 20, 0, 0, 0}},
+        {"half past 7", Mode::Time, ParseStatus::Valid, {1899, 12, 30, 7, 30, 0}},
+        {"noon", Mode::Both, ParseStatus::Valid, {1899, 12, 30, 12, 0, 0}},
+        {"3/14/2002", Mode::Date, ParseStatus::Valid, {2002, 3, 14, 0, 0, 0}},
+        {"  2   WEEKS from   now ", Mode::Date, ParseStatus::Valid, {2003, 1, 1, 10, 0, 0}},
+        {"799", Mode::Time, ParseStatus::Invalid, {}},
+        {"blah", Mode::Both, ParseStatus::Unrecognized, {}},
+        {"", Mode::Both, ParseStatus::Unrecognized, {}},
+        {"   ", Mode::Date, ParseStatus::Unrecognized, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text));
         const vantrell::Result r = vantrell::parse(c.text, At(kReference, c.mode));
         EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(static_cast<bool>(r), c.status == Status::Valid);
-        if (c.status == Status::Valid) {
+        EXPECT_EQ(static_cast<bool>(r), c.status == ParseStatus::Valid);
+        if (c.status == ParseStatus::Valid) {
             EXPECT_EQ(r.value, c.value);
         }
     }
@@ -107,7 +107,8 @@ TEST(PublicApi, TextIsTakenWhole) {
     const std::string buffer = "christmasXYZ";
     EXPECT_TRUE(vantrell::parse(std::string_view(buffer).substr(0, 9), At(kReference)));
     using namespace std::string_view_literals;
-    EXPECT_EQ(vantrell::parse("christmas\0junk"sv, At(kReference)).status, Status::Unrecognized);
+    EXPECT_EQ(vantrell::parse("christmas\0junk"sv, At(kReference)).status,
+              ParseStatus::Unrecognized);
     // A long text (beyond any stack copy) with the phrase inside white space still parses.
     const std::string padded = std::string(5000, ' ') + "christmas" + std::string(5000, '\t');
     const vantrell::Result r = vantrell::parse(padded, At(kReference, Mode::Date));
@@ -125,7 +126,7 @@ TEST(PublicApi, HasDateTellsAClockTimeFromADate) {
 
 vantrell::Result Valid(const DateTime& value) {
     vantrell::Result r;
-    r.status = Status::Valid;
+    r.status = ParseStatus::Valid;
     r.value = value;
     return r;
 }
@@ -139,7 +140,7 @@ TEST(PublicApi, FormatsValidResultsOnly) {
     EXPECT_EQ(vantrell::format(vantrell::parse("blah", At(kReference)), "%Y"), "");
     EXPECT_EQ(vantrell::format(vantrell::parse("799", At(kReference, Mode::Time)), "%H"), "");
     vantrell::Result invalid = christmas;
-    invalid.status = Status::Invalid;
+    invalid.status = ParseStatus::Invalid;
     EXPECT_EQ(vantrell::format(invalid, "%Y"), "");
     // A value that names no moment formats as nothing, whatever its status says.
     EXPECT_EQ(vantrell::format(Valid({2003, 2, 30, 0, 0, 0}), "%Y"), "");
