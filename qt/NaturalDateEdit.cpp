@@ -66,6 +66,15 @@ QColor NotUnderstoodTint(const QColor& base) {
                             base.blueF() * (1 - kShare) + red.blueF() * kShare);
 }
 
+QString FormatMoment(const DateTime& moment, const QString& codes) {
+    Result result;
+    result.status = ParseStatus::Valid;
+    result.value = moment;
+    const QByteArray bytes = codes.toUtf8();
+    return QString::fromStdString(format(
+        result, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+}
+
 }  // namespace
 
 NaturalDateEdit::NaturalDateEdit(QWidget* parent) : NaturalDateEdit(Mode::Date, parent) {}
@@ -149,12 +158,7 @@ NaturalDateEdit::Value NaturalDateEdit::valueOf(const Result& result) const {
 }
 
 QString NaturalDateEdit::formatValue(const DateTime& moment) const {
-    Result result;
-    result.status = Status::Valid;
-    result.value = moment;
-    const QByteArray codes = m_format.toUtf8();
-    return QString::fromStdString(format(
-        result, std::string_view(codes.constData(), static_cast<std::size_t>(codes.size()))));
+    return FormatMoment(moment, m_format);
 }
 
 NaturalDateEdit::Value NaturalDateEdit::currentValue() const {
@@ -323,10 +327,7 @@ QString NaturalDateEdit::previewText() const {
     // The weekday tells at a glance whether "next friday" is the Friday meant.
     if (HoldsDate(m_mode) && !m_format.contains(QLatin1String("%a")) &&
         !m_format.contains(QLatin1String("%A"))) {
-        Result result;
-        result.status = Status::Valid;
-        result.value = value.moment;
-        shown = QString::fromStdString(format(result, "%a ")) + shown;
+        shown = FormatMoment(value.moment, QStringLiteral("%a ")) + shown;
     }
     return shown;
 }
