@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 
@@ -54,7 +54,7 @@ void FocusLossToReformattedText(benchmark::State& state) {
         form.field->setFocus();
         form.field->setText(QString::fromLatin1(phrases[i++ % 4]));
         state.ResumeTiming();
-        form.other->setFocus();  // the field loses the focus and rewrites its text
+        form.other->setFocus();             // the field loses the focus and rewrites its text
         QCoreApplication::processEvents();  // and the new text is painted
         benchmark::DoNotOptimize(form.field->text().size());
     }

@@ -95,6 +95,9 @@ NaturalDateEdit::~NaturalDateEdit() = default;
 void NaturalDateEdit::setMode(Mode mode) {
     m_mode = mode;
     m_options.mode = mode;
+    // What the field wrote was written for the old mode; the text is read again in the new one.
+    m_writtenText.clear();
+    m_value = {};
     m_format = DefaultFormat(mode);
     m_calendarButton = HoldsDate(mode);
     if (!m_calendarButton)
@@ -394,7 +397,7 @@ bool NaturalDateEdit::isCalendarOpen() const {
 }
 
 void NaturalDateEdit::showCalendar() {
-    if (!m_calendarButton || isCalendarOpen() || !isVisible())
+    if (!m_calendarButton || isCalendarOpen() || !isVisible() || !isEnabled() || isReadOnly())
         return;
     // The calendar shows what the text means now, so the text is read first.
     commit();

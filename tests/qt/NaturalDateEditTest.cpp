@@ -256,6 +256,42 @@ private slots:
         QCOMPARE(form.field->text(), QString("06:45 PM"));
     }
 
+    void bothModeSettersKeepTheOtherPart() {
+        Form form(Mode::Both);
+        QVERIFY(form.ready());
+        QSignalSpy dates(form.field, &NaturalDateEdit::dateChanged);
+        QSignalSpy times(form.field, &NaturalDateEdit::timeChanged);
+        form.type("12/25/2026 3:00 PM");
+        form.leave();
+        QCOMPARE(form.field->text(), QString("12/25/2026 03:00 PM"));
+        form.field->setDate(QDate(2027, 1, 1));
+        QCOMPARE(form.field->text(), QString("01/01/2027 03:00 PM"));
+        form.field->setTime(QTime(9, 5));
+        QCOMPARE(form.field->text(), QString("01/01/2027 09:05 AM"));
+        QCOMPARE(dates.count(), 2);
+        QCOMPARE(times.count(), 2);
+        // The calendar's pick changes the day only.
+        form.field->setFocus();
+        form.field->showCalendar();
+        QCalendarWidget* calendar = OpenCalendar();
+        QVERIFY(calendar != nullptr);
+        auto* view = calendar->findChild<QTableView*>();
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(form.field->text(), QString("01/02/2027 09:05 AM"));
+        QCOMPARE(times.count(), 2);
+    }
+
+    void readOnlyFieldKeepsItsCalendarShut() {
+        Form form;
+        QVERIFY(form.ready());
+        form.field->setDate(QDate(2027, 1, 1));
+        form.field->setReadOnly(true);
+        form.field->setFocus();
+        QTest::keyClick(form.field, Qt::Key_F4);
+        QVERIFY(!form.field->isCalendarOpen());
+    }
+
     void settingsReachTheParser() {
         Form form(Mode::Time);
         QVERIFY(form.ready());
