@@ -16,4 +16,5 @@ install(FILES ${PROJECT_BINARY_DIR}/VantrellQtDependencies.cmake DESTINATION ${V
 
 if(TARGET vantrell-qt)
     install(TARGETS vantrell-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/man/vantrell-qt.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

@@ -16,6 +16,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 [ -f "$prefix/include/vantrell/qt/NaturalDateEdit.h" ] || fail "the widget's header is not installed"
 [ -x "$prefix/bin/vantrell-qt" ] || fail "vantrell-qt is not installed"
+[ -f "$prefix/share/man/man1/vantrell-qt.1" ] || fail "no manual page for vantrell-qt"
 "$prefix/bin/vantrell-qt" --version | grep -q "^vantrell-qt " || fail "the installed vantrell-qt does not answer --version"
 
 cmake -S "$here/qt_consumer" -B "$work/build" "${generator[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
