@@ -7,6 +7,7 @@
 //   bench_ParseBench --corpus FILE [--now 'YYYY-MM-DD[ HH:MM[:SS]]'] [--mode date|time|both]
 //       Times any phrase list (one phrase per line): a warm-up, then about three seconds of
 //       repeated passes in one process; prints phrases per second and mean ns per phrase.
+//       With --passes N it runs exactly N untimed passes instead (for valgrind's counts).
 //   bench_ParseBench --dump-corpus
 //       Prints the built-in corpus, one phrase per line, for use with --corpus elsewhere.
 
@@ -253,7 +254,8 @@ std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
     return m;
 }
 
-int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD flags) {
+int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD flags,
+                  long long passes) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
@@ -278,6 +280,14 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
         for (const std::string& p : phrases)
             benchmark::DoNotOptimize(ParseOnce(p.c_str(), flags));
     };
+    if (passes > 0) {
+        // A fixed amount of work and no timing, for instruction counts under valgrind.
+        for (long long i = 0; i < passes; ++i)
+            pass();
+        std::printf("phrases: %zu (%lld recognized), mode %s, %lld passes\n", phrases.size(),
+                    recognized, ModeName(flags), passes);
+        return 0;
+    }
     const auto warmUpEnd = Clock::now() + std::chrono::milliseconds(300);
     while (Clock::now() < warmUpEnd)
         pass();
@@ -308,6 +318,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> corpus;
     vantrell::LocalDateTime now = kReference;
     DWORD flags = 0;
+    long long passes = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -333,6 +344,11 @@ int main(int argc, char** argv) {
             if (!moment)
                 return std::fprintf(stderr, "--now needs 'YYYY-MM-DD[ HH:MM[:SS]]'\n"), 2;
             now = *moment;
+        } else if (arg.starts_with("--passes")) {
+            const auto text = value("--passes");
+            passes = text ? std::atoll(text->c_str()) : 0;
+            if (passes <= 0)
+                return std::fprintf(stderr, "--passes needs a positive count\n"), 2;
         } else if (arg.starts_with("--mode")) {
             const auto text = value("--mode");
             if (text == "date") {
@@ -349,7 +365,7 @@ int main(int argc, char** argv) {
         }
     }
     if (corpus)
-        return RunCorpusFile(*corpus, now, flags);
+        return RunCorpusFile(*corpus, now, flags, passes);
 
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());

@@ -1,6 +1,6 @@
 #include "core/NaturalDateTime.h"
 
-#include <cmath>
+#include "platform/datetime/CivilDays.h"
 
 constinit CMapStringToString CNaturalDateTime::s_mapShortcuts;
 int CNaturalDateTime::s_bShortcutsBuilt = 0;
@@ -34,6 +34,10 @@ CNaturalDateTime& CNaturalDateTime::operator=(const COleDateTime& other) {
 
 CNaturalDateTime::~CNaturalDateTime() = default;
 
+vantrell::core::ParseContext CNaturalDateTime::MakeContext() const {
+    return vantrell::core::ParseContext(m_nHourRule, m_nMorningStartHour, m_grammar);
+}
+
 void CNaturalDateTime::Assign(const COleDateTime& other) {
     m_dt = other.m_dt;
     m_status = other.m_status;
@@ -44,6 +48,7 @@ void CNaturalDateTime::Assign(const CNaturalDateTime& other) {
     m_status = other.m_status;
     m_nHourRule = other.m_nHourRule;
     m_nMorningStartHour = other.m_nMorningStartHour;
+    m_grammar = other.m_grammar;
 }
 
 BOOL CNaturalDateTime::MatchesDayFilter(int nFilter) const {
@@ -128,12 +133,7 @@ BOOL CNaturalDateTime::IsLeapYear() const {
 }
 
 BOOL CNaturalDateTime::IsLeapYear(int nYear) const {
-    const double year = nYear;
-    if (std::fmod(year, 4.0) != 0.0)
-        return FALSE;
-    if (std::fmod(year, 100.0) != 0.0)
-        return TRUE;
-    return std::fmod(year, 400.0) == 0.0 ? TRUE : FALSE;
+    return vantrell::IsGregorianLeapYear(nYear) ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::IsValid() const {

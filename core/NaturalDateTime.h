@@ -4,13 +4,15 @@
 // nothing (or, for a date, only a time), brings the text to a canonical form and hands it to the
 // date grammar, the time grammar, or both in turn.
 //
-// Every grammar operation is a member, so that the grammars reach the two hour-reading
-// settings and one another through the same object. Only the parsing operations use the
-// object's state; the text operations are pure.
+// The grammars themselves are functions of a parse context (core/PhraseParser.h), made per
+// parse from the value's settings: the value keeps no state of a parse, only its result. The
+// grammar operations stay members as the entries that callers and tests know; each makes a
+// context and forwards.
 
 #include <cstdint>
 #include <string_view>
 
+#include "core/ParseContext.h"
 #include "platform/base/WinTypes.h"
 #include "platform/datetime/COleDateTime.h"
 #include "platform/datetime/COleDateTimeSpan.h"
@@ -61,6 +63,11 @@ public:
     virtual int GetHourRule() const;
     // Stores 0 to 3; anything else is ignored.
     virtual void SetHourRule(int nRule);
+
+    // The grammar ParseDateTime reads with: Seed (the default) or Extended. A setting like the
+    // hour rule: Assign copies it, the copy constructor does not.
+    vantrell::core::Grammar GetGrammar() const { return m_grammar; }
+    void SetGrammar(vantrell::core::Grammar grammar) { m_grammar = grammar; }
 
     virtual BOOL IsWeekend() const;
     virtual BOOL IsWeekday() const;
@@ -144,6 +151,7 @@ public:
 
     // Each family reads the working text (trimmed, upper case) and the reference moment of the
     // parse, and writes out only when it returns TRUE. FALSE hands the text to the next family.
+    // A family that reads an anchor reads it at the same reference moment.
     BOOL ParseFixedDayWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
     // "NEXT MONTH" and "LAST MONTH": one calendar month on, or back, at midnight.
     BOOL ParseMonthWord(const CString& strText, const COleDateTime& now, COleDateTime& out);
@@ -206,54 +214,11 @@ protected:
     int m_nHourRule = kHourRuleFixed;
     int m_nMorningStartHour = 7;
 
+    vantrell::core::Grammar m_grammar = vantrell::core::Grammar::Seed;
+
 private:
-    friend class ParseDepthGuard;
     static void EnsureShortcutMap();
 
-    // Nesting of anchor and inner time phrases in the running parse. Each level works on a
-    // shorter text, but a pathological input could still nest deep enough to exhaust the stack.
-    int m_nParseDepth = 0;
-
-    // The grammars' entries for a text that is trimmed and upper-cased already (the canonical
-    // text and TrimText's result): the LPCTSTR entries trim a copy and come here.
-    BOOL ParseTrimmedDateOrTime(const CString& strText, COleDateTime& out);
-    BOOL ParseTrimmedDatePhrase(const CString& strText, COleDateTime& out);
-    BOOL ParseTrimmedTimePhrase(const CString& strText, COleDateTime& out);
-
-    // ---- Phrase families: their own helpers -------------------------------------------------
-    // The public searches above read the clock; these take the parse's reference moment, so
-    // that one parse sees one moment however many families ask.
-    BOOL NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now, COleDateTime& result) const;
-    BOOL NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now, COleDateTime& result) const;
-    COleDateTime GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
-                                       const COleDateTime& now) const;
-    BOOL GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,
-                        const COleDateTime& now) const;
-    // Parses the anchor of an anchored phrase. Two families may each parse an anchor at every
-    // level, so the work of one parse is bounded by a budget of anchor parses, not only by the
-    // nesting depth.
-    BOOL ParseAnchor(LPCTSTR lpszText, COleDateTime& out);
-    int m_nAnchorDepth = 0;
-    int m_nAnchorParses = 0;
-
-    // One reference moment per parse: read from the clock when a grammar first asks for it
-    // during ParseDateTime, then shared by every family, the time grammar and every anchor of
-    // that parse. Outside a parse each call reads the clock.
-    COleDateTime ReferenceMoment() const;
-    class SharedMomentScope {
-    public:
-        explicit SharedMomentScope(const CNaturalDateTime& value) : m_value(value) {
-            m_value.m_bMomentShared = true;
-            m_value.m_bMomentRead = false;
-        }
-        ~SharedMomentScope() { m_value.m_bMomentShared = false; }
-        SharedMomentScope(const SharedMomentScope&) = delete;
-        SharedMomentScope& operator=(const SharedMomentScope&) = delete;
-
-    private:
-        const CNaturalDateTime& m_value;
-    };
-    mutable bool m_bMomentShared = false;
-    mutable bool m_bMomentRead = false;
-    mutable COleDateTime m_dtMoment;
+    // A context for a grammar operation of this value: its settings, the clock's moment.
+    vantrell::core::ParseContext MakeContext() const;
 };

@@ -1,5 +1,9 @@
 #include "core/NaturalDateTime.h"
+#include "core/Shortcuts.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -88,4 +92,43 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
         i = end;
     }
     return CString(std::move(out));
+}
+
+namespace {
+
+// A code of one to three characters as one number, for a binary search over the sorted codes.
+constexpr std::uint32_t PackCode(std::string_view code) {
+    std::uint32_t packed = 0;
+    for (const char c : code)
+        packed = (packed << 8) | static_cast<unsigned char>(c);
+    return packed | static_cast<std::uint32_t>(code.size()) << 24;
+}
+
+struct PackedShortcut {
+    std::uint32_t code;
+    const char* phrase;
+};
+
+constexpr auto kSortedShortcuts = [] {
+    std::array<PackedShortcut, std::size(kShortcuts)> sorted{};
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = {PackCode(kShortcuts[i].code), kShortcuts[i].phrase};
+    std::sort(sorted.begin(), sorted.end(),
+              [](const PackedShortcut& a, const PackedShortcut& b) { return a.code < b.code; });
+    return sorted;
+}();
+
+}  // namespace
+
+std::string_view vantrell::core::ShortcutPhrase(std::string_view code) {
+    // Every code has one to three characters.
+    if (code.empty() || code.size() > 3)
+        return {};
+    const std::uint32_t packed = PackCode(code);
+    const auto* found = std::lower_bound(
+        kSortedShortcuts.begin(), kSortedShortcuts.end(), packed,
+        [](const PackedShortcut& s, std::uint32_t value) { return s.code < value; });
+    if (found == kSortedShortcuts.end() || found->code != packed)
+        return {};
+    return found->phrase;
 }

@@ -9,14 +9,9 @@
 
 #include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
-#include "core/grammar/PhraseText.h"
 #include "platform/text/AsciiText.h"
 
 namespace {
-
-bool IsWhiteSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
 
 struct AmPmForm {
     const char* form;
@@ -60,7 +55,7 @@ CString CNaturalDateTime::TrimText(LPCTSTR lpszText, BOOL bUpper) const {
     const std::string_view view(lpszText ? lpszText : "");
     // Cut both ends off the view, so that the text is copied once and only what it keeps.
     std::size_t last = view.size();
-    while (last > 0 && IsWhiteSpace(view[last - 1]))
+    while (last > 0 && vantrell::IsAsciiWhiteSpace(view[last - 1]))
         --last;
     const std::size_t first = std::min(vantrell::SkipWhiteSpace(view), last);
     std::string text(view.substr(first, last - first));
@@ -146,18 +141,17 @@ CString CNaturalDateTime::NormalizeAmPm(const CString& strText) const {
     return rewritten ? std::move(*rewritten) : strText;
 }
 
-// The text tests run hundreds of times per parse; they compare views and copy nothing.
+// The text tests compare views and copy nothing.
 BOOL CNaturalDateTime::EqualNoCase(LPCTSTR lpszA, LPCTSTR lpszB) const {
-    return vantrell::phrase::EqualNoCase(lpszA ? lpszA : "", lpszB ? lpszB : "") ? TRUE : FALSE;
+    return vantrell::EqualNoCase(lpszA ? lpszA : "", lpszB ? lpszB : "") ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::StartsWith(const CString& strText, LPCTSTR lpszPrefix) const {
-    return vantrell::phrase::StartsWith(strText.View(), lpszPrefix ? lpszPrefix : "") ? TRUE
-                                                                                      : FALSE;
+    return vantrell::StartsWithNoCase(strText.View(), lpszPrefix ? lpszPrefix : "") ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::EndsWith(const CString& strText, LPCTSTR lpszSuffix) const {
-    return vantrell::phrase::EndsWith(strText.View(), lpszSuffix ? lpszSuffix : "") ? TRUE : FALSE;
+    return vantrell::EndsWithNoCase(strText.View(), lpszSuffix ? lpszSuffix : "") ? TRUE : FALSE;
 }
 
 CString CNaturalDateTime::IntToText(long nValue) const {
@@ -165,32 +159,9 @@ CString CNaturalDateTime::IntToText(long nValue) const {
 }
 
 BOOL CNaturalDateTime::IsNumeric(LPCTSTR lpszText) const {
-    if (!lpszText || !*lpszText)
-        return FALSE;
-    for (const char* p = lpszText; *p; ++p) {
-        if (!((*p >= '0' && *p <= '9') || *p == '-'))
-            return FALSE;
-    }
-    return TRUE;
+    return vantrell::IsNumericText(lpszText ? lpszText : "") ? TRUE : FALSE;
 }
 
 int CNaturalDateTime::TextToInt(LPCTSTR lpszText) const {
-    const char* p = lpszText ? lpszText : "";
-    while (IsWhiteSpace(*p))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
-    // Accumulate towards the sign's limit and stop there: a count typed far beyond the range
-    // of int reads as the nearest representable one.
-    long long value = 0;
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        value = value * 10 + (*p - '0');
-        if (value >= limit) {
-            value = limit;
-            break;
-        }
-    }
-    return static_cast<int>(negative ? -value : value);
+    return vantrell::TextToInt(lpszText ? lpszText : "");
 }

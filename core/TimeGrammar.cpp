@@ -1,10 +1,17 @@
+// The time grammar: "now", "noon" and "midnight", bare clock numbers, o'clock phrases, counted
+// offsets from the present, and minutes before or after another time phrase.
+
+#include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/NaturalDateTime.h"
-#include "core/ParseDepthGuard.h"
-#include "core/grammar/PhraseText.h"
+#include "core/PhraseParser.h"
+#include "platform/text/AsciiText.h"
+
+using namespace vantrell;
+using namespace vantrell::core;
 
 namespace {
 
@@ -25,12 +32,20 @@ constexpr OffsetPrefix kOffsetPrefixes[] = {
 
 constexpr std::string_view kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
 
-}  // namespace
+struct OffsetFromNow {
+    std::string_view suffix;
+    int minutesPerUnit;
+};
 
-namespace {
+constexpr OffsetFromNow kOffsetsFromNow[] = {
+    {"MINUTES FROM NOW", 1},
+    {"HOURS FROM NOW", 60},
+    {"MINUTES AGO", -1},
+    {"HOURS AGO", -60},
+};
 
 // The last two characters of the number written after "00", as the clock text takes it: 7 is
-// "07", 123 is "23", -5 is "-5". Written in place, for the time grammar builds one per parse.
+// "07", 123 is "23", -5 is "-5".
 void LastTwoCharacters(int value, char* two) {
     char digits[16] = {'0', '0'};
     char* const end = std::to_chars(digits + 2, digits + sizeof digits, value).ptr;
@@ -55,106 +70,142 @@ int AdjustHour(int h, ClockForm form, int rule, int currentHour, int morningStar
     return h > 23 ? 23 : h;
 }
 
-}  // namespace
-
-BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
-    return ParseTrimmedTimePhrase(TrimText(lpszText, TRUE), out);
+// Two characters that are both digits, as a number; -1 otherwise.
+int TwoDigits(const char* two) {
+    if (!IsAsciiDigit(two[0]) || !IsAsciiDigit(two[1]))
+        return -1;
+    return (two[0] - '0') * 10 + (two[1] - '0');
 }
 
-BOOL CNaturalDateTime::ParseTrimmedTimePhrase(const CString& s, COleDateTime& out) {
-    const COleDateTime now = ReferenceMoment();
+// The clock time HH:MM built from the last two characters of each number, as the standard
+// parser reads it: valid on the zero date for hours 0 to 23 and minutes 0 to 59, invalid
+// otherwise (the day count left as it was). The phrase was a clock time either way.
+void SetClock(int hour, int minutes, COleDateTime& out) {
+    char hh[2];
+    char mm[2];
+    LastTwoCharacters(hour, hh);
+    LastTwoCharacters(minutes, mm);
+    const int h = TwoDigits(hh);
+    const int m = TwoDigits(mm);
+    if (h < 0 || m < 0 || h > 23 || m > 59) {
+        out.SetStatus(COleDateTime::invalid);
+        return;
+    }
+    out.SetTime(h, m, 0);
+}
+
+// Whole-text match, ignoring case: the text is upper case, the literal too.
+bool Is(std::string_view text, std::string_view literal) {
+    return SameNoCase(text, literal);
+}
+
+}  // namespace
+
+bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const COleDateTime& now = ctx.Now();
     out = now;
-    const ParseDepthGuard depth(*this);
+    const ParseDepth depth(ctx);
     if (!depth.WithinLimit())
-        return FALSE;
+        return false;
+    const std::string_view s = phrase.Text();
 
-    if (s.CompareNoCase("now") == 0)
-        return TRUE;
-    if (s.CompareNoCase("noon") == 0) {
-        out.ParseDateTime("12:00 PM", 0, LANG_USER_DEFAULT);
-        return TRUE;
+    if (Is(s, "NOW")) {
+        ctx.SetRule(Rule::TimeWord);
+        return true;
     }
-    if (s.CompareNoCase("midnight") == 0) {
-        out.ParseDateTime("12:00 AM", 0, LANG_USER_DEFAULT);
-        return TRUE;
+    if (Is(s, "NOON")) {
+        out.SetTime(12, 0, 0);
+        ctx.SetRule(Rule::TimeWord);
+        return true;
+    }
+    if (Is(s, "MIDNIGHT")) {
+        out.SetTime(0, 0, 0);
+        ctx.SetRule(Rule::TimeWord);
+        return true;
     }
 
-    // A clock time built as HH:MM from the last two digits of each number; the platform parse
-    // decides its status (minutes such as 99 leave it invalid, yet the phrase was a clock time).
-    const auto clock = [&](int h, int minutes, ClockForm form) {
-        h = AdjustHour(h, form, m_nHourRule, now.GetHour(), m_nMorningStartHour);
-        char text[5];
-        LastTwoCharacters(h, text);
-        text[2] = ':';
-        LastTwoCharacters(minutes, text + 3);
-        out.ParseDateTimeText(std::string_view(text, sizeof text), VAR_TIMEVALUEONLY);
-        return TRUE;
+    const auto clock = [&](int h, int minutes, ClockForm form, Rule rule) {
+        h = AdjustHour(h, form, ctx.HourRule(), now.GetHour(), ctx.MorningStart());
+        SetClock(h, minutes, out);
+        ctx.SetRule(rule);
+        return true;
     };
 
-    if (IsNumeric(s)) {
-        if (s.GetLength() == 3)
-            return clock(TextToInt(s.Left(1)), TextToInt(s.Right(2)), ClockForm::ThreeDigits);
-        if (s.GetLength() == 4)
-            return clock(TextToInt(s.Left(2)), TextToInt(s.Right(2)), ClockForm::FourDigits);
-        return clock(TextToInt(s), 0, ClockForm::OtherNumber);
+    if (IsNumericText(s)) {
+        if (s.size() == 3)
+            return clock(TextToInt(s.substr(0, 1)), TextToInt(s.substr(1)), ClockForm::ThreeDigits,
+                         Rule::ClockNumber);
+        if (s.size() == 4)
+            return clock(TextToInt(s.substr(0, 2)), TextToInt(s.substr(2)), ClockForm::FourDigits,
+                         Rule::ClockNumber);
+        return clock(TextToInt(s), 0, ClockForm::OtherNumber, Rule::ClockNumber);
     }
 
-    const int firstBlank = s.Find(' ');
-    const CString firstWord = firstBlank < 0 ? CString() : s.Left(firstBlank);
-
-    for (const std::string_view form : kOClockForms) {
-        const std::size_t at = s.View().find(form);
-        if (at != std::string_view::npos && at >= 2)
-            return clock(TextToInt(firstWord), 0, ClockForm::OClock);
+    const BlankSplit first = AtFirstBlank(s);
+    // Every o'clock form holds CLOCK, from the third character on.
+    if (s.size() >= 8 && s.find("CLOCK", 3) != std::string_view::npos) {
+        for (const std::string_view form : kOClockForms) {
+            const std::size_t at = s.find(form);
+            if (at != std::string_view::npos && at >= 2)
+                return clock(TextToInt(first.before), 0, ClockForm::OClock, Rule::OClock);
+        }
     }
 
-    struct Offset {
-        std::string_view suffix;
-        int hours;
-        int minutes;
-    };
-    constexpr Offset kOffsets[] = {
-        {"MINUTES FROM NOW", 0, 1},
-        {"HOURS FROM NOW", 1, 0},
-        {"MINUTES AGO", 0, -1},
-        {"HOURS AGO", -1, 0},
-    };
-    for (const Offset& o : kOffsets) {
-        if (!vantrell::phrase::EndsWith(s.View(), o.suffix))
-            continue;
-        // A count beyond int saturates; its span then leaves the range and the value is invalid.
-        const long long minutes =
-            static_cast<long long>(TextToInt(firstWord)) * (o.hours * 60 + o.minutes);
-        out = now + COleDateTimeSpan(static_cast<double>(minutes) / 1440.0);
-        return TRUE;
+    // Every offset from the present ends in AGO or NOW.
+    const Keyword last = phrase.LastKeyword();
+    if (last == Keyword::Ago || last == Keyword::Now) {
+        for (const OffsetFromNow& o : kOffsetsFromNow) {
+            if (!EndsWithNoCase(s, o.suffix))
+                continue;
+            // A count beyond int saturates; its span then leaves the range and the value is
+            // invalid.
+            const long long minutes =
+                static_cast<long long>(TextToInt(first.before)) * o.minutesPerUnit;
+            out = now + COleDateTimeSpan(static_cast<double>(minutes) / 1440.0);
+            ctx.SetRule(Rule::TimeOffsetFromNow);
+            return true;
+        }
     }
 
     if (FirstWordIsNumeric(s)) {
-        const int n = TextToInt(firstWord);
-        CString rest = s.Mid(firstBlank + 1);
-        rest.Trim();
-        if (n >= 59 || n <= 0)
-            return FALSE;
+        const int n = TextToInt(first.before);
+        const std::string_view rest = TrimWhiteSpace(first.after);
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (!vantrell::phrase::StartsWith(rest.View(), p.prefix))
+            if (!StartsWithNoCase(rest, p.prefix))
                 continue;
+            // Counts of 1 to 58 are read.
+            if (n >= 59 || n <= 0) {
+                ctx.Refuse();
+                return false;
+            }
             COleDateTime inner;
-            if (!ParseTimePhrase(rest.Mid(p.skip), inner))
-                return FALSE;
+            const std::size_t skip = std::min<std::size_t>(p.skip, rest.size());
+            if (!ParseSubPhrase(ctx, phrase.Tail(rest.substr(skip)), ParseMode::Time, inner))
+                return false;
             COleDateTimeSpan span;
             span.SetDateTimeSpan(0, 0, p.sign * n, 0);
             out = inner + span;
-            return TRUE;
+            ctx.SetOuterRule(Rule::MinutesBeforeOrAfter);
+            return true;
         }
-        return FALSE;
+        return false;
     }
 
-    if (StartsWith(s, "HALF PAST ")) {
+    if (StartsWithNoCase(s, "HALF PAST ")) {
         COleDateTime inner;
-        if (!ParseTimePhrase(s.Mid(10), inner))
-            return FALSE;
+        if (!ParseSubPhrase(ctx, phrase.Tail(s.substr(std::min<std::size_t>(10, s.size()))),
+                            ParseMode::Time, inner))
+            return false;
         out = inner + COleDateTimeSpan(0, 0, 30, 0);
-        return TRUE;
+        ctx.SetOuterRule(Rule::HalfPast);
+        return true;
     }
-    return FALSE;
+    return false;
+}
+
+BOOL CNaturalDateTime::ParseTimePhrase(LPCTSTR lpszText, COleDateTime& out) {
+    ParseContext ctx = MakeContext();
+    const std::string upper(TrimText(lpszText, TRUE).View());
+    const PhraseTokens phrase(upper);
+    return ParsePhrase(ctx, phrase.View(), ParseMode::Time, out) ? TRUE : FALSE;
 }

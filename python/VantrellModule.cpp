@@ -70,6 +70,13 @@ bool IsDateTime(PyObject* p) {
 bool IsDate(PyObject* p) {
     return PyDate_Check(p);
 }
+bool IsNaive(PyObject* dateTime) {
+#if PY_VERSION_HEX >= 0x030A0000
+    return PyDateTime_DATE_GET_TZINFO(dateTime) == Py_None;
+#else
+    return py::handle(dateTime).attr("tzinfo").is_none();
+#endif
+}
 vantrell::DateTime DateTimeFields(PyObject* p) {
     return vantrell::DateTime{PyDateTime_GET_YEAR(p),        PyDateTime_GET_MONTH(p),
                               PyDateTime_GET_DAY(p),         PyDateTime_DATE_GET_HOUR(p),
@@ -93,7 +100,7 @@ std::optional<vantrell::DateTime> MomentOf(const py::handle& now) {
     if (now.is_none())
         return std::nullopt;
     if (IsDateTime(now.ptr())) {
-        if (py::getattr(now, "tzinfo").is_none())
+        if (IsNaive(now.ptr()))
             return DateTimeFields(now.ptr());
         const py::object local =
             now.attr("astimezone")().attr("replace")(py::arg("tzinfo") = py::none());
@@ -110,6 +117,8 @@ vantrell::Options OptionsOf(const py::handle& now, std::string_view mode, std::s
     options.mode = ModeOf(mode);
     options.grammar = GrammarOf(grammar);
     options.hour_rule = HourRuleOf(hourRule);
+    if (morningStart < 1 || morningStart > 11)
+        throw py::value_error("morning_start must be an hour from 1 to 11");
     options.morning_start = morningStart;
     options.now = MomentOf(now);
     return options;

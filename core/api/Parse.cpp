@@ -1,7 +1,5 @@
-#include <cstring>
-#include <string>
-
-#include "core/NaturalDateTime.h"
+#include "core/ParseContext.h"
+#include "core/PhraseParser.h"
 #include "vantrell/vantrell.h"
 
 namespace vantrell {
@@ -19,80 +17,72 @@ DWORD FlagsOf(Mode mode) {
     return 0;
 }
 
+// The date value's numbering of the hour rules.
 int HourRuleOf(HourRule rule) {
     switch (rule) {
         case HourRule::Fixed:
-            return CNaturalDateTime::kHourRuleFixed;
+            return 0;
         case HourRule::Upcoming:
-            return CNaturalDateTime::kHourRuleUpcoming;
+            return 1;
         case HourRule::Custom:
-            return CNaturalDateTime::kHourRuleCustom;
+            return 2;
         case HourRule::Literal:
-            return CNaturalDateTime::kHourRuleLiteral;
+            return 3;
     }
-    return CNaturalDateTime::kHourRuleFixed;
+    return 0;
 }
 
-// The first date value fills the process-wide shortcut map. A function-local static makes that
-// happen once, before any caller of parse() goes on, however many threads arrive first at once.
-void EnsureParserReady() {
-    static const bool ready = [] {
-        const CNaturalDateTime first;
-        return first.GetStatus() == COleDateTime::valid;
-    }();
-    (void)ready;
+core::Grammar GrammarOf(Grammar grammar) {
+    return grammar == Grammar::Seed ? core::Grammar::Seed : core::Grammar::Extended;
 }
 
-// The parser reads NUL-terminated text. Phrases are short, so most calls copy onto the stack.
-class TerminatedText {
-public:
-    explicit TerminatedText(std::string_view text) {
-        if (text.size() < sizeof m_buffer) {
-            std::memcpy(m_buffer, text.data(), text.size());
-            m_buffer[text.size()] = '\0';
-            m_text = m_buffer;
-        } else {
-            m_long.assign(text);
-            m_text = m_long.c_str();
-        }
+ParseStatus StatusOf(core::Outcome outcome) {
+    switch (outcome) {
+        case core::Outcome::Valid:
+            return ParseStatus::Valid;
+        case core::Outcome::InvalidValue:
+            return ParseStatus::Invalid;
+        case core::Outcome::Refused:
+        case core::Outcome::Unrecognized:
+            break;
     }
-    TerminatedText(const TerminatedText&) = delete;
-    TerminatedText& operator=(const TerminatedText&) = delete;
+    return ParseStatus::Unrecognized;
+}
 
-    const char* c_str() const { return m_text; }
-
-private:
-    char m_buffer[256];
-    std::string m_long;
-    const char* m_text = nullptr;
-};
+Result Run(core::ParseContext& ctx, std::string_view text, Mode mode) {
+    Result result;
+    COleDateTime value;
+    core::ParseText(ctx, text, FlagsOf(mode), value);
+    result.status = StatusOf(ctx.outcome);
+    if (result.status == ParseStatus::Unrecognized)
+        return result;
+    result.rule = ctx.RuleText();
+    if (result.status == ParseStatus::Valid) {
+        result.value = DateTime{value.GetYear(), value.GetMonth(),  value.GetDay(),
+                                value.GetHour(), value.GetMinute(), value.GetSecond()};
+    }
+    return result;
+}
 
 }  // namespace
 
 Result parse(std::string_view text, const Options& options) {
-    Result result;
-    // A NUL inside the text would cut it short without a word; such a text is no phrase.
+    // A NUL inside the text would cut it short for any reader of C strings down the line; such a
+    // text is no phrase.
     if (text.find('\0') != std::string_view::npos)
-        return result;
-    EnsureParserReady();
-
-    CNaturalDateTime value;
-    value.SetHourRule(HourRuleOf(options.hour_rule));
-    value.SetMorningStartHour(options.morning_start);
-    // TODO: the reference moment of options.now and the grammar choice reach the parser once it
-    // takes an explicit parse context; until then every parse counts from the clock.
-    const TerminatedText terminated(text);
-    const BOOL parsed = value.ParseDateTime(terminated.c_str(), FlagsOf(options.mode));
-    if (!parsed)
-        return result;
-    if (!value.IsValid()) {
-        result.status = ParseStatus::Invalid;
-        return result;
+        return Result{};
+    const int hourRule = HourRuleOf(options.hour_rule);
+    const core::Grammar grammar = GrammarOf(options.grammar);
+    if (!options.now) {
+        core::ParseContext ctx(hourRule, options.morning_start, grammar);
+        return Run(ctx, text, options.mode);
     }
-    result.status = ParseStatus::Valid;
-    result.value = DateTime{value.GetYear(), value.GetMonth(),  value.GetDay(),
-                            value.GetHour(), value.GetMinute(), value.GetSecond()};
-    return result;
+    const DateTime& n = *options.now;
+    // A moment that does not exist (13 o'clock, 30 February) leaves the context without a valid
+    // today: relative phrases then fail as they would at any moment outside the calendar.
+    const COleDateTime now(n.year, n.month, n.day, n.hour, n.minute, n.second);
+    core::ParseContext ctx(now, hourRule, options.morning_start, grammar);
+    return Run(ctx, text, options.mode);
 }
 
 std::string_view version() {

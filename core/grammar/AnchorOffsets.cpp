@@ -8,11 +8,16 @@
 #include <string_view>
 
 #include "core/NaturalDateTime.h"
+#include "core/PhraseParser.h"
 #include "core/grammar/CalendarDay.h"
-#include "core/grammar/PhraseText.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/text/AsciiText.h"
 
 using namespace vantrell;
-using vantrell::grammar::ShiftDays;
+using namespace vantrell::grammar;
+using core::ParseMode;
+using core::PhraseTokens;
+using core::Rule;
 
 namespace {
 
@@ -21,7 +26,7 @@ namespace {
 // budget caps it at about a hundred short parses. It is as deep as the deepest chain that fits
 // the longest canonical text ("1+1+...+now" nests once per two characters), so no phrase that
 // nests without branching is turned down.
-constexpr int kMaxAnchorParses = (CNaturalDateTime::kLongestPhrase + 1) / 2;
+constexpr int kMaxAnchorParses = static_cast<int>(core::kLongestPhrase + 1) / 2;
 
 enum class Step { Days, Months };
 
@@ -67,60 +72,59 @@ private:
 
 // "n DAYS" or "n WEEKS" as one side of an operator: the count in days.
 bool CountedDays(std::string_view side, std::int64_t& days) {
-    if (!phrase::FirstWordIsNumeric(side))
+    if (!FirstWordIsNumeric(side))
         return false;
-    const phrase::Split split = phrase::AtFirstBlank(side);
-    if (phrase::EqualNoCase(split.after, "DAYS")) {
-        days = phrase::TextToInt(split.before);
+    const BlankSplit split = AtFirstBlank(side);
+    if (EqualNoCase(split.after, "DAYS")) {
+        days = TextToInt(split.before);
         return true;
     }
-    if (phrase::EqualNoCase(split.after, "WEEKS")) {
-        days = 7 * static_cast<std::int64_t>(phrase::TextToInt(split.before));
+    if (EqualNoCase(split.after, "WEEKS")) {
+        days = 7 * static_cast<std::int64_t>(TextToInt(split.before));
         return true;
     }
     return false;
 }
 
-}  // namespace
-
-BOOL CNaturalDateTime::ParseAnchor(LPCTSTR lpszText, COleDateTime& out) {
-    if (m_nAnchorDepth == 0)
-        m_nAnchorParses = 0;  // a new top-level phrase
-    if (m_nAnchorParses >= kMaxAnchorParses)
-        return FALSE;
-    ++m_nAnchorParses;
-    const AnchorLevel level(m_nAnchorDepth);
-    return ParseDateOrTime(lpszText, out);
+// Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
+bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
+    if (ctx.anchorDepth == 0)
+        ctx.anchorParses = 0;  // a new outermost anchor
+    if (ctx.anchorParses >= kMaxAnchorParses)
+        return false;
+    ++ctx.anchorParses;
+    const AnchorLevel level(ctx.anchorDepth);
+    return core::ParseSubPhrase(ctx, anchor, ParseMode::Both, out);
 }
 
-BOOL CNaturalDateTime::ParseCountedAnchorOffset(const CString& strText, const COleDateTime&,
-                                                COleDateTime& out) {
-    const std::string_view text = strText.View();
-    if (!phrase::FirstWordIsNumeric(text))
-        return FALSE;
-    const std::int64_t n = phrase::CountWord(text);
-    const std::string_view rest = phrase::Trim(phrase::AtFirstBlank(text).after);
+}  // namespace
+
+bool grammar::ParseCountedAnchorOffset(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
+    if (!FirstWordIsNumeric(text))
+        return false;
+    const std::int64_t n = CountWord(text);
+    const std::string_view rest = TrimWhiteSpace(AtFirstBlank(text).after);
 
     for (const Keyword& k : kKeywords) {
-        if (!phrase::StartsWith(rest, k.prefix))
+        if (!StartsWithNoCase(rest, k.prefix))
             continue;
-        // The anchor runs to the end of the working text, so it can be read in place.
-        const std::size_t at = static_cast<std::size_t>(rest.data() - text.data()) +
-                               (k.prefix.size() < rest.size() ? k.prefix.size() : rest.size());
+        // The anchor runs to the end of the phrase: its tokens are the phrase's own.
+        const std::string_view anchorText = rest.substr(std::min(k.prefix.size(), rest.size()));
         COleDateTime anchor;
-        if (!ParseAnchor(strText.GetString() + at, anchor))
-            return FALSE;
+        if (!ParseAnchor(ctx, phrase.Tail(anchorText), anchor))
+            return false;
         out = k.step == Step::Days ? ShiftDays(anchor, k.sign * k.factor * n)
                                    : (k.sign > 0 ? AddMonths(k.factor * n, anchor)
                                                  : SubtractMonths(k.factor * n, anchor));
-        return TRUE;
+        ctx.SetOuterRule(Rule::AnchoredOffset);
+        return true;
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CNaturalDateTime::ParseAnchorArithmetic(const CString& strText, const COleDateTime&,
-                                             COleDateTime& out) {
-    const std::string_view text = strText.View();
+bool grammar::ParseAnchorArithmetic(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
     const Operator* op = nullptr;
     std::size_t at = std::string_view::npos;
     // Operators with a sign can occur only when the sign does.
@@ -136,33 +140,38 @@ BOOL CNaturalDateTime::ParseAnchorArithmetic(const CString& strText, const COleD
         }
     }
     if (!op)
-        return FALSE;
+        return false;
     const std::string_view left = text.substr(0, at);
-    const std::size_t rightAt = at + op->text.size();
-    const std::string_view right = text.substr(rightAt);
+    const std::string_view right = text.substr(at + op->text.size());
 
     // The number may stand on either side, bare or with DAYS or WEEKS; the side does not change
     // the direction.
     std::int64_t days = 0;
     bool anchorOnLeft = false;
-    if (phrase::IsNumeric(left)) {
-        days = phrase::TextToInt(left);
-    } else if (phrase::IsNumeric(right)) {
-        days = phrase::TextToInt(right);
+    if (IsNumericText(left)) {
+        days = TextToInt(left);
+    } else if (IsNumericText(right)) {
+        days = TextToInt(right);
         anchorOnLeft = true;
     } else if (CountedDays(left, days)) {
     } else if (CountedDays(right, days)) {
         anchorOnLeft = true;
     } else {
-        return FALSE;
+        return false;
     }
 
     COleDateTime anchor;
-    // The right side ends with the working text and is read in place; the left one is copied.
-    const BOOL parsed = anchorOnLeft ? ParseAnchor(CString(left), anchor)
-                                     : ParseAnchor(strText.GetString() + rightAt, anchor);
+    bool parsed = false;
+    if (anchorOnLeft) {
+        // The left side ends before the phrase does: it is cut into tokens of its own.
+        const PhraseTokens leftPhrase(left);
+        parsed = ParseAnchor(ctx, leftPhrase.View(), anchor);
+    } else {
+        parsed = ParseAnchor(ctx, phrase.Tail(right), anchor);
+    }
     if (!parsed)
-        return FALSE;
+        return false;
     out = ShiftDays(anchor, op->sign * days);
-    return TRUE;
+    ctx.SetOuterRule(Rule::AnchorArithmetic);
+    return true;
 }

@@ -1,71 +1,205 @@
+// The date grammar's driver: the compact numeric date, then the phrase families in their fixed
+// order. The words of a phrase choose the families that can read it (a table from the first
+// and the last word, and from words anywhere, to the families that need them); the rest are
+// not tried. Where more than one family can read a phrase, they are tried in the fixed order,
+// so the choice never changes an answer.
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "core/NaturalDateTime.h"
+#include "core/PhraseParser.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/datetime/StandardDateParser.h"
+
+using namespace vantrell;
+using namespace vantrell::core;
 
 namespace {
 
-using Family = BOOL (CNaturalDateTime::*)(const CString&, const COleDateTime&, COleDateTime&);
+using Family = bool (*)(ParseContext&, const Phrase&, COleDateTime&);
 
 // The order decides between phrases that more than one family could read: the first family
 // that produces a date ends the parse.
-constexpr Family kFamilies[] = {
-    &CNaturalDateTime::ParseFixedDayWord,          // today, tomorrow, next week
-    &CNaturalDateTime::ParseMonthWord,             // next month, last month
-    &CNaturalDateTime::ParseHolidayName,           // christmas, thanksgiving
-    &CNaturalDateTime::ParseYearWord,              // next year, this past year
-    &CNaturalDateTime::ParseFixedWeekday,          // last friday, next monday, sunday
-    &CNaturalDateTime::ParseOffsetFromToday,       // a day ago, 2 weeks from now, 6 months ago
-    &CNaturalDateTime::ParseNthWeekdayInMonth,     // 3rd thursday in november
-    &CNaturalDateTime::ParseCountedAnchorOffset,   // 3 days after christmas
-    &CNaturalDateTime::ParseAnchorArithmetic,      // christmas + 3, today - 2 weeks
-    &CNaturalDateTime::ParseWeekdaysAgo,           // 2 tuesdays ago
-    &CNaturalDateTime::ParseWeekdaysAhead,         // 2 tuesdays from now
-    &CNaturalDateTime::ParseHolidayWithDirection,  // next easter, this past labor day
-    &CNaturalDateTime::ParseHolidayInYear,         // easter 2005
-    &CNaturalDateTime::ParseTrailingUnit,          // in 3 days, 6 weeks
+enum FamilyIndex : unsigned {
+    kFixedDayWord,          // today, tomorrow, next week
+    kMonthWord,             // next month, last month
+    kHolidayName,           // christmas, thanksgiving
+    kYearWord,              // next year, this past year
+    kFixedWeekday,          // last friday, next monday, sunday
+    kOffsetFromToday,       // a day ago, 2 weeks from now, 6 months ago
+    kNthWeekdayInMonth,     // 3rd thursday in november
+    kCountedAnchorOffset,   // 3 days after christmas
+    kAnchorArithmetic,      // christmas + 3, today - 2 weeks
+    kWeekdaysAgo,           // 2 tuesdays ago
+    kWeekdaysAhead,         // 2 tuesdays from now
+    kHolidayWithDirection,  // next easter, this past labor day
+    kHolidayInYear,         // easter 2005
+    kTrailingUnit,          // in 3 days, 6 weeks
+    kFamilyCount,
 };
+
+constexpr Family kFamilies[kFamilyCount] = {
+    grammar::ParseFixedDayWord,      grammar::ParseMonthWord,
+    grammar::ParseHolidayName,       grammar::ParseYearWord,
+    grammar::ParseFixedWeekday,      grammar::ParseOffsetFromToday,
+    grammar::ParseNthWeekdayInMonth, grammar::ParseCountedAnchorOffset,
+    grammar::ParseAnchorArithmetic,  grammar::ParseWeekdaysAgo,
+    grammar::ParseWeekdaysAhead,     grammar::ParseHolidayWithDirection,
+    grammar::ParseHolidayInYear,     grammar::ParseTrailingUnit,
+};
+
+constexpr std::uint32_t Bit(FamilyIndex family) {
+    return 1u << family;
+}
+
+// The families that can read the phrase. Each test is a condition that every phrase of the
+// family meets (a family whose phrases are whole texts ending in WEEK is only tried on a
+// phrase whose last word is WEEK), so no family that could read the phrase is left out.
+std::uint32_t CandidateFamilies(const Phrase& phrase) {
+    if (phrase.Empty())
+        return 0;
+    const std::uint32_t first = phrase.FirstClasses();
+    const std::uint32_t last = phrase.LastClasses();
+    const std::uint32_t all = phrase.Classes();
+    std::uint32_t families = 0;
+    if (last & kw::kDayWordEnd)
+        families |= Bit(kFixedDayWord);
+    if (last & kw::kMonth)
+        families |= Bit(kMonthWord);
+    if (first & kw::kHolidayStart)
+        families |= Bit(kHolidayName) | Bit(kHolidayInYear);
+    if (last & kw::kYear)
+        families |= Bit(kYearWord);
+    if (last & kw::kWeekday)
+        families |= Bit(kFixedWeekday);
+    if (last & (kw::kAgo | kw::kNow))
+        families |= Bit(kOffsetFromToday);
+    if ((first & kw::kOrdinalForm) && (all & kw::kIn) && (all & kw::kWeekday))
+        families |= Bit(kNthWeekdayInMonth);
+    // The count is numeric: digits and minus signs.
+    const Token& firstToken = *phrase.First();
+    if ((firstToken.kind == TokenKind::Number || firstToken.keyword == Keyword::MinusSign) &&
+        (all & kw::kUnitPlural) && (all & kw::kAnchorLink))
+        families |= Bit(kCountedAnchorOffset);
+    if (all & kw::kSign)
+        families |= Bit(kAnchorArithmetic);
+    if (last & kw::kAgo)
+        families |= Bit(kWeekdaysAgo);
+    if (last & (kw::kNow | kw::kToday))
+        families |= Bit(kWeekdaysAhead);
+    if (first & kw::kDirection)
+        families |= Bit(kHolidayWithDirection);
+    if (last & kw::kUnitPlural)
+        families |= Bit(kTrailingUnit);
+    return families;
+}
+
+int YearOfContext(void* context) {
+    const auto& today = static_cast<ParseContext*>(context)->Today();
+    return today ? today->year : COleDateTime::kError;
+}
+
+// Six or eight digits read as a date written with slashes, in the locale's order of the parts:
+// 122502 and 12252002 are both 25 December 2002.
+bool ParseCompactDate(ParseContext& ctx, std::string_view text, COleDateTime& out) {
+    char slashed[10];
+    slashed[0] = text[0];
+    slashed[1] = text[1];
+    slashed[2] = '/';
+    slashed[3] = text[2];
+    slashed[4] = text[3];
+    slashed[5] = '/';
+    const std::size_t length = text.size() < 8 ? text.size() : 8;
+    for (std::size_t i = 4; i < length; ++i)
+        slashed[i + 2] = text[i];
+    const NotationResult read = ParseStandardNotation(
+        std::string_view(slashed, length + 2), VAR_DATEVALUEONLY, {YearOfContext, &ctx}, out);
+    if (read == NotationResult::NoSuchMoment)
+        ctx.Refuse();
+    if (read != NotationResult::Read)
+        return false;
+    const std::optional<grammar::CalendarDay> day = grammar::DayOf(out);
+    return day && !(day->year == 1899 && day->month == 12 && day->day == 30);
+}
+
+}  // namespace
+
+bool vantrell::core::ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
+    if ((text.size() == 6 || text.size() == 8) && IsNumericText(text) &&
+        ParseCompactDate(ctx, text, out)) {
+        ctx.SetRule(Rule::CompactDate);
+        return true;
+    }
+
+    out = ctx.Now();
+    for (std::uint32_t families = CandidateFamilies(phrase); families != 0;
+         families &= families - 1) {
+        const auto family = static_cast<unsigned>(std::countr_zero(families));
+        if (kFamilies[family](ctx, phrase, out))
+            return true;
+    }
+    return false;
+}
+
+// ---- The members: a context from the value's settings, then the functions above ------------
+
+namespace {
+
+// The working text of a member call: the text trimmed and upper-cased, and its tokens.
+struct WorkingPhrase {
+    explicit WorkingPhrase(const CString& text) : upper(text.View()), tokens(upper) {}
+    const std::string upper;
+    const PhraseTokens tokens;
+};
+
+// A family called on its own: the text as given, at the given reference moment.
+bool CallFamily(Family family, const CNaturalDateTime& value, const CString& text,
+                const COleDateTime& now, COleDateTime& out) {
+    ParseContext ctx(now, value.GetHourRule(), value.GetMorningStartHour(), value.GetGrammar());
+    const PhraseTokens tokens(text.View());
+    return family(ctx, tokens.View(), out);
+}
 
 }  // namespace
 
 BOOL CNaturalDateTime::ParseDatePhrase(LPCTSTR lpszText, COleDateTime& out) {
-    return ParseTrimmedDatePhrase(TrimText(lpszText, TRUE), out);
-}
-
-BOOL CNaturalDateTime::ParseTrimmedDatePhrase(const CString& text, COleDateTime& out) {
-    // Six or eight digits read as a date written with slashes, in the locale's order of the
-    // parts: 122502 and 12252002 are both 25 December 2002.
-    if (IsNumeric(text) && (text.GetLength() == 6 || text.GetLength() == 8)) {
-        const CString slashed = text.Left(2) + "/" + text.Mid(2, 2) + "/" + text.Mid(4);
-        out.ParseDateTime(slashed, VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
-        if (out.GetStatus() == valid && !IsZeroDate(out))
-            return TRUE;
-    }
-
-    // One reference moment for the whole parse.
-    const COleDateTime now = ReferenceMoment();
-    out = now;
-    for (const Family family : kFamilies) {
-        if ((this->*family)(text, now, out))
-            return TRUE;
-    }
-    return FALSE;
+    ParseContext ctx = MakeContext();
+    const WorkingPhrase phrase(TrimText(lpszText, TRUE));
+    return ParsePhrase(ctx, phrase.tokens.View(), ParseMode::Date, out) ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::FirstWordIsNumeric(const CString& strText) const {
-    const int blank = strText.Find(' ');
-    if (blank < 0)
-        return FALSE;
-    return IsNumeric(TrimText(strText.Left(blank), FALSE));
+    return core::FirstWordIsNumeric(strText.View()) ? TRUE : FALSE;
 }
 
 BOOL CNaturalDateTime::LastWordIsNumeric(const CString& strText) const {
-    const int blank = strText.ReverseFind(' ');
-    if (blank < 0)
-        return FALSE;
-    return IsNumeric(TrimText(strText.Mid(blank + 1), FALSE));
+    return core::LastWordIsNumeric(strText.View()) ? TRUE : FALSE;
 }
 
 int CNaturalDateTime::CountWord(const CString& strText) const {
-    const int blank = strText.Find(' ');
-    if (blank < 0)
-        return 0;
-    return TextToInt(strText.Left(blank));
+    return core::CountWord(strText.View());
 }
+
+#define VANTRELL_FAMILY_MEMBER(name)                                               \
+    BOOL CNaturalDateTime::name(const CString& strText, const COleDateTime& now,   \
+                                COleDateTime& out) {                               \
+        return CallFamily(grammar::name, *this, strText, now, out) ? TRUE : FALSE; \
+    }
+VANTRELL_FAMILY_MEMBER(ParseFixedDayWord)
+VANTRELL_FAMILY_MEMBER(ParseMonthWord)
+VANTRELL_FAMILY_MEMBER(ParseHolidayName)
+VANTRELL_FAMILY_MEMBER(ParseYearWord)
+VANTRELL_FAMILY_MEMBER(ParseFixedWeekday)
+VANTRELL_FAMILY_MEMBER(ParseOffsetFromToday)
+VANTRELL_FAMILY_MEMBER(ParseNthWeekdayInMonth)
+VANTRELL_FAMILY_MEMBER(ParseCountedAnchorOffset)
+VANTRELL_FAMILY_MEMBER(ParseAnchorArithmetic)
+VANTRELL_FAMILY_MEMBER(ParseWeekdaysAgo)
+VANTRELL_FAMILY_MEMBER(ParseWeekdaysAhead)
+VANTRELL_FAMILY_MEMBER(ParseHolidayWithDirection)
+VANTRELL_FAMILY_MEMBER(ParseHolidayInYear)
+VANTRELL_FAMILY_MEMBER(ParseTrailingUnit)
+#undef VANTRELL_FAMILY_MEMBER

@@ -1,7 +1,15 @@
-#include "core/NaturalDateTime.h"
-#include "core/grammar/PhraseText.h"
+// The fixed day words ("today", "tomorrow", "next week"), the year words ("next year", "this
+// past year") and the month words ("next month", "last month").
 
 #include <string_view>
+
+#include "core/NaturalDateTime.h"
+#include "core/grammar/CalendarDay.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/text/AsciiText.h"
+
+using namespace vantrell;
+using core::Rule;
 
 namespace {
 
@@ -11,10 +19,10 @@ struct DayWord {
 };
 
 constexpr DayWord kDayWords[] = {
-    {"today", 0},      {"now", 0},
-    {"yesterday", -1}, {"day before yesterday", -2},
-    {"tomorrow", 1},   {"day after tomorrow", 2},
-    {"next week", 7},  {"last week", -7},
+    {"TODAY", 0},      {"NOW", 0},
+    {"YESTERDAY", -1}, {"DAY BEFORE YESTERDAY", -2},
+    {"TOMORROW", 1},   {"DAY AFTER TOMORROW", 2},
+    {"NEXT WEEK", 7},  {"LAST WEEK", -7},
 };
 
 struct YearWord {
@@ -29,40 +37,44 @@ constexpr YearWord kYearWords[] = {
 
 }  // namespace
 
-BOOL CNaturalDateTime::ParseFixedDayWord(const CString& strText, const COleDateTime& now,
-                                         COleDateTime& out) {
+bool grammar::ParseFixedDayWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     for (const DayWord& w : kDayWords) {
-        if (!vantrell::phrase::SameNoCase(strText.View(), w.phrase))
+        if (!SameNoCase(phrase.Text(), w.phrase))
             continue;
-        out = now + COleDateTimeSpan(w.days, 0, 0, 0);
-        return TRUE;
+        out = ctx.Now() + COleDateTimeSpan(w.days, 0, 0, 0);
+        ctx.SetRule(Rule::DayWord);
+        return true;
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CNaturalDateTime::ParseYearWord(const CString& strText, const COleDateTime& now,
-                                     COleDateTime& out) {
+bool grammar::ParseYearWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     for (const YearWord& w : kYearWords) {
-        if (!vantrell::phrase::SameNoCase(strText.View(), w.phrase))
+        if (!SameNoCase(phrase.Text(), w.phrase))
             continue;
-        // 29 February in a common year does not exist: TRUE with an invalid value.
-        out.SetDateTime(now.GetYear() + w.years, now.GetMonth(), now.GetDay(), 0, 0, 0);
-        return TRUE;
+        // 29 February in a common year does not exist: true with an invalid value.
+        const auto& today = ctx.Today();
+        if (today)
+            out.SetDateTime(today->year + w.years, today->month, today->day, 0, 0, 0);
+        else
+            out = InvalidDate();
+        ctx.SetRule(Rule::YearWord);
+        return true;
     }
-    return FALSE;
+    return false;
 }
 
 // The shortcut codes NM and LM stand for these phrases; a month is a calendar step like the
 // other month phrases, so the result is at midnight.
-BOOL CNaturalDateTime::ParseMonthWord(const CString& strText, const COleDateTime& now,
-                                      COleDateTime& out) {
-    if (vantrell::phrase::SameNoCase(strText.View(), "NEXT MONTH")) {
-        out = AddMonths(1, now);
-        return TRUE;
+bool grammar::ParseMonthWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
+    if (SameNoCase(text, "NEXT MONTH")) {
+        out = AddMonths(1, ctx.Now());
+    } else if (SameNoCase(text, "LAST MONTH")) {
+        out = SubtractMonths(1, ctx.Now());
+    } else {
+        return false;
     }
-    if (vantrell::phrase::SameNoCase(strText.View(), "LAST MONTH")) {
-        out = SubtractMonths(1, now);
-        return TRUE;
-    }
-    return FALSE;
+    ctx.SetRule(Rule::MonthWord);
+    return true;
 }

@@ -9,12 +9,14 @@
 
 #include "core/NaturalDateTime.h"
 #include "core/grammar/CalendarDay.h"
+#include "core/grammar/DateFamilies.h"
 #include "core/grammar/NthWeekdaySearch.h"
-#include "core/grammar/PhraseText.h"
+#include "platform/text/AsciiText.h"
 
 using namespace vantrell;
-using vantrell::grammar::MidnightOf;
-using vantrell::grammar::ShiftDays;
+using namespace vantrell::grammar;
+using core::HolidayId;
+using core::Rule;
 
 namespace {
 
@@ -33,6 +35,7 @@ enum class AloneYear {
 };
 
 struct Holiday {
+    HolidayId id;
     DateRule rule;
     int month;
     int day;      // FixedDay
@@ -42,21 +45,36 @@ struct Holiday {
     AloneYear alone;
 };
 
-constexpr Holiday kChristmas{DateRule::FixedDay, 12, 25, 0, 0, 0, AloneYear::Current};
-constexpr Holiday kChristmasEve{DateRule::FixedDay, 12, 24, 0, 0, 0, AloneYear::Current};
-constexpr Holiday kNewYearsDay{DateRule::FixedDay, 1, 1, 0, 0, 0, AloneYear::Next};
-constexpr Holiday kNewYearsEve{DateRule::FixedDay, 12, 31, 0, 0, 0, AloneYear::Current};
-constexpr Holiday kHalloween{DateRule::FixedDay, 10, 31, 0, 0, 0, AloneYear::Current};
-constexpr Holiday kIndependenceDay{DateRule::FixedDay, 7, 4, 0, 0, 0, AloneYear::NotYetPassed};
-constexpr Holiday kEaster{DateRule::FromEaster, 0, 0, 0, 0, 0, AloneYear::NotYetPassed};
-constexpr Holiday kGoodFriday{DateRule::FromEaster, 0, 0, -2, 0, 0, AloneYear::NotYetPassed};
-constexpr Holiday kAshWednesday{DateRule::FromEaster, 0, 0, -46, 0, 0, AloneYear::NotYetPassed};
-constexpr Holiday kVeteransDay{DateRule::FixedDay, 11, 11, 0, 0, 0, AloneYear::NotYetPassed};
-constexpr Holiday kMemorialDay{DateRule::LastMonday, 5, 0, 0, 0, 2, AloneYear::NotYetPassed};
-constexpr Holiday kLaborDay{DateRule::NthWeekday, 9, 0, 0, 1, 2, AloneYear::NotYetPassed};
-constexpr Holiday kColumbusDay{DateRule::NthWeekday, 10, 0, 0, 2, 2, AloneYear::NotYetPassed};
-constexpr Holiday kThanksgiving{DateRule::NthWeekday, 11, 0, 0, 4, 5, AloneYear::NotYetPassed};
-constexpr Holiday kPresidentsDay{DateRule::NthWeekday, 2, 0, 0, 3, 2, AloneYear::NotYetPassed};
+constexpr Holiday kChristmas{HolidayId::Christmas, DateRule::FixedDay, 12, 25, 0, 0, 0,
+                             AloneYear::Current};
+constexpr Holiday kChristmasEve{HolidayId::ChristmasEve, DateRule::FixedDay, 12, 24, 0, 0, 0,
+                                AloneYear::Current};
+constexpr Holiday kNewYearsDay{HolidayId::NewYearsDay, DateRule::FixedDay, 1, 1, 0, 0, 0,
+                               AloneYear::Next};
+constexpr Holiday kNewYearsEve{HolidayId::NewYearsEve, DateRule::FixedDay, 12, 31, 0, 0, 0,
+                               AloneYear::Current};
+constexpr Holiday kHalloween{HolidayId::Halloween, DateRule::FixedDay, 10, 31, 0, 0, 0,
+                             AloneYear::Current};
+constexpr Holiday kIndependenceDay{HolidayId::IndependenceDay, DateRule::FixedDay, 7, 4, 0, 0, 0,
+                                   AloneYear::NotYetPassed};
+constexpr Holiday kEaster{HolidayId::Easter,      DateRule::FromEaster, 0, 0, 0, 0, 0,
+                          AloneYear::NotYetPassed};
+constexpr Holiday kGoodFriday{HolidayId::GoodFriday,  DateRule::FromEaster, 0, 0, -2, 0, 0,
+                              AloneYear::NotYetPassed};
+constexpr Holiday kAshWednesday{HolidayId::AshWednesday, DateRule::FromEaster, 0, 0, -46, 0, 0,
+                                AloneYear::NotYetPassed};
+constexpr Holiday kVeteransDay{HolidayId::VeteransDay, DateRule::FixedDay, 11, 11, 0, 0, 0,
+                               AloneYear::NotYetPassed};
+constexpr Holiday kMemorialDay{HolidayId::MemorialDay, DateRule::LastMonday, 5, 0, 0, 0, 2,
+                               AloneYear::NotYetPassed};
+constexpr Holiday kLaborDay{HolidayId::LaborDay,    DateRule::NthWeekday, 9, 0, 0, 1, 2,
+                            AloneYear::NotYetPassed};
+constexpr Holiday kColumbusDay{HolidayId::ColumbusDay, DateRule::NthWeekday, 10, 0, 0, 2, 2,
+                               AloneYear::NotYetPassed};
+constexpr Holiday kThanksgiving{HolidayId::Thanksgiving, DateRule::NthWeekday, 11, 0, 0, 4, 5,
+                                AloneYear::NotYetPassed};
+constexpr Holiday kPresidentsDay{HolidayId::PresidentsDay, DateRule::NthWeekday, 2, 0, 0, 3, 2,
+                                 AloneYear::NotYetPassed};
 
 struct HolidayName {
     std::string_view name;
@@ -139,7 +157,7 @@ const Holiday* FindHoliday(std::string_view name) {
         return nullptr;
     for (std::size_t i = kNamesByLength.first[name.size()];
          i < kNamesByLength.first[name.size() + 1]; ++i) {
-        if (phrase::SameNoCase(name, kNamesByLength.names[i].name)) {
+        if (SameNoCase(name, kNamesByLength.names[i].name)) {
             return kNamesByLength.names[i].holiday;
         }
     }
@@ -163,9 +181,9 @@ constexpr int kLastMondayCounts[] = {6, 5, 4, 3};
 
 }  // namespace
 
-void CNaturalDateTime::GetEasterDate(int nYear, WORD& wMonth, WORD& wDay) const {
+void grammar::EasterSunday(int year, int& month, int& day) {
     // Gauss's rule with the constant 24 for every year and a century correction of the other.
-    const unsigned y = static_cast<WORD>(nYear);
+    const unsigned y = static_cast<WORD>(year);
     unsigned c = 0;
     if (y < 1700) {
         c = 4;
@@ -185,157 +203,186 @@ void CNaturalDateTime::GetEasterDate(int nYear, WORD& wMonth, WORD& wDay) const 
     const unsigned a = y % 19;
     const unsigned d = (19 * a + 24) % 30;
     const unsigned e = (c + 2 * (y % 4) + 4 * (y % 7) + 6 * d + 5) % 7;
-    const unsigned day = 22 + d + e;
-    if (day >= 32) {
-        wMonth = 4;
-        wDay = static_cast<WORD>(day - 31);
+    const unsigned sum = 22 + d + e;
+    if (sum >= 32) {
+        month = 4;
+        day = static_cast<int>(sum - 31);
     } else {
-        wMonth = 3;
-        wDay = static_cast<WORD>(day);
+        month = 3;
+        day = static_cast<int>(sum);
     }
+}
+
+void CNaturalDateTime::GetEasterDate(int nYear, WORD& wMonth, WORD& wDay) const {
+    int month = 0;
+    int day = 0;
+    EasterSunday(nYear, month, day);
+    wMonth = static_cast<WORD>(month);
+    wDay = static_cast<WORD>(day);
 }
 
 BOOL CNaturalDateTime::GetHolidayDate(CNaturalDateTime& target, LPCTSTR lpszName, int nYear) const {
-    return GetHolidayDate(static_cast<COleDateTime&>(target),
-                          std::string_view(lpszName ? lpszName : ""), nYear,
-                          COleDateTime::GetCurrentTime());
+    return HolidayDate(static_cast<COleDateTime&>(target),
+                       std::string_view(lpszName ? lpszName : ""), nYear,
+                       COleDateTime::GetCurrentTime())
+               ? TRUE
+               : FALSE;
 }
 
-BOOL CNaturalDateTime::GetHolidayDate(COleDateTime& target, std::string_view name, int nYear,
-                                      const COleDateTime& now) const {
-    if (nYear < 100 || nYear > 9999)
-        return FALSE;
+namespace {
+
+COleDateTime EasterMidnight(int year) {
+    int month = 0;
+    int day = 0;
+    EasterSunday(year, month, day);
+    return MidnightOf(year, month, day);
+}
+
+}  // namespace
+
+bool grammar::HolidayDate(COleDateTime& target, std::string_view name, int year,
+                          const COleDateTime& now, HolidayId* found) {
+    if (year < 100 || year > 9999)
+        return false;
     target = now;
     const Holiday* holiday = FindHoliday(name);
     if (!holiday)
-        return FALSE;
+        return false;
+    if (found)
+        *found = holiday->id;
 
     switch (holiday->rule) {
         case DateRule::FixedDay:
-            target = MidnightOf(nYear, holiday->month, holiday->day);
-            return TRUE;
-        case DateRule::FromEaster: {
-            WORD month = 0, day = 0;
-            GetEasterDate(nYear, month, day);
-            target = ShiftDays(MidnightOf(nYear, month, day), holiday->offset);
-            return TRUE;
-        }
+            target = MidnightOf(year, holiday->month, holiday->day);
+            return true;
+        case DateRule::FromEaster:
+            target = ShiftDays(EasterMidnight(year), holiday->offset);
+            return true;
         case DateRule::LastMonday:
-            target.SetStatus(invalid);
+            target.SetStatus(COleDateTime::invalid);
             for (int n : kLastMondayCounts) {
-                const auto day =
-                    grammar::NthWeekdayOfMonth(n, holiday->weekday, holiday->month, nYear);
+                const auto day = NthWeekdayOfMonth(n, holiday->weekday, holiday->month, year);
                 if (day) {
-                    target = MidnightOf(nYear, holiday->month, *day);
+                    target = MidnightOf(year, holiday->month, *day);
                     break;
                 }
             }
-            return target.GetStatus() == valid ? TRUE : FALSE;
+            return target.GetStatus() == COleDateTime::valid;
         case DateRule::NthWeekday: {
-            const auto day =
-                grammar::NthWeekdayOfMonth(holiday->n, holiday->weekday, holiday->month, nYear);
+            const auto day = NthWeekdayOfMonth(holiday->n, holiday->weekday, holiday->month, year);
             if (day)
-                target = MidnightOf(nYear, holiday->month, *day);
-            return target.GetStatus() == valid ? TRUE : FALSE;
+                target = MidnightOf(year, holiday->month, *day);
+            return target.GetStatus() == COleDateTime::valid;
         }
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CNaturalDateTime::ParseHolidayName(const CString& strText, const COleDateTime& now,
-                                        COleDateTime& out) {
-    const Holiday* holiday = FindHoliday(strText.View());
+bool grammar::ParseHolidayName(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const Holiday* holiday = FindHoliday(phrase.Text());
     if (!holiday)
-        return FALSE;
-    const int year = now.GetYear();
+        return false;
+    const auto& today = ctx.Today();
+    if (!today)
+        return false;
+    const COleDateTime& now = ctx.Now();
+    const int year = today->year;
+    const auto detail = static_cast<std::uint8_t>(holiday->id);
 
     switch (holiday->rule) {
         case DateRule::FixedDay: {
             const int first = holiday->alone == AloneYear::Next ? year + 1 : year;
             COleDateTime date = MidnightOf(first, holiday->month, holiday->day);
-            if (holiday->alone == AloneYear::NotYetPassed && grammar::HasPassed(date, now)) {
+            if (holiday->alone == AloneYear::NotYetPassed && HasPassed(date, now))
                 date = MidnightOf(year + 1, holiday->month, holiday->day);
-            }
             out = date;
-            return TRUE;
+            ctx.SetRule(Rule::Holiday, detail);
+            return true;
         }
         case DateRule::FromEaster: {
             // Good Friday and Ash Wednesday move on with Easter Sunday, not on their own day.
-            WORD month = 0, day = 0;
-            GetEasterDate(year, month, day);
-            COleDateTime easter = MidnightOf(year, month, day);
-            if (grammar::HasPassed(easter, now)) {
-                GetEasterDate(year + 1, month, day);
-                easter = MidnightOf(year + 1, month, day);
-            }
+            COleDateTime easter = EasterMidnight(year);
+            if (HasPassed(easter, now))
+                easter = EasterMidnight(year + 1);
             out = ShiftDays(easter, holiday->offset);
-            return TRUE;
+            ctx.SetRule(Rule::Holiday, detail);
+            return true;
         }
         case DateRule::LastMonday:
             // Each attempt chooses its own year, so a passed fifth Monday may give way to next
             // year's fourth.
             for (int n : kLastMondayCounts) {
                 const COleDateTime date =
-                    GetUpcomingNthWeekday(n, holiday->weekday, holiday->month, now);
-                if (date.GetStatus() == valid) {
+                    UpcomingNthWeekday(n, holiday->weekday, holiday->month, now);
+                if (date.GetStatus() == COleDateTime::valid) {
                     out = date;
-                    return TRUE;
+                    ctx.SetRule(Rule::Holiday, detail);
+                    return true;
                 }
             }
-            return FALSE;
+            return false;
         case DateRule::NthWeekday: {
             const COleDateTime date =
-                GetUpcomingNthWeekday(holiday->n, holiday->weekday, holiday->month, now);
-            if (date.GetStatus() != valid)
-                return FALSE;
+                UpcomingNthWeekday(holiday->n, holiday->weekday, holiday->month, now);
+            if (date.GetStatus() != COleDateTime::valid)
+                return false;
             out = date;
-            return TRUE;
+            ctx.SetRule(Rule::Holiday, detail);
+            return true;
         }
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CNaturalDateTime::ParseHolidayWithDirection(const CString& strText, const COleDateTime& now,
-                                                 COleDateTime& out) {
-    const std::string_view text = strText.View();
+bool grammar::ParseHolidayWithDirection(ParseContext& ctx, const Phrase& phrase,
+                                        COleDateTime& out) {
+    const std::string_view text = phrase.Text();
     const Direction* direction = nullptr;
     for (const Direction& d : kDirections) {
-        if (phrase::StartsWith(text, d.prefix)) {
+        if (StartsWithNoCase(text, d.prefix)) {
             direction = &d;
             break;
         }
     }
     if (!direction)
-        return FALSE;
+        return false;
     const std::string_view name =
-        phrase::Trim(text.substr(std::min<std::size_t>(direction->dropped, text.size())));
+        TrimWhiteSpace(text.substr(std::min<std::size_t>(direction->dropped, text.size())));
 
+    const COleDateTime& now = ctx.Now();
     const int year = now.GetYear();
     COleDateTime date;
-    if (!GetHolidayDate(date, name, year, now))
-        return FALSE;
+    HolidayId id{};
+    if (!HolidayDate(date, name, year, now, &id))
+        return false;
     // Forwards, a holiday that has passed (today's included) gives way to next year's;
     // backwards, one that is still to come gives way to last year's, so that on Christmas Day
     // "last christmas" is today.
-    if (direction->forward && grammar::HasPassed(date, now)) {
-        GetHolidayDate(date, name, year + 1, now);
-    } else if (!direction->forward && !grammar::HasPassed(date, now)) {
-        GetHolidayDate(date, name, year - 1, now);
+    if (direction->forward && HasPassed(date, now)) {
+        HolidayDate(date, name, year + 1, now);
+    } else if (!direction->forward && !HasPassed(date, now)) {
+        HolidayDate(date, name, year - 1, now);
     }
     out = date;
-    return TRUE;
+    ctx.SetRule(Rule::HolidayNextOrLast, static_cast<std::uint8_t>(id));
+    return true;
 }
 
-BOOL CNaturalDateTime::ParseHolidayInYear(const CString& strText, const COleDateTime& now,
-                                          COleDateTime& out) {
-    const std::string_view text = strText.View();
-    if (!phrase::LastWordIsNumeric(text))
-        return FALSE;
-    const phrase::Split last = phrase::AtLastBlank(text);
+bool grammar::ParseHolidayInYear(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
+    if (!LastWordIsNumeric(text))
+        return false;
+    const BlankSplit last = AtLastBlank(text);
+    const std::string_view name = TrimWhiteSpace(last.before);
+    const int year = TextToInt(last.after);
     COleDateTime date;
-    if (!GetHolidayDate(date, phrase::Trim(last.before), phrase::TextToInt(last.after), now)) {
-        return FALSE;
+    HolidayId id{};
+    if (!HolidayDate(date, name, year, ctx.Now(), &id)) {
+        if (FindHoliday(name))
+            ctx.Refuse();  // a holiday, in a year outside 100 to 9999
+        return false;
     }
     out = date;
-    return TRUE;
+    ctx.SetRule(Rule::HolidayInYear, static_cast<std::uint8_t>(id));
+    return true;
 }

@@ -9,11 +9,10 @@
 
 #include "core/NaturalDateTime.h"
 #include "core/grammar/CalendarDay.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/datetime/CivilDays.h"
 
-using vantrell::grammar::CalendarDay;
-using vantrell::grammar::DayOf;
-using vantrell::grammar::InvalidDate;
-using vantrell::grammar::MidnightOf;
+using namespace vantrell::grammar;
 
 namespace {
 
@@ -30,6 +29,10 @@ constexpr std::int64_t MonthsWithDayPerCycle(int day) {
     if (day == 30)
         return 4400;
     return 2800;
+}
+
+int DaysIn(int month, std::int64_t year) {
+    return static_cast<int>(vantrell::LastDayOfMonth(year, static_cast<unsigned>(month)));
 }
 
 }  // namespace
@@ -57,6 +60,15 @@ int CNaturalDateTime::DaysInMonth(int nMonth, int nYear) const {
 }
 
 COleDateTime CNaturalDateTime::AddMonths(std::int64_t nMonths, const COleDateTime& from) const {
+    return vantrell::grammar::AddMonths(nMonths, from);
+}
+
+COleDateTime CNaturalDateTime::SubtractMonths(std::int64_t nMonths,
+                                              const COleDateTime& from) const {
+    return vantrell::grammar::SubtractMonths(nMonths, from);
+}
+
+COleDateTime vantrell::grammar::AddMonths(std::int64_t nMonths, const COleDateTime& from) {
     const std::optional<CalendarDay> start = DayOf(from);
     if (!start)
         return InvalidDate();
@@ -76,7 +88,7 @@ COleDateTime CNaturalDateTime::AddMonths(std::int64_t nMonths, const COleDateTim
             m = 1;
             ++y;
         }
-        const int length = DaysInMonth(m, static_cast<int>(y));
+        const int length = DaysIn(m, y);
         if (d > length) {
             d -= length;
             if (++m > 12) {
@@ -89,8 +101,7 @@ COleDateTime CNaturalDateTime::AddMonths(std::int64_t nMonths, const COleDateTim
     return MidnightOf(index / 12, static_cast<int>(index % 12) + 1, d);
 }
 
-COleDateTime CNaturalDateTime::SubtractMonths(std::int64_t nMonths,
-                                              const COleDateTime& from) const {
+COleDateTime vantrell::grammar::SubtractMonths(std::int64_t nMonths, const COleDateTime& from) {
     const std::optional<CalendarDay> start = DayOf(from);
     if (!start)
         return InvalidDate();
@@ -109,7 +120,7 @@ COleDateTime CNaturalDateTime::SubtractMonths(std::int64_t nMonths,
             m = 12;
             --y;
         }
-        if (d > DaysInMonth(m, static_cast<int>(y))) {
+        if (d > DaysIn(m, y)) {
             if (--m < 1) {
                 m = 12;
                 --y;
@@ -123,7 +134,7 @@ COleDateTime CNaturalDateTime::SubtractMonths(std::int64_t nMonths,
             return 7;
         if (d == 30)
             return 11;
-        return DaysInMonth(2, static_cast<int>(year)) == 29 ? 12 : 11;
+        return DaysIn(2, year) == 29 ? 12 : 11;
     };
 
     // Down to January of the year (January always has the day), then whole years, each of

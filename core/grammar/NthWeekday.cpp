@@ -6,12 +6,13 @@
 
 #include "core/NaturalDateTime.h"
 #include "core/grammar/CalendarDay.h"
+#include "core/grammar/DateFamilies.h"
 #include "core/grammar/NthWeekdaySearch.h"
-#include "core/grammar/PhraseText.h"
+#include "platform/text/AsciiText.h"
 
 using namespace vantrell;
-using vantrell::grammar::InvalidDate;
-using vantrell::grammar::MidnightOf;
+using namespace vantrell::grammar;
+using core::Rule;
 
 namespace {
 
@@ -48,45 +49,44 @@ constexpr std::string_view kWeekdayIn[] = {
     "THURSDAY IN ", "FRIDAY IN ", "SATURDAY IN ",
 };
 
+}  // namespace
+
 // EqualNoCase against each name: the names carry no trailing white space, so the text is
 // trimmed once and compared whole.
-int MonthFromNameView(std::string_view name) {
-    const std::string_view trimmed = phrase::TrimRight(name);
+int grammar::MonthFromName(std::string_view name) {
+    const std::string_view trimmed = TrimRightWhiteSpace(name);
     for (const MonthName& m : kMonthNames) {
-        if (phrase::SameNoCase(trimmed, m.name))
+        if (SameNoCase(trimmed, m.name))
             return m.month;
     }
     return 0;
 }
 
-}  // namespace
-
 int CNaturalDateTime::MonthFromName(LPCTSTR lpszName) const {
-    return MonthFromNameView(lpszName ? lpszName : "");
+    return grammar::MonthFromName(lpszName ? lpszName : "");
 }
 
 COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nMonth) const {
-    return GetUpcomingNthWeekday(n, nWeekday, nMonth, COleDateTime::GetCurrentTime());
+    return UpcomingNthWeekday(n, nWeekday, nMonth, COleDateTime::GetCurrentTime());
 }
 
-COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nMonth,
-                                                     const COleDateTime& now) const {
+COleDateTime grammar::UpcomingNthWeekday(int n, int weekday, int month, const COleDateTime& now) {
     const int year = now.GetYear();
-    std::optional<int> day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, year);
+    std::optional<int> day = NthWeekdayOfMonth(n, weekday, month, year);
     if (!day)
         return InvalidDate();
-    COleDateTime found = MidnightOf(year, nMonth, *day);
-    if (grammar::HasPassed(found, now)) {
-        day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, year + 1);
+    COleDateTime found = MidnightOf(year, month, *day);
+    if (HasPassed(found, now)) {
+        day = NthWeekdayOfMonth(n, weekday, month, year + 1);
         if (!day)
             return InvalidDate();
-        found = MidnightOf(year + 1, nMonth, *day);
+        found = MidnightOf(year + 1, month, *day);
     }
     return found;
 }
 
 BOOL CNaturalDateTime::SetToNthWeekday(int n, int nWeekday, int nMonth, int nYear) {
-    const std::optional<int> day = grammar::NthWeekdayOfMonth(n, nWeekday, nMonth, nYear);
+    const std::optional<int> day = NthWeekdayOfMonth(n, nWeekday, nMonth, nYear);
     if (day) {
         const COleDateTime found = MidnightOf(nYear, nMonth, *day);
         if (found.GetStatus() == valid)
@@ -95,39 +95,41 @@ BOOL CNaturalDateTime::SetToNthWeekday(int n, int nWeekday, int nMonth, int nYea
     return TRUE;
 }
 
-BOOL CNaturalDateTime::ParseNthWeekdayInMonth(const CString& strText, const COleDateTime& now,
-                                              COleDateTime& out) {
-    const std::string_view text = strText.View();
-    const phrase::Split first = phrase::AtFirstBlank(text);
+bool grammar::ParseNthWeekdayInMonth(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
+    const BlankSplit first = AtFirstBlank(text);
     // No form of n is longer than six letters ("SECOND", "FOURTH").
     if (!first.hasBlank || first.before.size() > 6)
-        return FALSE;
+        return false;
 
     int n = 0;
     for (const OrdinalWord& o : kOrdinals) {
-        if (phrase::SameNoCase(first.before, o.word)) {
+        if (SameNoCase(first.before, o.word)) {
             n = o.n;
             break;
         }
     }
     if (n == 0)
-        return FALSE;
+        return false;
     int weekday = 0;
     for (int w = 1; w <= 7 && weekday == 0; ++w) {
-        if (phrase::StartsWith(first.after, kWeekdayIn[w - 1]))
+        if (StartsWithNoCase(first.after, kWeekdayIn[w - 1]))
             weekday = w;
     }
     if (weekday == 0)
-        return FALSE;
+        return false;
 
     // Only the last word names the month; what stands between is not read.
-    const phrase::Split last = phrase::AtLastBlank(text);
-    const int month = MonthFromNameView(phrase::Trim(last.after));
+    const BlankSplit last = AtLastBlank(text);
+    const int month = MonthFromName(TrimWhiteSpace(last.after));
     if (month == 0)
-        return FALSE;
-    const COleDateTime found = GetUpcomingNthWeekday(n, weekday, month, now);
-    if (found.GetStatus() != valid)
-        return FALSE;
+        return false;
+    const COleDateTime found = UpcomingNthWeekday(n, weekday, month, ctx.Now());
+    if (found.GetStatus() != COleDateTime::valid) {
+        ctx.Refuse();  // the month examined has no such day
+        return false;
+    }
     out = found;
-    return TRUE;
+    ctx.SetRule(Rule::NthWeekdayOfMonth);
+    return true;
 }

@@ -9,10 +9,13 @@
 
 #include "core/NaturalDateTime.h"
 #include "core/grammar/CalendarDay.h"
-#include "core/grammar/PhraseText.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/text/AsciiText.h"
 
 using namespace vantrell;
-using vantrell::grammar::ShiftDays;
+using namespace vantrell::grammar;
+using core::Keyword;
+using core::Rule;
 
 namespace {
 
@@ -102,65 +105,62 @@ namespace {
 // turn around for a negative count; month steps are never taken backwards, so a count of
 // nothing or below gives today at midnight. The count is 64-bit so that seven or twelve times
 // any typed count stays exact.
-COleDateTime Offset(const CNaturalDateTime& calendar, const COleDateTime& now, Unit unit, int sign,
-                    std::int64_t count) {
+COleDateTime Offset(const COleDateTime& now, Unit unit, int sign, std::int64_t count) {
     switch (unit) {
         case Unit::Day:
             return ShiftDays(now, sign * count);
         case Unit::Week:
             return ShiftDays(now, sign * 7 * count);
         case Unit::Month:
-            return sign > 0 ? calendar.AddMonths(count, now) : calendar.SubtractMonths(count, now);
+            return sign > 0 ? AddMonths(count, now) : SubtractMonths(count, now);
         case Unit::Year:
-            return sign > 0 ? calendar.AddMonths(12 * count, now)
-                            : calendar.SubtractMonths(12 * count, now);
+            return sign > 0 ? AddMonths(12 * count, now) : SubtractMonths(12 * count, now);
     }
-    return grammar::InvalidDate();
+    return InvalidDate();
 }
 
 }  // namespace
 
-BOOL CNaturalDateTime::ParseOffsetFromToday(const CString& strText, const COleDateTime& now,
-                                            COleDateTime& out) {
-    const std::string_view text = strText.View();
+bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
     // Every phrase of the family ends in AGO or in FROM NOW, and only the tests of that
     // direction can match.
-    const bool ago = phrase::EndsWith(text, "AGO");
-    if (!ago && !phrase::EndsWith(text, "NOW"))
-        return FALSE;
+    const bool ago = EndsWithNoCase(text, "AGO");
+    if (!ago && !EndsWithNoCase(text, "NOW"))
+        return false;
 
     for (const OffsetTest& test : kOffsetTests) {
         if ((test.sign < 0) != ago)
             continue;
         bool matched = false;
         for (std::string_view literal : test.literals) {
-            matched = test.wholeText ? phrase::SameNoCase(text, literal)
-                                     : phrase::EndsWith(text, literal);
+            matched = test.wholeText ? SameNoCase(text, literal) : EndsWithNoCase(text, literal);
             if (matched)
                 break;
         }
         if (!matched)
             continue;
-        if (test.needsNumber && !phrase::FirstWordIsNumeric(text))
+        if (test.needsNumber && !FirstWordIsNumeric(text))
             continue;
 
-        const int count = test.wholeText ? 1 : phrase::CountWord(text);
-        out = Offset(*this, now, test.unit, test.sign, count);
-        return TRUE;
+        const int count = test.wholeText ? 1 : CountWord(text);
+        out = Offset(ctx.Now(), test.unit, test.sign, count);
+        ctx.SetRule(test.wholeText ? Rule::OneUnitOffsetFromToday : Rule::CountedOffsetFromToday);
+        return true;
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CNaturalDateTime::ParseTrailingUnit(const CString& strText, const COleDateTime& now,
-                                         COleDateTime& out) {
-    std::string_view text = strText.View();
+bool grammar::ParseTrailingUnit(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    std::string_view text = phrase.Text();
     for (const TrailingUnit& t : kTrailingUnits) {
         if (!EndsExactly(text, t.suffix))
             continue;
         if (text.substr(0, 3) == "IN ")
             text.remove_prefix(3);
-        out = Offset(*this, now, t.unit, +1, phrase::CountWord(text));
-        return TRUE;
+        out = Offset(ctx.Now(), t.unit, +1, CountWord(text));
+        ctx.SetRule(Rule::TrailingUnit);
+        return true;
     }
-    return FALSE;
+    return false;
 }

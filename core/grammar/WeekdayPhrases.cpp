@@ -7,11 +7,13 @@
 
 #include "core/NaturalDateTime.h"
 #include "core/grammar/CalendarDay.h"
-#include "core/grammar/PhraseText.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/datetime/CivilDays.h"
+#include "platform/text/AsciiText.h"
 
 using namespace vantrell;
-using vantrell::grammar::DayOf;
-using vantrell::grammar::ShiftDays;
+using namespace vantrell::grammar;
+using core::Rule;
 
 namespace {
 
@@ -42,14 +44,14 @@ constexpr std::int64_t kWindowDays = 200;
 // 1..7 for a weekday name, 0 otherwise.
 int WeekdayFromName(std::string_view name) {
     for (int w = 1; w <= 7; ++w) {
-        if (phrase::SameNoCase(name, kWeekdayNames[w - 1]))
+        if (SameNoCase(name, kWeekdayNames[w - 1]))
             return w;
     }
     return 0;
 }
 
 int FloorMod7(int value) {
-    return ((value % 7) + 7) % 7;
+    return static_cast<int>(FloorMod(value, 7));
 }
 
 // The n-th day with weekday W counting from `first` in steps of `direction` days (first
@@ -78,78 +80,85 @@ BOOL CountWeekdays(int n, int weekday, const COleDateTime& first, int direction,
 }  // namespace
 
 BOOL CNaturalDateTime::NthWeekdayBefore(int n, int nWeekday, COleDateTime& result) const {
-    return NthWeekdayBefore(n, nWeekday, COleDateTime::GetCurrentTime(), result);
+    return grammar::NthWeekdayBefore(n, nWeekday, COleDateTime::GetCurrentTime(), result) ? TRUE
+                                                                                          : FALSE;
 }
 
 BOOL CNaturalDateTime::NthWeekdayAfter(int n, int nWeekday, COleDateTime& result) const {
-    return NthWeekdayAfter(n, nWeekday, COleDateTime::GetCurrentTime(), result);
+    return grammar::NthWeekdayAfter(n, nWeekday, COleDateTime::GetCurrentTime(), result) ? TRUE
+                                                                                         : FALSE;
 }
 
-BOOL CNaturalDateTime::NthWeekdayBefore(int n, int nWeekday, const COleDateTime& now,
-                                        COleDateTime& result) const {
-    return CountWeekdays(n, nWeekday, ShiftDays(now, -1), -1, result);
+bool grammar::NthWeekdayBefore(int n, int weekday, const COleDateTime& now, COleDateTime& result) {
+    return CountWeekdays(n, weekday, ShiftDays(now, -1), -1, result);
 }
 
-BOOL CNaturalDateTime::NthWeekdayAfter(int n, int nWeekday, const COleDateTime& now,
-                                       COleDateTime& result) const {
-    return CountWeekdays(n, nWeekday, ShiftDays(now, 1), 1, result);
+bool grammar::NthWeekdayAfter(int n, int weekday, const COleDateTime& now, COleDateTime& result) {
+    return CountWeekdays(n, weekday, ShiftDays(now, 1), 1, result);
 }
 
-BOOL CNaturalDateTime::ParseFixedWeekday(const CString& strText, const COleDateTime& now,
-                                         COleDateTime& out) {
+bool grammar::ParseFixedWeekday(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     // The phrases are a direction word (or none) and a weekday name, matched as whole texts.
-    std::string_view text = strText.View();
+    std::string_view text = phrase.Text();
     int direction = 1;
-    if (phrase::SameNoCase(text.substr(0, 5), "LAST ") ||
-        phrase::SameNoCase(text.substr(0, 5), "PAST ")) {
+    if (SameNoCase(text.substr(0, 5), "LAST ") || SameNoCase(text.substr(0, 5), "PAST ")) {
         direction = -1;
         text.remove_prefix(5);
-    } else if (phrase::SameNoCase(text.substr(0, 10), "THIS PAST ")) {
+    } else if (SameNoCase(text.substr(0, 10), "THIS PAST ")) {
         direction = -1;
         text.remove_prefix(10);
-    } else if (phrase::SameNoCase(text.substr(0, 5), "NEXT ")) {
+    } else if (SameNoCase(text.substr(0, 5), "NEXT ")) {
         text.remove_prefix(5);
     }
     const int weekday = WeekdayFromName(text);
     if (weekday == 0)
-        return FALSE;
+        return false;
 
-    const auto today = DayOf(now);
+    const auto& today = ctx.Today();
     if (!today)
-        return FALSE;
+        return false;
     // 1 to 7 days away: the same weekday is a whole week off.
     const int days = FloorMod7(direction * (weekday - today->weekday) - 1) + 1;
-    out = ShiftDays(now, direction * days);
-    return TRUE;
+    out = ShiftDays(ctx.Now(), direction * days);
+    ctx.SetRule(Rule::WeekdayWord);
+    return true;
 }
 
-BOOL CNaturalDateTime::ParseWeekdaysAgo(const CString& strText, const COleDateTime& now,
-                                        COleDateTime& out) {
-    const std::string_view text = strText.View();
+bool grammar::ParseWeekdaysAgo(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
     // Every suffix is a plural weekday name and " AGO".
-    if (!phrase::EndsWith(text, "DAYS AGO") || !phrase::FirstWordIsNumeric(text))
-        return FALSE;
+    if (!EndsWithNoCase(text, "DAYS AGO") || !FirstWordIsNumeric(text))
+        return false;
     for (int w = 1; w <= 7; ++w) {
-        if (!phrase::EndsWith(text, kCounted[w - 1].ago))
+        if (!EndsWithNoCase(text, kCounted[w - 1].ago))
             continue;
-        return NthWeekdayBefore(phrase::CountWord(text), w, now, out);
+        if (!NthWeekdayBefore(CountWord(text), w, ctx.Now(), out)) {
+            ctx.Refuse();  // a count beyond the window, or below 0
+            return false;
+        }
+        ctx.SetRule(Rule::WeekdayAgo);
+        return true;
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CNaturalDateTime::ParseWeekdaysAhead(const CString& strText, const COleDateTime& now,
-                                          COleDateTime& out) {
-    const std::string_view text = strText.View();
+bool grammar::ParseWeekdaysAhead(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    const std::string_view text = phrase.Text();
     // Every suffix is a plural weekday name and " FROM NOW" or " FROM TODAY".
-    if ((!phrase::EndsWith(text, "DAYS FROM NOW") && !phrase::EndsWith(text, "DAYS FROM TODAY")) ||
-        !phrase::FirstWordIsNumeric(text))
-        return FALSE;
+    if ((!EndsWithNoCase(text, "DAYS FROM NOW") && !EndsWithNoCase(text, "DAYS FROM TODAY")) ||
+        !FirstWordIsNumeric(text))
+        return false;
     for (int w = 1; w <= 7; ++w) {
-        if (!phrase::EndsWith(text, kCounted[w - 1].fromNow) &&
-            !phrase::EndsWith(text, kCounted[w - 1].fromToday)) {
+        if (!EndsWithNoCase(text, kCounted[w - 1].fromNow) &&
+            !EndsWithNoCase(text, kCounted[w - 1].fromToday)) {
             continue;
         }
-        return NthWeekdayAfter(phrase::CountWord(text), w, now, out);
+        if (!NthWeekdayAfter(CountWord(text), w, ctx.Now(), out)) {
+            ctx.Refuse();
+            return false;
+        }
+        ctx.SetRule(Rule::WeekdayAhead);
+        return true;
     }
-    return FALSE;
+    return false;
 }

@@ -17,15 +17,16 @@
 
 namespace vantrell {
 
-// What the text is read as: a calendar date (at midnight unless the phrase gives a time of
-// day), a clock time (on the zero date, 30 December 1899), or whichever the text is.
+// What the text is read as: a calendar date (at midnight, or at the reference time of day for
+// phrases that keep it, such as "tomorrow"), a clock time (on the zero date, 30 December 1899),
+// or whichever the text is.
 enum class Mode { Date, Time, Both };
 
 // Seed: the exact grammar, every answer fixed for ever. Extended: the Seed grammar first, then
 // the wider phrases people type ("in a week", "tomorrow at 3pm", "end of the month").
 enum class Grammar { Seed, Extended };
 
-// How a bare hour 1 to 11 ("at 5") is read.
+// How a bare hour 1 to 11 ("5") is read.
 enum class HourRule {
     Fixed,     // below 7 is afternoon
     Upcoming,  // an hour already passed today is afternoon
@@ -56,7 +57,9 @@ struct Options {
     Grammar grammar = Grammar::Extended;
     HourRule hour_rule = HourRule::Fixed;
     int morning_start = 7;  // 1 to 11, for HourRule::Custom
-    // The moment relative phrases count from; the system clock when empty.
+    // The moment relative phrases count from; the local time when empty. The clock is then read
+    // at most once per parse. A moment that does not exist (30 February) counts as no moment:
+    // relative phrases fail, absolute ones ("12/25/2002", "noon") still parse.
     std::optional<DateTime> now;
 };
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/datetime/COleDateTime.h"
+#include "platform/datetime/StandardDateParser.h"
 #include "platform/text/AsciiText.h"
 
 namespace {
@@ -142,10 +143,6 @@ int MonthOfName(std::string_view word) {
     return 0;
 }
 
-int CurrentYear() {
-    return COleDateTime::GetCurrentTime().GetYear();
-}
-
 struct Date {
     int year, month, day;
 };
@@ -155,7 +152,8 @@ struct Time {
 
 class Reader {
 public:
-    explicit Reader(const Tokens& tokens) : m_tokens(tokens) {}
+    Reader(const Tokens& tokens, vantrell::CurrentYearSource currentYear)
+        : m_tokens(tokens), m_currentYear(currentYear) {}
 
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
@@ -349,9 +347,16 @@ private:
         return Date{CurrentYear(), month, day};
     }
 
+    int CurrentYear() const { return m_currentYear.year(m_currentYear.context); }
+
     const Tokens& m_tokens;
+    vantrell::CurrentYearSource m_currentYear;
     std::size_t m_pos = 0;
 };
+
+int ClockYear(void*) {
+    return COleDateTime::GetCurrentTime().GetYear();
+}
 
 }  // namespace
 
@@ -360,12 +365,21 @@ BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) {
 }
 
 BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
-    m_status = invalid;
+    return vantrell::ParseStandardNotation(text, dwFlags, {ClockYear, nullptr}, *this) ==
+                   vantrell::NotationResult::Read
+               ? TRUE
+               : FALSE;
+}
+
+vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, DWORD dwFlags,
+                                                         CurrentYearSource currentYear,
+                                                         COleDateTime& out) {
+    out.m_status = COleDateTime::invalid;
     Tokens tokens;
     if (!Tokenize(text, tokens) || tokens.empty())
-        return FALSE;
+        return NotationResult::NoNotation;
 
-    Reader reader(tokens);
+    Reader reader(tokens, currentYear);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
     if (!reader.AtEnd()) {
@@ -373,22 +387,23 @@ BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
             reader.OptionalComma();
         time = reader.ReadTime();
         if (!time)
-            return FALSE;
+            return NotationResult::NoNotation;
     }
     if (!reader.AtEnd() || (!date && !time))
-        return FALSE;
+        return NotationResult::NoNotation;
 
     COleDateTime day;  // the zero date
     if (date && day.SetDate(date->year, date->month, date->day) != 0)
-        return FALSE;
+        return NotationResult::NoSuchMoment;
     COleDateTime clock;  // midnight
     if (time && clock.SetTime(time->hour, time->minute, time->second) != 0)
-        return FALSE;
+        return NotationResult::NoSuchMoment;
 
     const bool timeOnly = (dwFlags & VAR_TIMEVALUEONLY) != 0;
     const bool dateOnly = !timeOnly && (dwFlags & VAR_DATEVALUEONLY) != 0;
     const std::int64_t dayMs = timeOnly ? 0 : *day.ToLinearMs();
     const std::int64_t clockMs = dateOnly ? 0 : *clock.ToLinearMs();
-    *this = FromLinearMs(dayMs + clockMs);
-    return m_status == valid ? TRUE : FALSE;
+    out = COleDateTime::FromLinearMs(dayMs + clockMs);
+    return out.m_status == COleDateTime::valid ? NotationResult::Read
+                                               : NotationResult::NoSuchMoment;
 }

@@ -26,6 +26,82 @@ constexpr bool IsAsciiLetter(char ch) {
 constexpr char AsciiToUpper(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
 }
+constexpr bool IsAsciiLetterOrDigit(char ch) {
+    return IsAsciiLetter(ch) || IsAsciiDigit(ch);
+}
+
+// ---- Comparisons and conversions on views: nothing is copied -------------------------------
+
+constexpr std::string_view TrimRightWhiteSpace(std::string_view s) {
+    while (!s.empty() && IsAsciiWhiteSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+constexpr std::string_view TrimWhiteSpace(std::string_view s) {
+    while (!s.empty() && IsAsciiWhiteSpace(s.front()))
+        s.remove_prefix(1);
+    return TrimRightWhiteSpace(s);
+}
+
+// The same length and equal, ignoring ASCII case.
+constexpr bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiToUpper(a[i]) != AsciiToUpper(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Equal after trailing white space is removed from both, ignoring ASCII case.
+constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
+    return SameNoCase(TrimRightWhiteSpace(a), TrimRightWhiteSpace(b));
+}
+
+// The leading (trailing) part of the text as long as the literal equals it by EqualNoCase: a
+// literal that ends in a blank also matches a text that is the literal without it.
+constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+constexpr bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    const std::size_t n = suffix.size() < text.size() ? suffix.size() : text.size();
+    return EqualNoCase(text.substr(text.size() - n), suffix);
+}
+
+// Not empty, and digits and minus signs only.
+constexpr bool IsNumericText(std::string_view s) {
+    if (s.empty())
+        return false;
+    for (const char ch : s) {
+        if (!(IsAsciiDigit(ch) || ch == '-'))
+            return false;
+    }
+    return true;
+}
+
+// Leading white space, an optional sign, then the digits up to the first non-digit; 0 when
+// there are none. Saturates at the limits of int instead of overflowing.
+constexpr int TextToInt(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && IsAsciiWhiteSpace(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
+    long long value = 0;
+    for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
+        value = value * 10 + (s[i] - '0');
+        if (value >= limit) {
+            value = limit;
+            break;
+        }
+    }
+    return static_cast<int>(negative ? -value : value);
+}
 
 namespace detail {
 

@@ -24,13 +24,11 @@ headers=$(cd "$prefix/include" && find . -type f -not -path ./vantrell/qt/Natura
 [ -f "$prefix/share/doc/vantrell/LICENSE" ] || fail "no licence installed"
 
 expect="Wednesday 2002-12-25"
-# TODO: compare whole answers once the reference moment of the options reaches the parser;
-# until then the year is the current one.
-same() { [ "${1#* *-}" = "${2#* *-}" ]; }
+
 check_run() {  # program, what
     local out
     out=$("$1") || fail "$2: the program failed"
-    same "$out" "$expect" || fail "$2: '$out', expected '$expect'"
+    [ "$out" = "$expect" ] || fail "$2: '$out', expected '$expect'"
     echo "ok: $2"
 }
 
@@ -80,7 +78,7 @@ if [ -n "$python" ]; then
     out=$(cd "$work" && PYTHONPATH=$(dirname "$module") "$python" -c '
 import datetime, vantrell
 print(vantrell.parse("christmas", now=datetime.datetime(2002, 12, 18, 10), mode="date").strftime("%A %Y-%m-%d"))')
-    same "$out" "$expect" || fail "python: '$out', expected '$expect'"
+    [ "$out" = "$expect" ] || fail "python: '$out', expected '$expect'"
     echo "ok: python3 -c 'import vantrell' from $(dirname "${module#$prefix/}")"
 fi
 

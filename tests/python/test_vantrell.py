@@ -9,12 +9,8 @@ import vantrell
 # Wednesday 18 December 2002, 10:00.
 NOW = datetime.datetime(2002, 12, 18, 10, 0, 0)
 
-# TODO: remove once the reference moment of the options reaches the parser.
-needs_moment = unittest.skip("the reference moment does not reach the parser yet")
-
 
 class Answers(unittest.TestCase):
-    @needs_moment
     def test_types_follow_the_mode_and_the_value(self):
         cases = [
             ("christmas", "date", datetime.datetime(2002, 12, 25)),
@@ -34,14 +30,12 @@ class Answers(unittest.TestCase):
                 self.assertEqual(answer, expected)
                 self.assertIs(type(answer), type(expected))
 
-    @needs_moment
     def test_explain_pairs_the_value_with_its_rule(self):
-        value, rule = vantrell.parse("christmas", now=NOW, mode="date", explain=True)
-        self.assertEqual(value, datetime.datetime(2002, 12, 25))
-        self.assertTrue(rule is None or isinstance(rule, str))
+        self.assertEqual(vantrell.parse("3 days after christmas", now=NOW, explain=True),
+                         (datetime.datetime(2002, 12, 28), "anchored offset > holiday: christmas"))
+        self.assertEqual(vantrell.parse("799", mode="time", explain=True), (None, "clock number"))
         self.assertEqual(vantrell.parse("blah", now=NOW, explain=True), (None, None))
 
-    @needs_moment
     def test_text_is_taken_whole(self):
         self.assertIsNone(vantrell.parse("christmas\0junk", now=NOW))
         self.assertIsNone(vantrell.parse("caf\u00e9", now=NOW))
@@ -55,12 +49,10 @@ class Answers(unittest.TestCase):
 
 
 class ReferenceMoment(unittest.TestCase):
-    @needs_moment
     def test_a_date_means_its_midnight(self):
         self.assertEqual(vantrell.parse("tomorrow", now=datetime.date(2002, 12, 18), mode="date"),
                          datetime.datetime(2002, 12, 19, 0, 0))
 
-    @needs_moment
     def test_an_aware_moment_is_read_in_the_local_zone(self):
         aware = datetime.datetime(2002, 12, 18, 23, 30, tzinfo=datetime.timezone.utc)
         local = aware.astimezone().replace(tzinfo=None)
@@ -90,7 +82,8 @@ class Options(unittest.TestCase):
 
     def test_bad_options_are_refused(self):
         for kwargs in [{"mode": "dates"}, {"grammar": "loose"}, {"hour_rule": "late"},
-                       {"hour_rule": 4}, {"hour_rule": -1}]:
+                       {"hour_rule": 4}, {"hour_rule": -1}, {"morning_start": 0},
+                       {"morning_start": 12}]:
             with self.subTest(**kwargs):
                 with self.assertRaises(ValueError):
                     vantrell.parse("today", **kwargs)
@@ -111,7 +104,6 @@ class ParseMany(unittest.TestCase):
             vantrell.parse_many(self.PHRASES, now=NOW, explain=True),
             [vantrell.parse(p, now=NOW, explain=True) for p in self.PHRASES])
 
-    @needs_moment
     def test_takes_any_iterable_across_batches(self):
         # More phrases than one batch holds, from a generator: every answer in its place.
         count = 10007
@@ -136,7 +128,6 @@ class ParseMany(unittest.TestCase):
         with self.assertRaisesRegex(RuntimeError, "source failed"):
             vantrell.parse_many(failing())
 
-    @needs_moment
     def test_threads_keep_their_own_moment(self):
         # parse_many runs without the interpreter lock: threads overlap, each with its moment.
         results = {}

@@ -33,8 +33,7 @@ struct Case {
     DateTime value;  // for Valid only
 };
 
-// TODO: enable with the explicit reference moment of the parse context.
-TEST(PublicApi, DISABLED_ReadsPhrasesAtTheGivenMoment) {
+TEST(PublicApi, ReadsPhrasesAtTheGivenMoment) {
     const Case cases[] = {
         {"christmas", Mode::Date, ParseStatus::Valid, {2002, 12, 25, 0, 0, 0}},
         {"christmas", Mode::Both, ParseStatus::Valid, {2002, 12, 25, 0, 0, 0}},
@@ -62,8 +61,7 @@ TEST(PublicApi, DISABLED_ReadsPhrasesAtTheGivenMoment) {
     }
 }
 
-// TODO: enable with the explicit reference moment of the parse context.
-TEST(PublicApi, DISABLED_ReferenceMomentIsPerCallAndThreadsDoNotShareIt) {
+TEST(PublicApi, ReferenceMomentIsPerCallAndThreadsDoNotShareIt) {
     // Each thread counts from its own moment; any leak of one call's moment into another's
     // shows as a wrong day.
     constexpr int kThreads = 8;
@@ -84,6 +82,37 @@ TEST(PublicApi, DISABLED_ReferenceMomentIsPerCallAndThreadsDoNotShareIt) {
         thread.join();
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(wrong[t], 0) << "thread " << t;
+}
+
+TEST(PublicApi, NamesTheRulesThatReadTheText) {
+    struct RuleCase {
+        std::string_view text;
+        ParseStatus status;
+        std::string_view rule;
+    };
+    const RuleCase cases[] = {
+        {"christmas", ParseStatus::Valid, "holiday: christmas"},
+        {"3 days after christmas", ParseStatus::Valid, "anchored offset > holiday: christmas"},
+        {"12/25/2002", ParseStatus::Valid, "standard notation"},
+        {"799", ParseStatus::Invalid, "clock number"},  // read, so the rule is known
+        {"february 30", ParseStatus::Unrecognized, ""},
+        {"blah", ParseStatus::Unrecognized, ""},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        const vantrell::Result r = vantrell::parse(c.text, At(kReference));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.rule, c.rule);
+    }
+}
+
+TEST(PublicApi, AMomentThatDoesNotExistCountsAsNone) {
+    const Options options = At(DateTime{2003, 2, 30, 10, 0, 0});
+    EXPECT_FALSE(vantrell::parse("tomorrow", options));
+    EXPECT_FALSE(vantrell::parse("christmas", options));
+    const vantrell::Result absolute = vantrell::parse("12/25/2002", options);
+    ASSERT_TRUE(absolute);
+    EXPECT_EQ(absolute.value, (DateTime{2002, 12, 25, 0, 0, 0}));
 }
 
 TEST(PublicApi, HourRuleAndMorningStartReachTheTimeGrammar) {
@@ -113,8 +142,7 @@ TEST(PublicApi, TextIsTakenWhole) {
     const std::string padded = std::string(5000, ' ') + "christmas" + std::string(5000, '\t');
     const vantrell::Result r = vantrell::parse(padded, At(kReference, Mode::Date));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r.value.month, 12);
-    EXPECT_EQ(r.value.day, 25);
+    EXPECT_EQ(r.value, (DateTime{2002, 12, 25, 0, 0, 0}));
 }
 
 TEST(PublicApi, HasDateTellsAClockTimeFromADate) {

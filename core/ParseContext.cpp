@@ -1,0 +1,54 @@
+#include "core/ParseContext.h"
+
+#include "core/ExtendedGrammar.h"
+
+namespace vantrell::core {
+namespace {
+
+int HourRuleOrDefault(int rule) {
+    return rule >= 0 && rule <= 3 ? rule : ParseContext::kDefaultHourRule;
+}
+
+int MorningStartOrDefault(int hour) {
+    return hour >= 1 && hour <= 11 ? hour : ParseContext::kDefaultMorningStart;
+}
+
+}  // namespace
+
+ParseContext::ParseContext(int hourRule, int morningStart, Grammar grammar)
+    : m_grammar(grammar),
+      m_hourRule(HourRuleOrDefault(hourRule)),
+      m_morningStart(MorningStartOrDefault(morningStart)) {}
+
+ParseContext::ParseContext(const COleDateTime& now, int hourRule, int morningStart, Grammar grammar)
+    : m_now(now),
+      m_nowKnown(true),
+      m_grammar(grammar),
+      m_hourRule(HourRuleOrDefault(hourRule)),
+      m_morningStart(MorningStartOrDefault(morningStart)) {}
+
+void ParseContext::ReadClock() {
+    m_now = COleDateTime::GetCurrentTime();
+    m_nowKnown = true;
+}
+
+std::string ParseContext::RuleText() const {
+    std::string text;
+    for (const RuleStep& step : Rules()) {
+        const std::string_view name = step.rule < static_cast<std::uint8_t>(Rule::FirstExtended)
+                                          ? RuleName(static_cast<Rule>(step.rule))
+                                          : ExtendedRuleName(step.rule, step.detail);
+        if (name.empty())
+            continue;
+        if (!text.empty())
+            text += " > ";
+        text += name;
+        if (NamesHoliday(static_cast<Rule>(step.rule))) {
+            text += ": ";
+            text += HolidayName(static_cast<HolidayId>(step.detail));
+        }
+    }
+    return text;
+}
+
+}  // namespace vantrell::core

@@ -1,0 +1,189 @@
+#pragma once
+// One top-level parse: what it reads (the reference moment, the two hour settings, the grammar)
+// and what it finds out (how the text was read, and by which rules). A context is made per
+// parse on the caller's stack and handed to every rule; the date value and the grammars keep
+// nothing between parses, so parses on different threads, each with its own context, never
+// meet.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/RuleNames.h"
+#include "core/grammar/CalendarDay.h"
+#include "platform/base/WinTypes.h"
+#include "platform/datetime/COleDateTime.h"
+
+namespace vantrell::core {
+
+// Seed: the exact grammar. Extended: the Seed grammar and the wider phrases people type.
+enum class Grammar : std::uint8_t { Seed, Extended };
+
+// What a text is read as. The parse flags of ParseDateTime: VAR_TIMEVALUEONLY is Time,
+// VAR_DATEVALUEONLY Date, every other value Both.
+enum class ParseMode : std::uint8_t { Both, Time, Date };
+
+constexpr ParseMode ModeOfFlags(DWORD flags) {
+    return flags == VAR_TIMEVALUEONLY   ? ParseMode::Time
+           : flags == VAR_DATEVALUEONLY ? ParseMode::Date
+                                        : ParseMode::Both;
+}
+
+// How a parse ended.
+enum class Outcome : std::uint8_t {
+    Valid,         // read, and the value exists
+    InvalidValue,  // read, but the value it names does not exist: the clock number 799, "next
+                   // year" on 29 February, a count that leaves the years 100 to 9999
+    Refused,       // not read, because a rule that knows the shape turned it down: a day that
+                   // does not exist (february 30, a fifth weekday the month lacks), a count
+                   // outside a rule's range, a year outside 100 to 9999
+    Unrecognized,  // no rule reads the text
+};
+
+// One rule of the chain that read a text: a Rule (or a rule number of the extended grammar,
+// from Rule::FirstExtended on) and its detail (the holiday of the holiday rules).
+struct RuleStep {
+    std::uint8_t rule;
+    std::uint8_t detail;
+};
+
+class ParseContext {
+public:
+    // Hour rules and the morning start are stored as the date value stores them (0 to 3, 1 to
+    // 11); values outside those ranges read as the defaults.
+    static constexpr int kDefaultHourRule = 0;
+    static constexpr int kDefaultMorningStart = 7;
+
+    // Nesting a parse may reach: phrases inside phrases, and the time grammar's inner phrases.
+    // Every level works on a shorter text, so a canonical text never comes near it; it bounds
+    // the texts that callers hand the grammars directly.
+    static constexpr int kMaxDepth = 256;
+
+    // The reference moment is read from vantrell::Clock when a rule first needs it, once.
+    explicit ParseContext(int hourRule = kDefaultHourRule, int morningStart = kDefaultMorningStart,
+                          Grammar grammar = Grammar::Seed);
+    // A given reference moment: the clock is never read.
+    ParseContext(const COleDateTime& now, int hourRule, int morningStart,
+                 Grammar grammar = Grammar::Seed);
+
+    ParseContext(const ParseContext&) = delete;
+    ParseContext& operator=(const ParseContext&) = delete;
+
+    // ---- What the parse reads -----------------------------------------------------------------
+
+    const COleDateTime& Now() {
+        if (!m_nowKnown)
+            ReadClock();
+        return m_now;
+    }
+    // The calendar day of the reference moment, worked out once; empty when the moment is not
+    // a valid value.
+    const std::optional<grammar::CalendarDay>& Today() {
+        if (!m_todayKnown) {
+            m_today = grammar::DayOf(Now());
+            m_todayKnown = true;
+        }
+        return m_today;
+    }
+    int HourRule() const { return m_hourRule; }
+    int MorningStart() const { return m_morningStart; }
+    Grammar GetGrammar() const { return m_grammar; }
+    void SetGrammar(Grammar grammar) { m_grammar = grammar; }
+
+    // ---- Nesting ------------------------------------------------------------------------------
+
+    // Grammar entries now running (the date-or-time reading and each time phrase count one).
+    int depth = 0;
+    // Anchors now being read, and anchors read since the outermost one began: two families may
+    // each read an anchor at every level, so the work is bounded by a budget of anchor parses.
+    int anchorDepth = 0;
+    int anchorParses = 0;
+    // Phrases inside phrases now being read: the level at which a rule records itself.
+    int level = 0;
+
+    // ---- What the parse finds out -------------------------------------------------------------
+
+    // A rule recognised the shape of the text (or of a part of it) and turned it down. The
+    // parse as a whole ends Refused when no rule reads the text after that.
+    void Refuse() { refused = true; }
+    bool refused = false;
+
+    // Set when the top-level parse ends.
+    Outcome outcome = Outcome::Unrecognized;
+
+    // A rule that read its text without a phrase inside it.
+    void SetRule(Rule rule, std::uint8_t detail = 0) {
+        SetRuleNumber(static_cast<std::uint8_t>(rule), detail);
+    }
+    void SetRuleNumber(std::uint8_t rule, std::uint8_t detail = 0) {
+        if (level < 0 || level >= kMaxRules)
+            return;
+        m_rules[static_cast<std::size_t>(level)] = {rule, detail};
+        m_ruleCount = level + 1;
+    }
+    // A rule that read its text around a phrase inside it, read (and recorded) just before.
+    void SetOuterRule(Rule rule, std::uint8_t detail = 0) {
+        SetOuterRuleNumber(static_cast<std::uint8_t>(rule), detail);
+    }
+    void SetOuterRuleNumber(std::uint8_t rule, std::uint8_t detail = 0) {
+        if (level < 0 || level >= kMaxRules)
+            return;
+        m_rules[static_cast<std::size_t>(level)] = {rule, detail};
+        if (m_ruleCount <= level)
+            m_ruleCount = level + 1;
+    }
+    void ClearRules() { m_ruleCount = 0; }
+
+    // The chain of rules that read the text, outermost first.
+    std::span<const RuleStep> Rules() const {
+        return {m_rules.data(), static_cast<std::size_t>(m_ruleCount)};
+    }
+    // The chain by name, joined by " > ": "anchored offset > holiday: christmas".
+    std::string RuleText() const;
+
+private:
+    static constexpr int kMaxRules = kMaxDepth + 2;
+
+    void ReadClock();
+
+    COleDateTime m_now;
+    std::optional<grammar::CalendarDay> m_today;
+    bool m_nowKnown = false;
+    bool m_todayKnown = false;
+    Grammar m_grammar = Grammar::Seed;
+    int m_hourRule = kDefaultHourRule;
+    int m_morningStart = kDefaultMorningStart;
+    int m_ruleCount = 0;
+    std::array<RuleStep, kMaxRules> m_rules;  // the first m_ruleCount are set
+};
+
+// Counts one level of a phrase inside a phrase for as long as it lives.
+class SubPhraseLevel {
+public:
+    explicit SubPhraseLevel(ParseContext& ctx) : m_ctx(ctx) { ++m_ctx.level; }
+    ~SubPhraseLevel() { --m_ctx.level; }
+    SubPhraseLevel(const SubPhraseLevel&) = delete;
+    SubPhraseLevel& operator=(const SubPhraseLevel&) = delete;
+
+private:
+    ParseContext& m_ctx;
+};
+
+// Counts one grammar entry for as long as it lives, and tells whether the nesting is still
+// within bounds.
+class ParseDepth {
+public:
+    explicit ParseDepth(ParseContext& ctx) : m_ctx(ctx) { ++m_ctx.depth; }
+    ~ParseDepth() { --m_ctx.depth; }
+    ParseDepth(const ParseDepth&) = delete;
+    ParseDepth& operator=(const ParseDepth&) = delete;
+
+    bool WithinLimit() const { return m_ctx.depth <= ParseContext::kMaxDepth; }
+
+private:
+    ParseContext& m_ctx;
+};
+
+}  // namespace vantrell::core

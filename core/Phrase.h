@@ -1,0 +1,216 @@
+#pragma once
+// A phrase as the grammars read it: its text (trimmed, upper case: the canonical text or a part
+// of it) cut once into tokens. A token is a number ("14"), an ordinal ("4TH"), a word ("DAYS";
+// letters, or letters and digits run together) or a separator (any other single character but
+// white space: "-", "+", "/", "'"). White space separates tokens and is no token itself. Each
+// word that the grammars use as a keyword carries its Keyword, so that the families are chosen
+// by the words a phrase holds instead of each testing the whole text.
+//
+// A Phrase is a view: the text and the tokens belong to the PhraseTokens (or the canonical
+// text) it was taken from. The part of a phrase from a token to its end is again a Phrase on
+// the same tokens, which is how an anchor is read without cutting its text again.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/text/AsciiText.h"
+
+namespace vantrell::core {
+
+enum class TokenKind : std::uint8_t { Number, Ordinal, Word, Separator };
+
+// The words (and signs) the grammars choose families by.
+enum class Keyword : std::uint8_t {
+    None,
+    // Day, month and year words.
+    Today,
+    Now,
+    Yesterday,
+    Tomorrow,
+    Week,
+    Month,
+    Year,
+    Days,
+    Weeks,
+    Months,
+    Years,
+    // Weekday names.
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday,
+    // Links between a count and its anchor or the present.
+    Ago,
+    In,
+    From,
+    After,
+    Before,
+    Plus,
+    Minus,
+    PlusSign,
+    MinusSign,
+    // Directions.
+    Next,
+    This,
+    Last,
+    Past,
+    // Forms of n of "n-th weekday in a month".
+    OrdinalForm,
+    // First words of holiday names.
+    HolidayStart,
+    // Time words.
+    Noon,
+    Midnight,
+    Half,
+    Till,
+    Til,
+    Until,
+    Minutes,
+    Hours,
+    Count,  // the number of keywords
+};
+
+// Classes of keywords, as bits: what the family choice asks of a phrase.
+namespace kw {
+inline constexpr std::uint32_t kDayWordEnd = 1u << 0;   // TODAY NOW YESTERDAY TOMORROW WEEK
+inline constexpr std::uint32_t kWeekday = 1u << 1;      // SUNDAY .. SATURDAY
+inline constexpr std::uint32_t kUnitPlural = 1u << 2;   // DAYS WEEKS MONTHS YEARS
+inline constexpr std::uint32_t kAnchorLink = 1u << 3;   // FROM AFTER BEFORE
+inline constexpr std::uint32_t kSign = 1u << 4;         // + - PLUS MINUS
+inline constexpr std::uint32_t kDirection = 1u << 5;    // NEXT THIS LAST PAST
+inline constexpr std::uint32_t kOrdinalForm = 1u << 6;  // 1ST 1 FIRST .. 5TH 5 FIFTH
+inline constexpr std::uint32_t kHolidayStart = 1u << 7;
+inline constexpr std::uint32_t kIn = 1u << 8;
+inline constexpr std::uint32_t kAgo = 1u << 9;
+inline constexpr std::uint32_t kNow = 1u << 10;
+inline constexpr std::uint32_t kToday = 1u << 11;
+inline constexpr std::uint32_t kMonth = 1u << 12;
+inline constexpr std::uint32_t kYear = 1u << 13;
+}  // namespace kw
+
+struct Token {
+    std::uint32_t begin;    // offset in the text the tokens were cut from
+    std::uint32_t length;   // characters
+    std::int32_t value;     // of a number or an ordinal, saturated at the limits of int
+    std::uint32_t classes;  // kw:: bits of its keyword
+    TokenKind kind;
+    Keyword keyword;
+    bool blankBefore;  // white space in front of it
+};
+
+// The keyword of a token's text (upper case) and the classes of that keyword.
+Keyword KeywordOf(std::string_view upperText, TokenKind kind);
+std::uint32_t ClassesOf(std::string_view upperText, TokenKind kind);
+
+class Phrase {
+public:
+    Phrase() = default;
+    Phrase(const char* base, std::string_view text, const Token* tokens, std::uint32_t count,
+           const std::uint32_t* suffixClasses)
+        : m_base(base),
+          m_text(text),
+          m_tokens(tokens),
+          m_count(count),
+          m_suffixClasses(suffixClasses) {}
+
+    // Trimmed, upper case.
+    std::string_view Text() const { return m_text; }
+    std::uint32_t Size() const { return m_count; }
+    bool Empty() const { return m_count == 0; }
+    const Token& operator[](std::uint32_t i) const { return m_tokens[i]; }
+    std::string_view TextOf(const Token& t) const { return {m_base + t.begin, t.length}; }
+
+    const Token* First() const { return m_count ? m_tokens : nullptr; }
+    const Token* Last() const { return m_count ? m_tokens + m_count - 1 : nullptr; }
+    Keyword FirstKeyword() const { return m_count ? m_tokens[0].keyword : Keyword::None; }
+    Keyword LastKeyword() const { return m_count ? m_tokens[m_count - 1].keyword : Keyword::None; }
+    std::uint32_t FirstClasses() const { return m_count ? m_tokens[0].classes : 0; }
+    std::uint32_t LastClasses() const { return m_count ? m_tokens[m_count - 1].classes : 0; }
+    // The classes of every token of the phrase together.
+    std::uint32_t Classes() const { return m_count ? m_suffixClasses[0] : 0; }
+
+    // The part of this phrase that starts at `part` and runs to the end of its text, trimmed:
+    // `part` is a suffix of Text() that starts at white space, a separator or a token. The
+    // tokens are shared.
+    Phrase Tail(std::string_view part) const;
+
+private:
+    const char* m_base = nullptr;
+    std::string_view m_text;
+    const Token* m_tokens = nullptr;
+    std::uint32_t m_count = 0;
+    const std::uint32_t* m_suffixClasses = nullptr;  // of tokens [i, end of the token array)
+};
+
+// The tokens of one text, cut once. Texts of phrase length keep them inline; a longer text
+// (only callers that hand the grammars a long text directly make one) on the heap.
+class PhraseTokens {
+public:
+    // The text is trimmed here; it must outlive this object and be upper case already.
+    explicit PhraseTokens(std::string_view text);
+    PhraseTokens(const PhraseTokens&) = delete;
+    PhraseTokens& operator=(const PhraseTokens&) = delete;
+
+    const Phrase& View() const { return m_phrase; }
+
+private:
+    static constexpr std::size_t kInline = 256;
+
+    Token* Storage(std::size_t count);
+
+    Phrase m_phrase;
+    std::unique_ptr<Token[]> m_heapTokens;
+    std::unique_ptr<std::uint32_t[]> m_heapClasses;
+    Token m_tokens[kInline];
+    std::uint32_t m_classes[kInline];
+};
+
+// ---- Word tests on the text of a phrase --------------------------------------------------------
+
+// The text in front of the first (last) blank and the text behind it; hasBlank false and both
+// empty when there is no blank.
+struct BlankSplit {
+    std::string_view before;
+    std::string_view after;
+    bool hasBlank = false;
+};
+
+constexpr BlankSplit AtFirstBlank(std::string_view s) {
+    const std::size_t at = s.find(' ');
+    if (at == std::string_view::npos)
+        return {};
+    return {s.substr(0, at), s.substr(at + 1), true};
+}
+
+constexpr BlankSplit AtLastBlank(std::string_view s) {
+    const std::size_t at = s.rfind(' ');
+    if (at == std::string_view::npos)
+        return {};
+    return {s.substr(0, at), s.substr(at + 1), true};
+}
+
+// The word in front of the first blank (behind the last), trimmed, is numeric; FALSE without a
+// blank.
+constexpr bool FirstWordIsNumeric(std::string_view s) {
+    const BlankSplit split = AtFirstBlank(s);
+    return split.hasBlank && IsNumericText(TrimWhiteSpace(split.before));
+}
+
+constexpr bool LastWordIsNumeric(std::string_view s) {
+    const BlankSplit split = AtLastBlank(s);
+    return split.hasBlank && IsNumericText(TrimWhiteSpace(split.after));
+}
+
+// The count word: the value of the text in front of the first blank, 0 without a blank.
+constexpr int CountWord(std::string_view s) {
+    const BlankSplit split = AtFirstBlank(s);
+    return split.hasBlank ? TextToInt(split.before) : 0;
+}
+
+}  // namespace vantrell::core

@@ -1,0 +1,52 @@
+#pragma once
+// The parse as functions of a context: the whole pipeline of ParseDateTime (the standard
+// notations, then the canonical phrase by the grammar of the context), the grammar stage on a
+// phrase, and the Seed grammar alone. CNaturalDateTime's parsing members make a context from
+// the value's settings and the clock and come here; the library and the extended grammar call
+// these directly.
+//
+// Reads no global state and writes nothing but the context and the output value: any number
+// of parses may run at once, each on its own context.
+
+#include <string_view>
+
+#include "core/ParseContext.h"
+#include "core/Phrase.h"
+#include "platform/base/WinTypes.h"
+#include "platform/datetime/COleDateTime.h"
+
+namespace vantrell::core {
+
+// The longest canonical text handed to the grammars. No phrase comes near it; longer texts
+// fail at once instead of costing time that grows with their length.
+inline constexpr std::size_t kLongestPhrase = 255;
+
+// A whole top-level parse of a text with the parse flags of ParseDateTime (0 both, 1 time,
+// 2 date). TRUE with the value in out (its status may be invalid: the clock number 799);
+// FALSE leaves out alone. Sets ctx.outcome, and the chain of rules that read the text.
+bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out);
+
+// The same pipeline for a part of a text being parsed (the DATE of "DATE at TIME"), one level
+// down in the rule chain; sets no outcome.
+bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out);
+
+// The canonical text of a text: trimmed, upper case, single blanks, shortcut codes expanded.
+// Written into buffer (at least kCanonicalBuffer characters); empty when it, or the text
+// before the codes expand, would be longer than kLongestPhrase.
+inline constexpr std::size_t kCanonicalBuffer = kLongestPhrase + 32;
+std::optional<std::string_view> CanonicalText(std::string_view text, char* buffer);
+
+// The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
+// context.
+bool ParsePhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+
+// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down.
+bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+
+// The Seed grammar alone, in a mode: the date grammar, the time grammar, or the date grammar
+// and then the time grammar.
+bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+bool ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
+bool ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
+
+}  // namespace vantrell::core
