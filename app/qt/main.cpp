@@ -11,7 +11,6 @@
 
 #include "app/qt/DemoDialog.h"
 #include "app/qt/TextTrace.h"
-#include "platform/datetime/Clock.h"
 #include "platform/datetime/LocalMomentText.h"
 
 namespace {
@@ -98,8 +97,6 @@ int main(int argc, char** argv) {
         }
         start = QDateTime(QDate(moment->year, moment->month, moment->day),
                           QTime(moment->hour, moment->minute, moment->second));
-        // The parser's own clock too, for any reading that does not go through a field.
-        vantrell::Clock::StartAt(*moment);
     }
 
     if (!platformArgument && !HasDisplay()) {

@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/datetime/Clock.h"
 #include "vantrell/qt/NaturalDateEdit.h"
 
 using vantrell::Mode;
@@ -319,10 +318,6 @@ private slots:
     }
 
     void referenceClockIsTheFieldsOwn() {
-        vantrell::Options probe;
-        probe.now = vantrell::DateTime{2030, 6, 1, 8, 0, 0};
-        if (vantrell::format(vantrell::parse("tomorrow", probe), "%F") != "2030-06-02")
-            QSKIP("this parser reads every phrase from its own clock");
         Form form;
         QVERIFY(form.ready());
         form.field->setReferenceClock([] { return QDateTime(QDate(2030, 6, 1), QTime(8, 0)); });
@@ -500,8 +495,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // The parser's own clock agrees with the fields' reference clock.
-    vantrell::Clock::SetFixed({2026, 12, 22, 10, 0, 0, 0});
     QApplication app(argc, argv);
     NaturalDateEditTest test;
     return QTest::qExec(&test, argc, argv);
