@@ -290,13 +290,16 @@ void NaturalDateEdit::showUnderstood(bool understood) {
     setProperty("understood", understood);
     if (!understood) {
         m_ownToolTip = toolTip();
+        m_ownPalette =
+            testAttribute(Qt::WA_SetPalette) ? std::optional<QPalette>(palette()) : std::nullopt;
         QPalette tinted = palette();
         tinted.setColor(QPalette::Base, NotUnderstoodTint(tinted.color(QPalette::Base)));
         setPalette(tinted);
         setToolTip(tr("Not understood: the text is kept as typed."));
     } else {
-        // An empty palette drops what was set here and inherits the parent's again.
-        setPalette(QPalette());
+        // A palette the program gave the field comes back; otherwise an empty one makes the
+        // field inherit its parent's again.
+        setPalette(m_ownPalette.value_or(QPalette()));
         setToolTip(m_ownToolTip);
     }
     // Style sheets can match [understood="false"].

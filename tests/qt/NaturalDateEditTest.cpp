@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(form.field->property("understood").toBool(), true);
         QCOMPARE(form.field->palette().color(QPalette::Base), plain);
         QCOMPARE(form.field->toolTip(), QString("the due date"));
+
+        // A palette of the program's own survives the mark.
+        QPalette own = form.field->palette();
+        own.setColor(QPalette::Text, Qt::darkBlue);
+        form.field->setPalette(own);
+        form.type("blue moon");
+        form.leave();
+        form.type("christmas");
+        form.leave();
+        QCOMPARE(form.field->palette().color(QPalette::Text), QColor(Qt::darkBlue));
+        QCOMPARE(form.field->palette().color(QPalette::Base), plain);
     }
 
     void valueFollowsTheText() {

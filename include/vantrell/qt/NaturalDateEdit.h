@@ -14,9 +14,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPalette>
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <optional>
 
 #include "vantrell/vantrell.h"
 
@@ -156,7 +158,9 @@ private:
     // Children of the field, made on first use and kept for the next.
     qt_internal::CalendarPopup* m_calendar = nullptr;
     qt_internal::PreviewPopup* m_preview = nullptr;
+    // What the program had set before the field marked a text as not understood.
     QString m_ownToolTip;
+    std::optional<QPalette> m_ownPalette;
 };
 
 }  // namespace vantrell
