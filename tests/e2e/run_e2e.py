@@ -836,6 +836,30 @@ def scenario_qt(session, program):
             print(f"    picked {found.group(1)}")
             state["date_text"] = found.group(1)
 
+        def button_opens_calendar():
+            # The arrow inside the date field: on the field's middle row, the first pixel that
+            # is not white left of the field's right border.
+            shot = session.screenshot("looking-for-the-arrow")
+            boxes = find_fields(shot, (left, top, left + width, top + height))
+            check(boxes, "no white edit field in the dialog")
+            bx, by = boxes[0]
+            x = left + width - 1
+            while x > bx and shot.pixel(x, by) != 0xFFFFFF:  # the dialog's margin, the border
+                x -= 1
+            right = x
+            while x > bx and shot.pixel(x, by) == 0xFFFFFF:
+                x -= 1
+            arrow = x - 2 if right - x < 40 and x > bx else None  # inside the triangle's edge
+            check(arrow is not None, "no arrow at the right end of the date field")
+            session.xdo("mousemove", arrow, by, "click", "1")
+            wait_for_popups(session, 1)
+            session.screenshot("calendar-from-the-button")
+            # A second click on the arrow closes it again, and does not reopen it.
+            session.xdo("mousemove", arrow, by, "click", "1")
+            wait_for_popups(session, 0)
+            time.sleep(0.3)
+            check(not popups(session), "a click on the arrow of an open calendar opened it again")
+
         def escape_closes_calendar():
             session.xdo("key", "alt+Down")
             wait_for_popups(session, 1)
@@ -871,6 +895,7 @@ def scenario_qt(session, program):
         step("Alt+Down opens the calendar, Right and Enter pick the next day", calendar_from_keyboard)
         if "date_text" in state:
             step("F4 and a click on a day pick it", calendar_click)
+            step("the arrow in the field opens the calendar and closes it", button_opens_calendar)
             step("Escape closes the calendar and leaves the field", escape_closes_calendar)
         step("the About box opens and closes", about_box)
         step("Escape ends the program", escape_ends)
