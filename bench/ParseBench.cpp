@@ -5,8 +5,11 @@
 //       moment, hostile inputs of 1 MiB, and afterwards a profile of the corpus: mean and
 //       slowest nanoseconds per parse and heap allocations per parse.
 //   bench_ParseBench --corpus FILE [--now 'YYYY-MM-DD[ HH:MM[:SS]]'] [--mode date|time|both]
-//       Times any phrase list (one phrase per line): a warm-up, then about three seconds of
-//       repeated passes in one process; prints phrases per second and mean ns per phrase.
+//       Times any phrase list (one phrase per line): a warm-up, then six rounds of half a second
+//       of repeated passes in one process; prints phrases per second and mean ns per phrase of
+//       the fastest round, the same for a loop that only upper-cases the phrases and cuts them
+//       into words (and the ratio of the two), and the means of the recognized and the
+//       unrecognized phrases.
 //       With --passes N it runs exactly N untimed passes instead (for valgrind's counts).
 //   bench_ParseBench --dump-corpus
 //       Prints the built-in corpus, one phrase per line, for use with --corpus elsewhere.
@@ -254,6 +257,63 @@ std::optional<vantrell::LocalDateTime> ParseMoment(std::string_view text) {
     return m;
 }
 
+// The work that bounds a parse from below: the text upper-cased and cut into words at white
+// space, as a parse must read it at least once. Returns the number of words.
+std::size_t UpperCaseAndCut(const std::string& text) {
+    char upper[256];
+    std::string_view words[128];
+    std::size_t count = 0;
+    std::size_t start = 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), sizeof upper);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        if (c == ' ' || c == '\t') {
+            if (i > start && count < std::size(words))
+                words[count++] = std::string_view(upper + start, i - start);
+            start = i + 1;
+        }
+    }
+    if (n > start && count < std::size(words))
+        words[count++] = std::string_view(upper + start, n - start);
+    benchmark::DoNotOptimize(words);
+    return count;
+}
+
+constexpr int kRounds = 6;
+
+struct Timing {
+    double best = 0;      // ns per item of the fastest round
+    long long items = 0;  // over all rounds
+    double seconds = 0;
+};
+
+// A warm-up, then rounds of about half a second of repeated passes; the machine's other load
+// slows some rounds, so the fastest round is the figure.
+template <typename Pass>
+Timing TimeRounds(std::size_t perPass, Pass pass) {
+    Timing timing;
+    timing.best = 1e300;
+    const auto warmUpEnd = Clock::now() + std::chrono::milliseconds(200);
+    while (Clock::now() < warmUpEnd)
+        pass();
+    for (int round = 0; round < kRounds; ++round) {
+        long long items = 0;
+        const auto start = Clock::now();
+        const auto end = start + std::chrono::milliseconds(500);
+        auto stop = start;
+        while ((stop = Clock::now()) < end) {
+            pass();
+            items += static_cast<long long>(perPass);
+        }
+        const double seconds = std::chrono::duration<double>(stop - start).count();
+        timing.best = std::min(timing.best, seconds * 1e9 / static_cast<double>(items));
+        timing.items += items;
+        timing.seconds += seconds;
+    }
+    return timing;
+}
+
 int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD flags,
                   long long passes) {
     std::ifstream in(path);
@@ -288,27 +348,37 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
                     recognized, ModeName(flags), passes);
         return 0;
     }
-    const auto warmUpEnd = Clock::now() + std::chrono::milliseconds(300);
-    while (Clock::now() < warmUpEnd)
-        pass();
+    std::vector<const std::string*> read;
+    std::vector<const std::string*> unread;
+    for (const std::string& p : phrases)
+        (ParseOnce(p.c_str(), flags) ? read : unread).push_back(&p);
 
-    long long parses = 0;
     const long long allocationsBefore = g_allocations.load();
-    const auto start = Clock::now();
-    const auto end = start + std::chrono::seconds(3);
-    auto stop = start;
-    while ((stop = Clock::now()) < end) {
-        pass();
-        parses += static_cast<long long>(phrases.size());
-    }
-    const double seconds = std::chrono::duration<double>(stop - start).count();
+    const Timing parse = TimeRounds(phrases.size(), pass);
     const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
+    const Timing cut = TimeRounds(phrases.size(), [&] {
+        for (const std::string& p : phrases)
+            benchmark::DoNotOptimize(UpperCaseAndCut(p));
+    });
+    const auto timeSubset = [&](const std::vector<const std::string*>& subset) {
+        return TimeRounds(subset.size(), [&] {
+            for (const std::string* p : subset)
+                benchmark::DoNotOptimize(ParseOnce(p->c_str(), flags));
+        });
+    };
     std::printf("phrases: %zu (%lld recognized), mode %s\n", phrases.size(), recognized,
                 ModeName(flags));
-    std::printf("parses: %lld in %.3f s\n", parses, seconds);
-    std::printf("phrases/second: %.0f\n", static_cast<double>(parses) / seconds);
-    std::printf("mean ns/phrase: %.1f\n", seconds * 1e9 / static_cast<double>(parses));
-    std::printf("allocations/phrase: %.2f\n", allocations / static_cast<double>(parses));
+    std::printf("parses: %lld in %.3f s (%d rounds; the figures are of the fastest)\n", parse.items,
+                parse.seconds, kRounds);
+    std::printf("phrases/second: %.0f\n", 1e9 / parse.best);
+    std::printf("mean ns/phrase: %.1f\n", parse.best);
+    std::printf("upper-case and cut into words only, ns/phrase: %.1f\n", cut.best);
+    std::printf("ratio to cutting: %.2f\n", parse.best / cut.best);
+    if (!read.empty())
+        std::printf("recognized mean ns/phrase: %.1f\n", timeSubset(read).best);
+    if (!unread.empty())
+        std::printf("unrecognized mean ns/phrase: %.1f\n", timeSubset(unread).best);
+    std::printf("allocations/phrase: %.2f\n", allocations / static_cast<double>(parse.items));
     return 0;
 }
 

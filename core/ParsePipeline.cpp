@@ -2,7 +2,6 @@
 // a phrase once and read by the grammar of the parse.
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +9,6 @@
 #include "core/ExtendedGrammar.h"
 #include "core/NaturalDateTime.h"
 #include "core/PhraseParser.h"
-#include "core/Shortcuts.h"
 #include "platform/datetime/StandardDateParser.h"
 #include "platform/text/AsciiText.h"
 
@@ -42,14 +40,17 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
+    // Every form holds a period or a blank before its M.
     std::optional<CString> rewritten;
-    if (flags == 0 || flags == VAR_TIMEVALUEONLY)
+    if ((flags == 0 || flags == VAR_TIMEVALUEONLY) && (visible.hasPeriod || visible.hasBlankM))
         rewritten = RewriteFirstAmPmForm(original, visible.first > 0);
     const std::string_view text = rewritten ? rewritten->View() : original;
 
+    // Every notation holds a number: a text without a digit is none.
     COleDateTime local;
     const NotationResult standard =
-        ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local);
+        visible.hasDigit ? ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local)
+                         : NotationResult::NoNotation;
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (standard == NotationResult::Read && (flags != VAR_DATEVALUEONLY || !OnZeroDate(local))) {
         ctx.SetRule(Rule::StandardNotation);
@@ -59,11 +60,9 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
     if (standard == NotationResult::NoSuchMoment)
         ctx.Refuse();
 
-    char buffer[kCanonicalBuffer];
-    const std::optional<std::string_view> canonical = CanonicalText(text, buffer);
-    if (!canonical)
+    const CanonicalPhrase phrase(text);
+    if (!phrase.Ok())
         return false;
-    const PhraseTokens phrase(*canonical);
     if (!ParsePhrase(ctx, phrase.View(), ModeOfFlags(flags), local))
         return false;
     out = local;
@@ -71,54 +70,6 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
 }
 
 }  // namespace
-
-std::optional<std::string_view> CanonicalText(std::string_view text, char* buffer) {
-    // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
-    // shortcut code replaced by its phrase: one pass and no heap. The pass stops as soon as the
-    // collapsed text is too long, so a long text is never copied whole.
-    std::size_t last = text.size();
-    while (last > 0 && IsAsciiWhiteSpace(text[last - 1]))
-        --last;
-    const std::string_view trimmed =
-        text.substr(0, last).substr(std::min(SkipWhiteSpace(text), last));
-    std::size_t size = 0;
-    std::size_t collapsed = 0;  // the length before shortcuts expand
-    for (std::size_t i = 0; i < trimmed.size();) {
-        const char c = trimmed[i];
-        if (c == ' ') {
-            buffer[size++] = ' ';
-            i = SkipBlanks(trimmed, i + 1);
-            ++collapsed;
-        } else if (!IsAsciiLetterOrDigit(c)) {  // a separator passes through
-            buffer[size++] = c;
-            ++i;
-            ++collapsed;
-        } else {
-            const std::size_t wordStart = size;
-            for (; i < trimmed.size() && IsAsciiLetterOrDigit(trimmed[i]); ++i) {
-                if (size == kCanonicalBuffer)
-                    return std::nullopt;
-                buffer[size++] = AsciiToUpper(trimmed[i]);
-            }
-            collapsed += size - wordStart;
-            if (collapsed > kLongestPhrase)
-                return std::nullopt;
-            const std::string_view phrase =
-                ShortcutPhrase(std::string_view(buffer + wordStart, size - wordStart));
-            if (!phrase.empty()) {
-                if (wordStart + phrase.size() > kCanonicalBuffer)
-                    return std::nullopt;
-                std::memcpy(buffer + wordStart, phrase.data(), phrase.size());
-                size = wordStart + phrase.size();
-            }
-        }
-        if (collapsed > kLongestPhrase || size >= kCanonicalBuffer)
-            return std::nullopt;
-    }
-    if (size > kLongestPhrase)
-        return std::nullopt;
-    return std::string_view(buffer, size);
-}
 
 bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
     ctx.ClearRules();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#include "core/Shortcuts.h"
 
 namespace vantrell::core {
 namespace {
@@ -117,6 +120,16 @@ constexpr auto kTable = [] {
     return slots;
 }();
 
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 const KeywordEntry* FindKeyword(std::string_view upper) {
     if (upper.empty() || upper.size() > kLongestKeyword)
         return nullptr;
@@ -125,7 +138,7 @@ const KeywordEntry* FindKeyword(std::string_view upper) {
         if (slot == 0)
             return nullptr;
         const KeywordEntry& entry = kKeywords[slot - 1];
-        if (entry.text == upper)
+        if (SameText(entry.text, upper))
             return &entry;
     }
 }
@@ -135,68 +148,115 @@ constexpr bool IsOrdinalSuffix(char a, char b) {
            (a == 'T' && b == 'H');
 }
 
-std::int32_t DigitsValue(std::string_view digits) {
-    long long value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value >= 2147483647LL)
-            return 2147483647;
+enum class CharKind : std::uint8_t { Other, Space, Digit, Letter };
+
+constexpr auto kCharKinds = [] {
+    std::array<CharKind, 256> kinds{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        kinds[static_cast<unsigned char>(c)] = CharKind::Space;
+    for (char c = '0'; c <= '9'; ++c)
+        kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        kinds[static_cast<unsigned char>(c)] = CharKind::Letter;
+        kinds[static_cast<unsigned char>(c - 'A' + 'a')] = CharKind::Letter;
     }
-    return static_cast<std::int32_t>(value);
+    return kinds;
+}();
+
+CharKind KindOf(char c) {
+    return kCharKinds[static_cast<unsigned char>(c)];
 }
 
-// Cuts the text into tokens; writes at most text.size() of them.
-std::uint32_t Cut(const char* base, std::string_view text, Token* out) {
-    const auto offset = static_cast<std::uint32_t>(text.data() - base);
-    std::uint32_t count = 0;
-    bool blank = false;
-    const std::size_t n = text.size();
-    const auto emit = [&](std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value) {
-        const std::string_view word = text.substr(begin, end - begin);
-        const KeywordEntry* entry = FindKeyword(word);
-        out[count++] = Token{offset + static_cast<std::uint32_t>(begin),
-                             static_cast<std::uint32_t>(end - begin),
-                             value,
-                             entry ? entry->classes : 0u,
-                             kind,
-                             entry ? entry->keyword : Keyword::None,
-                             blank};
-        blank = false;
-    };
-    for (std::size_t i = 0; i < n;) {
-        const char c = text[i];
-        if (IsAsciiWhiteSpace(c)) {
-            blank = true;
-            ++i;
-            continue;
+// Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
+// the white space between them, as the cutting passes find them.
+class TokenWriter {
+public:
+    TokenWriter(const char* base, Token* out, std::size_t capacity)
+        : m_base(base), m_out(out), m_capacity(capacity) {}
+
+    void Blank() { m_blank = true; }
+
+    // A run of letters and digits (upper case) at [begin, end): a number, an ordinal, a number
+    // and the word run into it, or a word.
+    void Run(std::size_t begin, std::size_t end) {
+        if (KindOf(m_base[begin]) == CharKind::Letter) {
+            Emit(begin, end, TokenKind::Word, 0);
+            return;
         }
-        if (IsAsciiDigit(c)) {
-            std::size_t j = i + 1;
-            while (j < n && IsAsciiDigit(text[j]))
-                ++j;
-            std::size_t k = j;
-            while (k < n && IsAsciiLetterOrDigit(text[k]))
-                ++k;
-            if (k == j + 2 && IsOrdinalSuffix(text[j], text[j + 1])) {
-                emit(i, k, TokenKind::Ordinal, DigitsValue(text.substr(i, j - i)));
+        std::size_t j = begin;
+        long long value = 0;
+        for (; j < end && KindOf(m_base[j]) == CharKind::Digit; ++j) {
+            if (value < 2147483647LL)
+                value = value * 10 + (m_base[j] - '0');
+        }
+        const auto number = static_cast<std::int32_t>(value < 2147483647LL ? value : 2147483647LL);
+        if (end == j + 2 && IsOrdinalSuffix(m_base[j], m_base[j + 1])) {
+            Emit(begin, end, TokenKind::Ordinal, number);
+            return;
+        }
+        Emit(begin, j, TokenKind::Number, number);
+        if (end > j)
+            Emit(j, end, TokenKind::Word, 0);
+    }
+
+    void Separator(std::size_t at) { Emit(at, at + 1, TokenKind::Separator, 0); }
+
+    // Cuts [begin, end) of the text.
+    void Cut(std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end;) {
+            const CharKind kind = KindOf(m_base[i]);
+            if (kind == CharKind::Space) {
+                Blank();
+                ++i;
+            } else if (kind == CharKind::Other) {
+                Separator(i);
+                ++i;
             } else {
-                emit(i, j, TokenKind::Number, DigitsValue(text.substr(i, j - i)));
-                if (k > j)
-                    emit(j, k, TokenKind::Word, 0);
+                std::size_t j = i + 1;
+                while (j < end && KindOf(m_base[j]) >= CharKind::Digit)
+                    ++j;
+                Run(i, j);
+                i = j;
             }
-            i = k;
-        } else if (IsAsciiLetter(c)) {
-            std::size_t j = i + 1;
-            while (j < n && IsAsciiLetterOrDigit(text[j]))
-                ++j;
-            emit(i, j, TokenKind::Word, 0);
-            i = j;
-        } else {
-            emit(i, i + 1, TokenKind::Separator, 0);
-            ++i;
         }
     }
-    return count;
+
+    std::uint32_t Count() const { return m_count; }
+    // More tokens than the storage holds were found (none of them was written).
+    bool Overflowed() const { return m_overflow; }
+
+private:
+    void Emit(std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value) {
+        if (m_count == m_capacity) {
+            m_overflow = true;
+            return;
+        }
+        const KeywordEntry* entry = FindKeyword(std::string_view(m_base + begin, end - begin));
+        Token& t = m_out[m_count++];
+        t.begin = static_cast<std::uint32_t>(begin);
+        t.length = static_cast<std::uint32_t>(end - begin);
+        t.value = value;
+        t.classes = entry ? entry->classes : 0u;
+        t.kind = kind;
+        t.keyword = entry ? entry->keyword : Keyword::None;
+        t.blankBefore = m_blank;
+        m_blank = false;
+    }
+
+    const char* m_base;
+    Token* m_out;
+    std::size_t m_capacity;
+    std::uint32_t m_count = 0;
+    bool m_blank = false;
+    bool m_overflow = false;
+};
+
+void SuffixClasses(const Token* tokens, std::uint32_t count, std::uint32_t* classes) {
+    std::uint32_t suffix = 0;
+    for (std::uint32_t i = count; i-- > 0;) {
+        suffix |= tokens[i].classes;
+        classes[i] = suffix;
+    }
 }
 
 }  // namespace
@@ -233,13 +293,72 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     const std::string_view trimmed = TrimWhiteSpace(text);
     Token* tokens = Storage(trimmed.size());
     std::uint32_t* classes = m_heapClasses ? m_heapClasses.get() : m_classes;
-    const std::uint32_t count = Cut(trimmed.data(), trimmed, tokens);
-    std::uint32_t suffix = 0;
-    for (std::uint32_t i = count; i-- > 0;) {
-        suffix |= tokens[i].classes;
-        classes[i] = suffix;
+    TokenWriter writer(trimmed.data(), tokens, std::max<std::size_t>(trimmed.size(), 1));
+    writer.Cut(0, trimmed.size());
+    SuffixClasses(tokens, writer.Count(), classes);
+    m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes);
+}
+
+CanonicalPhrase::CanonicalPhrase(std::string_view text) {
+    // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
+    // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
+    // pass stops as soon as the collapsed text is too long, so a long text is never copied
+    // whole.
+    std::size_t last = text.size();
+    while (last > 0 && IsAsciiWhiteSpace(text[last - 1]))
+        --last;
+    std::size_t i = std::min(SkipWhiteSpace(text), last);
+    char* const buffer = m_text;
+    TokenWriter writer(buffer, m_tokens, kInlineTokens);
+    std::size_t size = 0;
+    std::size_t collapsed = 0;  // the length before shortcuts expand
+    while (i < last) {
+        const char c = text[i];
+        const CharKind kind = KindOf(c);
+        if (kind == CharKind::Space) {
+            buffer[size++] = c;
+            ++collapsed;
+            writer.Blank();
+            i = c == ' ' ? SkipBlanks(text.substr(0, last), i + 1) : i + 1;
+        } else if (kind == CharKind::Other) {  // a separator passes through
+            buffer[size] = c;
+            writer.Separator(size++);
+            ++collapsed;
+            ++i;
+        } else {
+            const std::size_t wordStart = size;
+            for (; i < last && KindOf(text[i]) >= CharKind::Digit; ++i) {
+                if (size == kBuffer)
+                    return;
+                buffer[size++] = AsciiToUpper(text[i]);
+            }
+            const std::size_t length = size - wordStart;
+            collapsed += length;
+            if (collapsed > kLongestCanonical)
+                return;
+            // Every shortcut code has one to three characters and begins with a letter.
+            const std::string_view phrase =
+                length <= 3 && kind == CharKind::Letter
+                    ? ShortcutPhrase(std::string_view(buffer + wordStart, length))
+                    : std::string_view();
+            if (phrase.empty()) {
+                writer.Run(wordStart, size);
+            } else {
+                if (wordStart + phrase.size() > kBuffer)
+                    return;
+                std::memcpy(buffer + wordStart, phrase.data(), phrase.size());
+                size = wordStart + phrase.size();
+                writer.Cut(wordStart, size);
+            }
+        }
+        if (collapsed > kLongestCanonical || size >= kBuffer)
+            return;
     }
-    m_phrase = Phrase(trimmed.data(), trimmed, tokens, count, classes);
+    if (size > kLongestCanonical || writer.Overflowed())
+        return;
+    SuffixClasses(m_tokens, writer.Count(), m_classes);
+    m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes);
+    m_ok = true;
 }
 
 }  // namespace vantrell::core

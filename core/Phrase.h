@@ -171,6 +171,35 @@ private:
     std::uint32_t m_classes[kInline];
 };
 
+// The canonical text of a text, cut into tokens in the same pass: trimmed, upper case, single
+// blanks, shortcut codes expanded ("N1" is "NEXT SUNDAY"). Holds its text and tokens itself,
+// with no heap.
+class CanonicalPhrase {
+public:
+    // The longest canonical text. No phrase comes near it; a longer text fails at once instead
+    // of costing time that grows with its length.
+    static constexpr std::size_t kLongestCanonical = 255;
+
+    explicit CanonicalPhrase(std::string_view text);
+    CanonicalPhrase(const CanonicalPhrase&) = delete;
+    CanonicalPhrase& operator=(const CanonicalPhrase&) = delete;
+
+    // False when the text, or the text before its codes expand, is longer than
+    // kLongestCanonical.
+    bool Ok() const { return m_ok; }
+    const Phrase& View() const { return m_phrase; }
+
+private:
+    static constexpr std::size_t kBuffer = kLongestCanonical + 32;
+    static constexpr std::size_t kInlineTokens = kLongestCanonical + 1;
+
+    Phrase m_phrase;
+    bool m_ok = false;
+    char m_text[kBuffer];
+    Token m_tokens[kInlineTokens];
+    std::uint32_t m_classes[kInlineTokens];
+};
+
 // ---- Word tests on the text of a phrase --------------------------------------------------------
 
 // The text in front of the first (last) blank and the text behind it; hasBlank false and both

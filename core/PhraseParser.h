@@ -17,9 +17,8 @@
 
 namespace vantrell::core {
 
-// The longest canonical text handed to the grammars. No phrase comes near it; longer texts
-// fail at once instead of costing time that grows with their length.
-inline constexpr std::size_t kLongestPhrase = 255;
+// The longest canonical text handed to the grammars.
+inline constexpr std::size_t kLongestPhrase = CanonicalPhrase::kLongestCanonical;
 
 // A whole top-level parse of a text with the parse flags of ParseDateTime (0 both, 1 time,
 // 2 date). TRUE with the value in out (its status may be invalid: the clock number 799);
@@ -29,12 +28,6 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
 // The same pipeline for a part of a text being parsed (the DATE of "DATE at TIME"), one level
 // down in the rule chain; sets no outcome.
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out);
-
-// The canonical text of a text: trimmed, upper case, single blanks, shortcut codes expanded.
-// Written into buffer (at least kCanonicalBuffer characters); empty when it, or the text
-// before the codes expand, would be longer than kLongestPhrase.
-inline constexpr std::size_t kCanonicalBuffer = kLongestPhrase + 32;
-std::optional<std::string_view> CanonicalText(std::string_view text, char* buffer);
 
 // The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
 // context.

@@ -1,9 +1,7 @@
 #include "core/NaturalDateTime.h"
 #include "core/Shortcuts.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -96,39 +94,47 @@ CString CNaturalDateTime::ExpandShortcuts(LPCTSTR lpszText) const {
 
 namespace {
 
-// A code of one to three characters as one number, for a binary search over the sorted codes.
-constexpr std::uint32_t PackCode(std::string_view code) {
-    std::uint32_t packed = 0;
-    for (const char c : code)
-        packed = (packed << 8) | static_cast<unsigned char>(c);
-    return packed | static_cast<std::uint32_t>(code.size()) << 24;
+// Every code is a letter, a letter and a letter or digit, or NYE: direct tables by character.
+constexpr int SecondIndex(char c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' : (c >= '0' && c <= '9') ? 26 + (c - '0') : -1;
 }
 
-struct PackedShortcut {
-    std::uint32_t code;
-    const char* phrase;
+struct ShortcutTables {
+    std::array<std::string_view, 26> one{};
+    std::array<std::string_view, 26 * 36> two{};
+    std::string_view threeCode;  // the one code of three characters
+    std::string_view threePhrase;
 };
 
-constexpr auto kSortedShortcuts = [] {
-    std::array<PackedShortcut, std::size(kShortcuts)> sorted{};
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        sorted[i] = {PackCode(kShortcuts[i].code), kShortcuts[i].phrase};
-    std::sort(sorted.begin(), sorted.end(),
-              [](const PackedShortcut& a, const PackedShortcut& b) { return a.code < b.code; });
-    return sorted;
+constexpr ShortcutTables kShortcutTables = [] {
+    ShortcutTables tables;
+    for (const Shortcut& s : kShortcuts) {
+        const std::string_view code = s.code;
+        if (code.size() == 1)
+            tables.one[static_cast<std::size_t>(code[0] - 'A')] = s.phrase;
+        if (code.size() == 2)
+            tables.two[static_cast<std::size_t>((code[0] - 'A') * 36 + SecondIndex(code[1]))] =
+                s.phrase;
+        if (code.size() == 3) {
+            tables.threeCode = code;
+            tables.threePhrase = s.phrase;
+        }
+    }
+    return tables;
 }();
 
 }  // namespace
 
 std::string_view vantrell::core::ShortcutPhrase(std::string_view code) {
-    // Every code has one to three characters.
-    if (code.empty() || code.size() > 3)
+    if (code.empty() || code.size() > 3 || code[0] < 'A' || code[0] > 'Z')
         return {};
-    const std::uint32_t packed = PackCode(code);
-    const auto* found = std::lower_bound(
-        kSortedShortcuts.begin(), kSortedShortcuts.end(), packed,
-        [](const PackedShortcut& s, std::uint32_t value) { return s.code < value; });
-    if (found == kSortedShortcuts.end() || found->code != packed)
-        return {};
-    return found->phrase;
+    const auto first = static_cast<std::size_t>(code[0] - 'A');
+    if (code.size() == 1)
+        return kShortcutTables.one[first];
+    if (code.size() == 2) {
+        const int second = SecondIndex(code[1]);
+        return second < 0 ? std::string_view()
+                          : kShortcutTables.two[first * 36 + static_cast<std::size_t>(second)];
+    }
+    return code == kShortcutTables.threeCode ? kShortcutTables.threePhrase : std::string_view();
 }

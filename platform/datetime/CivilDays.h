@@ -24,9 +24,10 @@ constexpr bool IsGregorianLeapYear(std::int64_t y) {
     return FloorMod(y, 4) == 0 && (FloorMod(y, 100) != 0 || FloorMod(y, 400) == 0);
 }
 
+inline constexpr unsigned char kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 constexpr unsigned LastDayOfMonth(std::int64_t y, unsigned m) {
-    constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return (m == 2 && IsGregorianLeapYear(y)) ? 29u : kDays[(m - 1) % 12];
+    return (m == 2 && IsGregorianLeapYear(y)) ? 29u : kDaysInMonth[(m - 1) % 12];
 }
 
 // Days from 1970-01-01 to the given civil date (month and day need not be in range of the

@@ -2,6 +2,7 @@
 // Character classes of single-byte text, ASCII only, and the fast skips over runs of white
 // space that keep every pass over a long text cheap.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -193,32 +194,59 @@ inline bool HasMoreVisibleCharacters(std::string_view text, std::size_t limit) {
     return false;
 }
 
-// Where the visible characters of a text lie, and whether there are more than a limit of them:
-// one forward pass, runs of white space passed in bulk, that stops counting as soon as the
-// limit is passed.
+// Where the visible characters of a text lie, whether there are more than a limit of them, and
+// which kinds of character it holds: one forward pass, runs of white space passed in bulk, that
+// stops counting as soon as the limit is passed.
 struct VisibleExtent {
-    std::size_t first = 0;  // of the first visible character (the size when there is none)
-    std::size_t last = 0;   // one past the last visible character
-    bool tooMany = false;   // when set, last is where counting stopped
+    std::size_t first = 0;   // of the first visible character (the size when there is none)
+    std::size_t last = 0;    // one past the last visible character
+    bool tooMany = false;    // when set, last is where counting stopped
+    bool hasDigit = false;   // a digit 0 to 9
+    bool hasPeriod = false;  // a '.'
+    bool hasBlankM = false;  // a blank directly followed by an M or m
 };
 
+namespace detail {
+
+inline constexpr unsigned kVisibleDigit = 1;
+inline constexpr unsigned kVisiblePeriod = 2;
+inline constexpr auto kVisibleKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (char c = '0'; c <= '9'; ++c)
+        kinds[static_cast<unsigned char>(c)] = kVisibleDigit;
+    kinds['.'] = kVisiblePeriod;
+    return kinds;
+}();
+
+}  // namespace detail
+
 inline VisibleExtent MeasureVisible(std::string_view text, std::size_t limit) {
+    using detail::kVisibleDigit;
+    using detail::kVisibleKinds;
+    using detail::kVisiblePeriod;
     VisibleExtent extent;
     extent.first = SkipWhiteSpace(text);
     extent.last = extent.first;
     std::size_t visible = 0;
+    unsigned kinds = 0;
     for (std::size_t i = extent.first; i < text.size();) {
-        if (IsAsciiWhiteSpace(text[i])) {
+        const char c = text[i];
+        if (IsAsciiWhiteSpace(c)) {
             // Most runs between words are one character long: the bulk skip starts after it.
             i = SkipWhiteSpace(text, i + 1);
+            if (i < text.size() && text[i - 1] == ' ' && (text[i] == 'M' || text[i] == 'm'))
+                extent.hasBlankM = true;
             continue;
         }
         if (++visible > limit) {
             extent.tooMany = true;
-            return extent;
+            break;
         }
+        kinds |= kVisibleKinds[static_cast<unsigned char>(c)];
         extent.last = ++i;
     }
+    extent.hasDigit = (kinds & kVisibleDigit) != 0;
+    extent.hasPeriod = (kinds & kVisiblePeriod) != 0;
     return extent;
 }
 
