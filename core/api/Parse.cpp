@@ -49,6 +49,13 @@ ParseStatus StatusOf(core::Outcome outcome) {
     return ParseStatus::Unrecognized;
 }
 
+// Six getters decompose the value six times: most of what the entry point adds to a parse.
+// TODO: one decomposition for all six once the platform offers one.
+DateTime DateTimeOf(const COleDateTime& value) {
+    return DateTime{value.GetYear(), value.GetMonth(),  value.GetDay(),
+                    value.GetHour(), value.GetMinute(), value.GetSecond()};
+}
+
 Result Run(core::ParseContext& ctx, std::string_view text, Mode mode) {
     Result result;
     COleDateTime value;
@@ -57,10 +64,8 @@ Result Run(core::ParseContext& ctx, std::string_view text, Mode mode) {
     if (result.status == ParseStatus::Unrecognized)
         return result;
     result.rule = ctx.RuleText();
-    if (result.status == ParseStatus::Valid) {
-        result.value = DateTime{value.GetYear(), value.GetMonth(),  value.GetDay(),
-                                value.GetHour(), value.GetMinute(), value.GetSecond()};
-    }
+    if (result.status == ParseStatus::Valid)
+        result.value = DateTimeOf(value);
     return result;
 }
 
