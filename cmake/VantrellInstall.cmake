@@ -16,8 +16,9 @@ install(TARGETS ${vantrell_installed_libraries} EXPORT VantrellTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # Only the public folder: no header of the platform layer may reach a consumer.
+# The Qt widget's header belongs to the component qt, below.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vantrell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-        FILES_MATCHING PATTERN "*.h")
+        FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE)
 install(EXPORT VantrellTargets NAMESPACE Vantrell:: DESTINATION ${VANTRELL_CMAKE_DIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VantrellConfig.cmake.in
@@ -56,3 +57,7 @@ foreach(program vantrell-parse vantrell)
 endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vantrell)
+
+if(TARGET vantrell_qt)
+    include(VantrellQtInstall)
+endif()

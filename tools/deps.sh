@@ -8,6 +8,7 @@ packages=(
     libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev libxi-dev fonts-dejavu-core
     xvfb xdotool x11-apps x11-utils xclip openbox desktop-file-utils python3 faketime
     python3-dev pybind11-dev python3-pybind11 libglib2.0-dev
+    qt6-base-dev qt6-qpa-plugins
 )
 
 missing=()

@@ -18,7 +18,8 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 
 # Only the public header folder is installed.
-headers=$(cd "$prefix/include" && find . -type f | sort)
+# (The Qt widget's header comes with the component qt; its own test looks at it.)
+headers=$(cd "$prefix/include" && find . -type f -not -path ./vantrell/qt/NaturalDateEdit.h | sort)
 [ "$headers" = "./vantrell/vantrell.h" ] || fail "unexpected installed headers: $headers"
 [ -f "$prefix/share/doc/vantrell/LICENSE" ] || fail "no licence installed"
 
