@@ -44,7 +44,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build-tsan
 stage_done "ThreadSanitizer"
 
 # The second compiler: the parser, the command line and their tests built by clang at full
-# optimisation (the window layer is built by clang in the fuzz-free developer builds).
+# optimisation. The whole tree builds with clang as well; CI keeps to the parser for time.
 echo "== clang: the parser and its tests"
 CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTRELL_WERROR=ON \
       -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_BENCH=OFF -DVANTRELL_BUILD_QT=OFF >/dev/null
