@@ -1,10 +1,8 @@
 #include "qt/CalendarPopup.h"
 
 #include <QCalendarWidget>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -39,13 +37,7 @@ void CalendarPopup::open(QDate selected, QDate today, const QRect& field, const 
     m_calendar->setSelectedDate(shown);
     m_calendar->setCurrentPage(shown.year(), shown.month());
 
-    adjustSize();
-    const QScreen* screen = QGuiApplication::screenAt(field.center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : field;
-    move(DropDownPosition(field, size(), area));
-    show();
+    ShowDroppedDown(*this, field);
     m_calendar->setFocus(Qt::PopupFocusReason);
 }
 

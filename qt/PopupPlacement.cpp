@@ -1,5 +1,8 @@
 #include "qt/PopupPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace vantrell::qt_internal {
@@ -17,6 +20,16 @@ QPoint DropDownPosition(const QRect& field, const QSize& popup, const QRect& scr
     int x = std::min(field.left(), screen.right() + 1 - popup.width());
     x = std::max(x, screen.left());
     return {x, y};
+}
+
+void ShowDroppedDown(QWidget& popup, const QRect& field) {
+    popup.adjustSize();
+    const QScreen* screen = QGuiApplication::screenAt(field.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : field;
+    popup.move(DropDownPosition(field, popup.size(), area));
+    popup.show();
 }
 
 }  // namespace vantrell::qt_internal

@@ -7,8 +7,15 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace vantrell::qt_internal {
 
 QPoint DropDownPosition(const QRect& field, const QSize& popup, const QRect& screen);
+
+// Sizes `popup` to its contents and shows it dropped down from `field` (global coordinates),
+// inside the available area of the screen the field is on (the primary screen when the field
+// is on none).
+void ShowDroppedDown(QWidget& popup, const QRect& field);
 
 }  // namespace vantrell::qt_internal

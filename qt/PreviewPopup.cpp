@@ -1,7 +1,6 @@
 #include "qt/PreviewPopup.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "qt/PopupPlacement.h"
 
@@ -30,13 +29,7 @@ void PreviewPopup::showUnder(const QRect& field, const QString& text, bool under
     colours.setColor(QPalette::ToolTipText, ink);
     colours.setColor(QPalette::WindowText, ink);
     setPalette(colours);
-    adjustSize();
-    const QScreen* screen = QGuiApplication::screenAt(field.center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : field;
-    move(DropDownPosition(field, size(), area));
-    show();
+    ShowDroppedDown(*this, field);
 }
 
 }  // namespace vantrell::qt_internal
