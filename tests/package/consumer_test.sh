@@ -8,14 +8,7 @@
 set -euo pipefail
 build=$1 cxx=$2 flags=$3 python=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+source "$here/fresh_install.sh"
 
 # Only the public header folder is installed.
 # (The Qt widget's header comes with the component qt; its own test looks at it.)

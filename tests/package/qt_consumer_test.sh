@@ -6,14 +6,7 @@
 set -euo pipefail
 build=$1 cxx=$2 flags=$3
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+source "$here/fresh_install.sh"
 [ -f "$prefix/include/vantrell/qt/NaturalDateEdit.h" ] || fail "the widget's header is not installed"
 [ -x "$prefix/bin/vantrell-qt" ] || fail "vantrell-qt is not installed"
 [ -f "$prefix/share/man/man1/vantrell-qt.1" ] || fail "no manual page for vantrell-qt"
