@@ -307,6 +307,39 @@ def check(condition, message):
         raise Failure(message)
 
 
+class Steps:
+    """The steps of one scenario, called as step(name, action). Each is checked on its own, so
+    that one that fails does not hide what the others show; `after_failure` brings the program
+    back to a known state for the next."""
+
+    def __init__(self, after_failure=None):
+        self.failures = []
+        self.after_failure = after_failure
+
+    def __call__(self, name, action):
+        began = time.monotonic()
+        try:
+            action()
+            print(f"  {name}: ok ({time.monotonic() - began:.1f}s)")
+        except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+            self.failures.append(f"{name}: {failure}")
+            print(f"  {name}: FAILED ({time.monotonic() - began:.1f}s)")
+            if self.after_failure is not None:
+                self.after_failure()
+
+    def raise_failures(self):
+        if self.failures:
+            raise Failure("\n  ".join(self.failures))
+
+
+def stop_and_keep_output(session, app):
+    """Ends the program and keeps what it wrote beside the screenshots, for reading a failed run."""
+    app.stop()
+    app.reader.join(5)
+    with open(os.path.join(session.out_dir, f"{session.scenario}-stderr.txt"), "w", encoding="latin-1") as log:
+        log.writelines(line + "\n" for line in app.lines)
+
+
 def scenario_no_display(program):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     done = subprocess.run([program], env=env, capture_output=True, timeout=20)
@@ -390,6 +423,19 @@ def find_window(session, title, timeout=10):
             return found[0]
         time.sleep(0.1)
     raise Failure(f"no window titled {title!r} appeared")
+
+
+def close_about_box(session):
+    """Waits for the About box, photographs it, and closes it with Return."""
+    find_window(session, "About Vantrell")
+    time.sleep(0.3)
+    session.screenshot("about")
+    session.xdo("key", "Return")
+    deadline = time.monotonic() + 5
+    while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
+                         env=session.env, capture_output=True, text=True).stdout.strip():
+        check(time.monotonic() < deadline, "the About box did not close")
+        time.sleep(0.1)
 
 
 def popups(session):
@@ -626,17 +672,8 @@ def scenario_vantrell(session, program):
     that fails does not hide what the others show."""
     field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
     year = REFERENCE_DAY.year
-    failures = []
     app = Program([program], session.env)
-
-    def step(name, action):
-        began = time.monotonic()
-        try:
-            action()
-            print(f"  {name}: ok ({time.monotonic() - began:.1f}s)")
-        except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-            failures.append(f"{name}: {failure}")
-            print(f"  {name}: FAILED ({time.monotonic() - began:.1f}s)")
+    step = Steps()
 
     try:
         main = find_window(session, "Vantrell: Demonstration")
@@ -854,15 +891,7 @@ def scenario_vantrell(session, program):
             time.sleep(0.5)
             session.screenshot("system-menu")
             session.xdo("key", "a")
-            find_window(session, "About Vantrell")
-            time.sleep(0.3)
-            session.screenshot("about")
-            session.xdo("key", "Return")
-            deadline = time.monotonic() + 5
-            while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
-                                 env=session.env, capture_output=True, text=True).stdout.strip():
-                check(time.monotonic() < deadline, "the About box did not close")
-                time.sleep(0.1)
+            close_about_box(session)
 
         def escape_ends():
             if "date" in state and "date_text" in state:
@@ -1011,13 +1040,8 @@ def scenario_vantrell(session, program):
         step("the About box opens from the system menu and closes", about_box)
         step("Escape ends the program", escape_ends)
     finally:
-        app.stop()
-        app.reader.join(5)
-        # What the program wrote, kept beside the screenshots for reading a failed run.
-        with open(os.path.join(session.out_dir, f"{session.scenario}-stderr.txt"), "w", encoding="latin-1") as log:
-            log.writelines(line + "\n" for line in app.lines)
-    if failures:
-        raise Failure("\n  ".join(failures))
+        stop_and_keep_output(session, app)
+    step.raise_failures()
 
 
 def scenario_qt(session, program):
@@ -1025,22 +1049,16 @@ def scenario_qt(session, program):
     a text kept as typed, the preview, the calendar from the keyboard and with the mouse."""
     field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
     year = REFERENCE_DAY.year
-    failures = []
     app = Program([program], dict(session.env, QT_QPA_PLATFORM="xcb"))
 
-    def step(name, action):
-        began = time.monotonic()
-        try:
-            action()
-            print(f"  {name}: ok ({time.monotonic() - began:.1f}s)")
-        except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-            failures.append(f"{name}: {failure}")
-            print(f"  {name}: FAILED ({time.monotonic() - began:.1f}s)")
-            # Back to a known state for the next step: nothing open, the date field focused.
-            for _ in range(2):
-                if popups(session):
-                    session.xdo("key", "Escape")
-            time.sleep(0.2)
+    def close_popups():
+        # Back to a known state for the next step: nothing open, the date field focused.
+        for _ in range(2):
+            if popups(session):
+                session.xdo("key", "Escape")
+        time.sleep(0.2)
+
+    step = Steps(after_failure=close_popups)
 
     def lines_for(ident, mark):
         prefix = f"text id={ident} "
@@ -1171,15 +1189,7 @@ def scenario_qt(session, program):
 
         def about_box():
             session.xdo("key", "alt+a")
-            find_window(session, "About Vantrell")
-            time.sleep(0.3)
-            session.screenshot("about")
-            session.xdo("key", "Return")
-            deadline = time.monotonic() + 5
-            while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
-                                 env=session.env, capture_output=True, text=True).stdout.strip():
-                check(time.monotonic() < deadline, "the About box did not close")
-                time.sleep(0.1)
+            close_about_box(session)
 
         def escape_ends():
             session.xdo("key", "Escape")
@@ -1198,12 +1208,8 @@ def scenario_qt(session, program):
         step("the About box opens and closes", about_box)
         step("Escape ends the program", escape_ends)
     finally:
-        app.stop()
-        app.reader.join(5)
-        with open(os.path.join(session.out_dir, f"{session.scenario}-stderr.txt"), "w", encoding="latin-1") as log:
-            log.writelines(line + "\n" for line in app.lines)
-    if failures:
-        raise Failure("\n  ".join(failures))
+        stop_and_keep_output(session, app)
+    step.raise_failures()
 
 
 def scenario_layer(session, program):
