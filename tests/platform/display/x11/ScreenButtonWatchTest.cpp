@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "XvfbDisplayTest.h"
 #include "XvfbServer.h"
 #include "platform/display/x11/X11Display.h"
 
@@ -19,45 +20,22 @@ namespace {
 
 using Kind = InputEvent::Kind;
 using test::HaveProgram;
-using test::XvfbServer;
+using test::XvfbDisplayTest;
 
-class ScreenButtonWatchTest : public testing::Test {
+// The other connection, m_other, is another program, with a window that takes its own clicks.
+class ScreenButtonWatchTest : public XvfbDisplayTest {
 protected:
-    static void SetUpTestSuite() { s_server = new XvfbServer(); }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override {
-        if (!s_server->Running())
-            GTEST_SKIP() << "no X server for this test: " << s_server->Error();
+        XvfbDisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         if (!HaveProgram("xdotool"))
             FAIL() << "xdotool is not installed (Debian package xdotool)";
-        std::string error;
-        m_display = X11Display::Open(s_server->Name().c_str(), &error);
-        ASSERT_NE(m_display, nullptr) << error;
-        // Another program: its own connection and a window that takes its own clicks.
-        m_other = XOpenDisplay(s_server->Name().c_str());
-        ASSERT_NE(m_other, nullptr);
         m_otherWindow =
             XCreateSimpleWindow(m_other, DefaultRootWindow(m_other), 500, 400, 200, 100, 0, 0, 0);
         XSelectInput(m_other, m_otherWindow, ButtonPressMask | ButtonReleaseMask);
         XMapRaised(m_other, m_otherWindow);
         XSync(m_other, False);
-    }
-
-    void TearDown() override {
-        m_display.reset();
-        if (m_other != nullptr)
-            XCloseDisplay(m_other);
-        if (s_server != nullptr && s_server->Running() && HaveProgram("xdotool"))
-            test::RunWithDisplay(s_server->Name(),
-                                 "xdotool mouseup 1 mouseup 2 mouseup 3 mousemove 1000 750");
-    }
-
-    void Xdo(const std::string& arguments) {
-        ASSERT_EQ(test::RunWithDisplay(s_server->Name(), "xdotool " + arguments), 0) << arguments;
     }
 
     // Waits until the other program has had its click, so that the server has sent everything
@@ -76,48 +54,7 @@ protected:
         FAIL() << "the other program never saw its click";
     }
 
-    void PumpFor(int ms) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < deadline)
-            m_display->PumpEvents(20, [&](const InputEvent& e) { m_events.push_back(e); });
-    }
-
-    bool PumpUntil(const std::function<bool(const InputEvent&)>& match) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        bool found = false;
-        while (!found && std::chrono::steady_clock::now() < deadline)
-            m_display->PumpEvents(20, [&](const InputEvent& e) {
-                m_events.push_back(e);
-                found = found || match(e);
-            });
-        return found;
-    }
-
-    NativeHandle Show(const CRect& rect) {
-        NativeWindowSpec spec;
-        spec.screenRect = rect;
-        spec.title = "watch";
-        const NativeHandle window = m_display->CreateNativeWindow(spec);
-        m_display->ShowNativeWindow(window, true);
-        EXPECT_TRUE(PumpUntil([window](const InputEvent& e) {
-            return e.kind == Kind::Expose && e.window == window;
-        }));
-        return window;
-    }
-
-    std::vector<InputEvent> Collected(Kind kind) const {
-        std::vector<InputEvent> out;
-        for (const InputEvent& e : m_events)
-            if (e.kind == kind)
-                out.push_back(e);
-        return out;
-    }
-
-    static inline XvfbServer* s_server = nullptr;
-    std::unique_ptr<X11Display> m_display;
-    Display* m_other = nullptr;
     Window m_otherWindow = 0;
-    std::vector<InputEvent> m_events;
 };
 
 TEST_F(ScreenButtonWatchTest, AQuickClickOnAnotherProgramIsSeenOnceByTheNextQuestion) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "XvfbDisplayTest.h"
 #include "XvfbServer.h"
 #include "platform/display/x11/OpenX11Display.h"
 #include "platform/display/x11/X11Display.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Kind = InputEvent::Kind;
 using test::HaveProgram;
-using test::XvfbServer;
+using test::XvfbDisplayTest;
 
 TEST(OpenX11DisplayTest, SaysWhyThereIsNoDisplay) {
     const char* saved = std::getenv("DISPLAY");
@@ -43,77 +44,14 @@ TEST(OpenX11DisplayTest, SaysWhyThereIsNoDisplay) {
     EXPECT_EQ(OpenX11Display(":4093", nullptr), nullptr);  // the message is optional
 }
 
-class X11DisplayTest : public testing::Test {
+// The other connection, m_other, is an observer: it reads what the server holds.
+class X11DisplayTest : public XvfbDisplayTest {
 protected:
-    static void SetUpTestSuite() { s_server = new XvfbServer(); }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-    }
-
-    void SetUp() override {
-        if (!s_server->Running())
-            GTEST_SKIP() << "no X server for this test: " << s_server->Error();
-        std::string error;
-        m_display = X11Display::Open(s_server->Name().c_str(), &error);
-        ASSERT_NE(m_display, nullptr) << error;
-        m_observer = XOpenDisplay(s_server->Name().c_str());
-        ASSERT_NE(m_observer, nullptr);
-    }
-
-    void TearDown() override {
-        m_display.reset();
-        if (m_observer != nullptr)
-            XCloseDisplay(m_observer);
-        // The pointer of one test must not start the next one pressed.
-        if (s_server != nullptr && s_server->Running() && HaveProgram("xdotool"))
-            test::RunWithDisplay(s_server->Name(), "xdotool mouseup 1 mousemove 1000 750");
-    }
-
     bool NeedXdotool() {
         if (HaveProgram("xdotool"))
             return true;
         ADD_FAILURE() << "xdotool is not installed (Debian package xdotool)";
         return false;
-    }
-
-    void Xdo(const std::string& arguments) {
-        ASSERT_EQ(test::RunWithDisplay(s_server->Name(), "xdotool " + arguments), 0) << arguments;
-    }
-
-    // Pumps until an event matches, collecting everything that arrives; false on timeout.
-    bool PumpUntil(const std::function<bool(const InputEvent&)>& match, int timeoutMs = 3000) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        bool found = false;
-        while (!found && std::chrono::steady_clock::now() < deadline) {
-            m_display->PumpEvents(50, [&](const InputEvent& e) {
-                m_events.push_back(e);
-                found = found || match(e);
-            });
-        }
-        return found;
-    }
-
-    void PumpFor(int ms) {
-        PumpUntil([](const InputEvent&) { return false; }, ms);
-    }
-
-    static std::function<bool(const InputEvent&)> Is(Kind kind, NativeHandle window) {
-        return [kind, window](const InputEvent& e) { return e.kind == kind && e.window == window; };
-    }
-
-    NativeHandle Show(const CRect& rect, bool popup = false, NativeHandle owner = 0,
-                      const char* title = "test") {
-        NativeWindowSpec spec;
-        spec.screenRect = rect;
-        spec.popup = popup;
-        spec.owner = owner;
-        spec.title = title;
-        const NativeHandle window = m_display->CreateNativeWindow(spec);
-        m_display->ShowNativeWindow(window, true);
-        EXPECT_TRUE(PumpUntil(Is(Kind::Expose, window))) << "window never exposed";
-        return window;
     }
 
     void FocusAndWait(NativeHandle window) {
@@ -124,20 +62,12 @@ protected:
     std::uint32_t ScreenPixel(int x, int y) {
         XSync(m_display->Connection(), False);
         XImage* image =
-            XGetImage(m_observer, DefaultRootWindow(m_observer), x, y, 1, 1, AllPlanes, ZPixmap);
+            XGetImage(m_other, DefaultRootWindow(m_other), x, y, 1, 1, AllPlanes, ZPixmap);
         if (image == nullptr)
             return 0xDEADBEEF;
         const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
         XDestroyImage(image);
         return pixel;
-    }
-
-    std::vector<InputEvent> Collected(Kind kind) const {
-        std::vector<InputEvent> out;
-        for (const InputEvent& e : m_events)
-            if (e.kind == kind)
-                out.push_back(e);
-        return out;
     }
 
     // Our requests reach the server on another connection than the observer's: wait until
@@ -150,9 +80,8 @@ protected:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        XGetWindowProperty(m_observer, static_cast<Window>(window),
-                           XInternAtom(m_observer, name, False), 0, 4096, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data);
+        XGetWindowProperty(m_other, static_cast<Window>(window), XInternAtom(m_other, name, False),
+                           0, 4096, False, AnyPropertyType, &type, &format, &count, &after, &data);
         std::string text =
             data != nullptr ? std::string(reinterpret_cast<char*>(data), count) : std::string();
         if (data != nullptr)
@@ -166,9 +95,9 @@ protected:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        XGetWindowProperty(m_observer, static_cast<Window>(window),
-                           XInternAtom(m_observer, name, False), 0, 1 << 20, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data);
+        XGetWindowProperty(m_other, static_cast<Window>(window), XInternAtom(m_other, name, False),
+                           0, 1 << 20, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data);
         std::vector<long> values;
         if (data != nullptr && format == 32) {
             const long* longs = reinterpret_cast<const long*>(data);
@@ -178,14 +107,7 @@ protected:
             XFree(data);
         return values;
     }
-
-    static XvfbServer* s_server;
-    std::unique_ptr<X11Display> m_display;
-    Display* m_observer = nullptr;
-    std::vector<InputEvent> m_events;
 };
-
-XvfbServer* X11DisplayTest::s_server = nullptr;
 
 TEST_F(X11DisplayTest, PresentShowsTheDirtyPartOfThePixels) {
     EXPECT_EQ(m_display->ScreenSize(), CSize(1024, 768));
@@ -233,16 +155,16 @@ TEST_F(X11DisplayTest, UncoveringAWindowAsksForItAgain) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     const Window cover =
-        XCreateWindow(m_observer, DefaultRootWindow(m_observer), 150, 120, 50, 40, 0,
-                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
-    XMapRaised(m_observer, cover);
-    XSync(m_observer, False);
-    XUnmapWindow(m_observer, cover);
-    XSync(m_observer, False);
+        XCreateWindow(m_other, DefaultRootWindow(m_other), 150, 120, 50, 40, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(m_other, cover);
+    XSync(m_other, False);
+    XUnmapWindow(m_other, cover);
+    XSync(m_other, False);
     ASSERT_TRUE(PumpUntil(Is(Kind::Expose, window)));
     const CRect exposed = Collected(Kind::Expose).back().rect;
     EXPECT_EQ(exposed, CRect(50, 20, 100, 60));  // window coordinates of the uncovered part
-    XDestroyWindow(m_observer, cover);
+    XDestroyWindow(m_other, cover);
 }
 
 TEST_F(X11DisplayTest, CaptionedWindowsCarryTitleClassIconAndNoServerDecorations) {
@@ -255,7 +177,7 @@ TEST_F(X11DisplayTest, CaptionedWindowsCarryTitleClassIconAndNoServerDecorations
 
     const std::vector<long> protocols = LongProperty(window, "WM_PROTOCOLS");
     ASSERT_EQ(protocols.size(), 1U);
-    EXPECT_EQ(static_cast<Atom>(protocols[0]), XInternAtom(m_observer, "WM_DELETE_WINDOW", False));
+    EXPECT_EQ(static_cast<Atom>(protocols[0]), XInternAtom(m_other, "WM_DELETE_WINDOW", False));
     const std::vector<long> motif = LongProperty(window, "_MOTIF_WM_HINTS");
     ASSERT_EQ(motif.size(), 5U);
     EXPECT_EQ(motif[0] & 2, 2);  // decorations are given...
@@ -276,12 +198,12 @@ TEST_F(X11DisplayTest, CaptionedWindowsCarryTitleClassIconAndNoServerDecorations
     XSizeHints hints{};
     long supplied = 0;
     Settle();
-    ASSERT_TRUE(XGetWMNormalHints(m_observer, static_cast<Window>(window), &hints, &supplied));
+    ASSERT_TRUE(XGetWMNormalHints(m_other, static_cast<Window>(window), &hints, &supplied));
     EXPECT_NE(hints.flags & USPosition, 0);
     int x = 0, y = 0;
     Window child = 0;
-    XTranslateCoordinates(m_observer, static_cast<Window>(window), DefaultRootWindow(m_observer), 0,
-                          0, &x, &y, &child);
+    XTranslateCoordinates(m_other, static_cast<Window>(window), DefaultRootWindow(m_other), 0, 0,
+                          &x, &y, &child);
     EXPECT_EQ(CPoint(x, y), CPoint(120, 90));
 }
 
@@ -290,21 +212,21 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     const NativeHandle popup = Show(CRect(150, 200, 330, 350), true, owner);
     XWindowAttributes attributes{};
     Settle();
-    ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(m_other, static_cast<Window>(popup), &attributes));
     EXPECT_TRUE(attributes.override_redirect);
     EXPECT_EQ(attributes.map_state, IsViewable);
     EXPECT_EQ(CRect(attributes.x, attributes.y, attributes.x + attributes.width,
                     attributes.y + attributes.height),
               CRect(150, 200, 330, 350));
     Settle();
-    ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(owner), &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(m_other, static_cast<Window>(owner), &attributes));
     EXPECT_FALSE(attributes.override_redirect);
 
     // Children of the root are listed bottom to top.
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     Settle();
-    XQueryTree(m_observer, DefaultRootWindow(m_observer), &root, &parent, &children, &count);
+    XQueryTree(m_other, DefaultRootWindow(m_other), &root, &parent, &children, &count);
     int ownerAt = -1, popupAt = -1;
     for (unsigned i = 0; i < count; ++i) {
         if (children[i] == static_cast<Window>(owner))
@@ -321,7 +243,7 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     m_display->RaiseNativeWindow(owner);
     XSync(m_display->Connection(), False);
     Settle();
-    XQueryTree(m_observer, DefaultRootWindow(m_observer), &root, &parent, &children, &count);
+    XQueryTree(m_other, DefaultRootWindow(m_other), &root, &parent, &children, &count);
     ASSERT_GE(count, 2U);
     EXPECT_EQ(children[count - 1], static_cast<Window>(popup));
     EXPECT_EQ(children[count - 2], static_cast<Window>(owner));
@@ -330,7 +252,7 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     // A rectangle beyond what the protocol can carry is clamped, not refused.
     m_display->SetNativeWindowRect(popup, CRect(10, 10, 10, 100000));
     Settle();
-    ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(m_other, static_cast<Window>(popup), &attributes));
     EXPECT_EQ(CSize(attributes.width, attributes.height), CSize(1, 32767));
 
     // Moving a popup puts it exactly where asked, and the window layer hears nothing back.
@@ -339,15 +261,15 @@ TEST_F(X11DisplayTest, PopupsAreUnmanagedAtExactPlacesAboveTheirOwner) {
     PumpFor(150);
     EXPECT_TRUE(Collected(Kind::Configure).empty());
     Settle();
-    ASSERT_TRUE(XGetWindowAttributes(m_observer, static_cast<Window>(popup), &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(m_other, static_cast<Window>(popup), &attributes));
     EXPECT_EQ(CPoint(attributes.x, attributes.y), CPoint(600, 500));
     EXPECT_EQ(CSize(attributes.width, attributes.height), CSize(100, 60));
 }
 
 TEST_F(X11DisplayTest, MovesByOthersAndCloseRequestsArrive) {
     const NativeHandle window = Show(CRect(100, 100, 300, 250));
-    XMoveResizeWindow(m_observer, static_cast<Window>(window), 220, 160, 320, 210);
-    XSync(m_observer, False);
+    XMoveResizeWindow(m_other, static_cast<Window>(window), 220, 160, 320, 210);
+    XSync(m_other, False);
     ASSERT_TRUE(PumpUntil(Is(Kind::Configure, window)));
     EXPECT_EQ(Collected(Kind::Configure).back().rect, CRect(220, 160, 540, 370));
 
@@ -355,12 +277,12 @@ TEST_F(X11DisplayTest, MovesByOthersAndCloseRequestsArrive) {
     XEvent close{};
     close.xclient.type = ClientMessage;
     close.xclient.window = static_cast<Window>(window);
-    close.xclient.message_type = XInternAtom(m_observer, "WM_PROTOCOLS", False);
+    close.xclient.message_type = XInternAtom(m_other, "WM_PROTOCOLS", False);
     close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(m_observer, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(m_other, "WM_DELETE_WINDOW", False));
     close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_observer, static_cast<Window>(window), False, NoEventMask, &close);
-    XSync(m_observer, False);
+    XSendEvent(m_other, static_cast<Window>(window), False, NoEventMask, &close);
+    XSync(m_other, False);
     EXPECT_TRUE(PumpUntil(Is(Kind::CloseRequest, window)));
 }
 
@@ -403,10 +325,10 @@ TEST_F(X11DisplayTest, AnotherProgramTakingTheKeyboardIsAFocusOutAndOurClickTake
     Xdo("mousemove 150 150 click 1");  // the person's latest input to us
     ASSERT_TRUE(PumpUntil(Is(Kind::ButtonRelease, window)));
     PumpFor(50);
-    const Window other = ShowOtherProgram(m_observer, 600, 400);
+    const Window other = ShowOtherProgram(m_other, 600, 400);
     m_events.clear();
-    XSetInputFocus(m_observer, other, RevertToParent, CurrentTime);
-    XSync(m_observer, False);
+    XSetInputFocus(m_other, other, RevertToParent, CurrentTime);
+    XSync(m_other, False);
     ASSERT_TRUE(PumpUntil(Is(Kind::FocusOut, window)));
 
     // Asked without new input from the person (a popup closing on a timer), the keyboard
@@ -415,17 +337,17 @@ TEST_F(X11DisplayTest, AnotherProgramTakingTheKeyboardIsAFocusOutAndOurClickTake
     PumpFor(150);
     Window focus = 0;
     int revert = 0;
-    XGetInputFocus(m_observer, &focus, &revert);
+    XGetInputFocus(m_other, &focus, &revert);
     EXPECT_EQ(focus, other);
     EXPECT_TRUE(Collected(Kind::FocusIn).empty());
 
     // A click on our popup gives the keyboard back to its owner.
     Xdo("mousemove 190 300 click 1");
     ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, window)));
-    XGetInputFocus(m_observer, &focus, &revert);
+    XGetInputFocus(m_other, &focus, &revert);
     EXPECT_EQ(focus, static_cast<Window>(window));
-    XDestroyWindow(m_observer, other);
-    XSync(m_observer, False);
+    XDestroyWindow(m_other, other);
+    XSync(m_other, False);
 }
 
 TEST_F(X11DisplayTest, KeyboardGrabsAndFocusOnOurOwnPopupAreNoFocusOut) {
@@ -434,17 +356,17 @@ TEST_F(X11DisplayTest, KeyboardGrabsAndFocusOnOurOwnPopupAreNoFocusOut) {
     FocusAndWait(window);
     m_events.clear();
     // A window manager's grab (a key binding, a keyboard move) only borrows the keyboard.
-    ASSERT_EQ(XGrabKeyboard(m_observer, DefaultRootWindow(m_observer), False, GrabModeAsync,
+    ASSERT_EQ(XGrabKeyboard(m_other, DefaultRootWindow(m_other), False, GrabModeAsync,
                             GrabModeAsync, CurrentTime),
               GrabSuccess);
-    XSync(m_observer, False);
+    XSync(m_other, False);
     PumpFor(100);
-    XUngrabKeyboard(m_observer, CurrentTime);
-    XSync(m_observer, False);
+    XUngrabKeyboard(m_other, CurrentTime);
+    XSync(m_other, False);
     PumpFor(100);
     // Someone puts the keyboard on our popup: its owner still holds it for us.
-    XSetInputFocus(m_observer, static_cast<Window>(popup), RevertToParent, CurrentTime);
-    XSync(m_observer, False);
+    XSetInputFocus(m_other, static_cast<Window>(popup), RevertToParent, CurrentTime);
+    XSync(m_other, False);
     PumpFor(100);
     EXPECT_TRUE(Collected(Kind::FocusOut).empty());
     EXPECT_TRUE(Collected(Kind::FocusIn).empty());
@@ -547,7 +469,7 @@ TEST_F(X11DisplayTest, Latin1KeysTypeTheirCharacterAndKeysBeyondLatin1TypeNothin
         return;
     const NativeHandle window = Show(CRect(100, 100, 400, 300));
     FocusAndWait(window);
-    MapSpareKeys(m_observer);
+    MapSpareKeys(m_other);
     PumpFor(100);  // the keyboard mapping changed; we must have heard of it
     m_events.clear();
     Xdo("key --delay 10 d eacute EuroSign exclam");
@@ -569,7 +491,7 @@ TEST_F(X11DisplayTest, KeysStayWithTheOwnerWhilePointerIsOverItsPopup) {
     ASSERT_TRUE(PumpUntil(Is(Kind::FocusIn, owner)));
     Window focus = 0;
     int revert = 0;
-    XGetInputFocus(m_observer, &focus, &revert);
+    XGetInputFocus(m_other, &focus, &revert);
     EXPECT_EQ(focus, static_cast<Window>(owner));
     m_events.clear();
     Xdo("mousemove 200 380 key Escape");
@@ -603,7 +525,7 @@ TEST_F(X11DisplayTest, ClicksArriveWithScreenPositionsAndButtons) {
     // Nobody else gives a window the keyboard when there is no window manager: a click does.
     Window focus = 0;
     int revert = 0;
-    XGetInputFocus(m_observer, &focus, &revert);
+    XGetInputFocus(m_other, &focus, &revert);
     EXPECT_EQ(focus, static_cast<Window>(window));
 }
 
@@ -657,10 +579,10 @@ TEST_F(X11DisplayTest, APressOnAnotherProgramsWindowIsSeenThroughThePointerState
         return;
     Show(CRect(100, 100, 300, 250));
     const Window other =
-        XCreateSimpleWindow(m_observer, DefaultRootWindow(m_observer), 500, 400, 200, 100, 0, 0, 0);
-    XSelectInput(m_observer, other, ButtonPressMask | ButtonReleaseMask);
-    XMapRaised(m_observer, other);
-    XSync(m_observer, False);
+        XCreateSimpleWindow(m_other, DefaultRootWindow(m_other), 500, 400, 200, 100, 0, 0, 0);
+    XSelectInput(m_other, other, ButtonPressMask | ButtonReleaseMask);
+    XMapRaised(m_other, other);
+    XSync(m_other, False);
     m_events.clear();
     Xdo("mousemove 550 450 mousedown 1");
     EXPECT_TRUE(m_display->IsMouseButtonDown(VK_LBUTTON));
@@ -670,8 +592,8 @@ TEST_F(X11DisplayTest, APressOnAnotherProgramsWindowIsSeenThroughThePointerState
     EXPECT_FALSE(m_display->IsMouseButtonDown(VK_LBUTTON));
     PumpFor(100);
     EXPECT_TRUE(Collected(Kind::ButtonPress).empty());
-    XDestroyWindow(m_observer, other);
-    XSync(m_observer, False);
+    XDestroyWindow(m_other, other);
+    XSync(m_other, False);
 }
 
 class X11ClipboardTest : public X11DisplayTest {
@@ -690,15 +612,15 @@ protected:
         std::string atom = selection;
         for (char& c : atom)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const Atom clipboard = XInternAtom(m_observer, atom.c_str(), False);
-        const Window before = XGetSelectionOwner(m_observer, clipboard);
+        const Atom clipboard = XInternAtom(m_other, atom.c_str(), False);
+        const Window before = XGetSelectionOwner(m_other, clipboard);
         ASSERT_EQ(
             test::RunWithDisplay(s_server->Name(), std::string("printf '") + printfText +
                                                        "' | xclip -selection " + selection + " -i"),
             0);
-        for (int i = 0; i < 300 && XGetSelectionOwner(m_observer, clipboard) == before; ++i)
+        for (int i = 0; i < 300 && XGetSelectionOwner(m_other, clipboard) == before; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_NE(XGetSelectionOwner(m_observer, clipboard), before);
+        ASSERT_NE(XGetSelectionOwner(m_other, clipboard), before);
     }
 
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
@@ -744,8 +666,8 @@ TEST_F(X11ClipboardTest, TextCopiedElsewherePastesHereWithoutLosingOtherEvents) 
     const NativeHandle window = Show(CRect(100, 100, 300, 250));
     CopyElsewhere("d\\303\\255a \\342\\202\\254");
     // An event that reaches us while we wait for the owner's answer.
-    XMoveWindow(m_observer, static_cast<Window>(window), 140, 130);
-    XSync(m_observer, False);
+    XMoveWindow(m_other, static_cast<Window>(window), 140, 130);
+    XSync(m_other, False);
     m_events.clear();
     CString text;
     ASSERT_TRUE(m_display->GetClipboardText(text));
@@ -787,18 +709,17 @@ TEST_F(X11ClipboardTest, PastedTextEndsAtItsFirstNul) {
 
 TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersCostsABoundedWait) {
     const Window silent =
-        XCreateSimpleWindow(m_observer, DefaultRootWindow(m_observer), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(m_observer, XInternAtom(m_observer, "CLIPBOARD", False), silent,
-                       CurrentTime);
-    XSync(m_observer, False);
+        XCreateSimpleWindow(m_other, DefaultRootWindow(m_other), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(m_other, XInternAtom(m_other, "CLIPBOARD", False), silent, CurrentTime);
+    XSync(m_other, False);
     CString text = "unchanged";
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(m_display->GetClipboardText(text));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(text, "unchanged");
     EXPECT_LT(waited, std::chrono::seconds(2));
-    XDestroyWindow(m_observer, silent);  // the selection has no owner again
-    XSync(m_observer, False);
+    XDestroyWindow(m_other, silent);  // the selection has no owner again
+    XSync(m_other, False);
     EXPECT_FALSE(m_display->GetClipboardText(text));
 }
 

@@ -6,50 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "XvfbServer.h"
+#include "XvfbDisplayTest.h"
 #include "platform/display/x11/X11Display.h"
 
 namespace vantrell {
 namespace {
 
-using test::XvfbServer;
+using test::XvfbDisplayTest;
 
-class X11WorkAreaTest : public testing::Test {
+// A window manager of our own making: the other connection, m_other, writes the root
+// properties.
+class X11WorkAreaTest : public XvfbDisplayTest {
 protected:
-    static void SetUpTestSuite() { s_server = new XvfbServer("800x600x24"); }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-    }
-    void SetUp() override {
-        if (!s_server->Running())
-            GTEST_SKIP() << "no X server for this test: " << s_server->Error();
-        std::string error;
-        m_display = X11Display::Open(s_server->Name().c_str(), &error);
-        ASSERT_NE(m_display, nullptr) << error;
-        // A window manager of our own making: another connection writes the root properties.
-        m_wm = XOpenDisplay(s_server->Name().c_str());
-        ASSERT_NE(m_wm, nullptr);
-    }
+    static void SetUpTestSuite() { StartServer("800x600x24"); }
     void TearDown() override {
-        if (m_wm != nullptr) {
-            Window root = DefaultRootWindow(m_wm);
-            XDeleteProperty(m_wm, root, XInternAtom(m_wm, "_NET_WORKAREA", False));
-            XDeleteProperty(m_wm, root, XInternAtom(m_wm, "_NET_CURRENT_DESKTOP", False));
-            XCloseDisplay(m_wm);
+        if (m_other != nullptr) {
+            Window root = DefaultRootWindow(m_other);
+            XDeleteProperty(m_other, root, XInternAtom(m_other, "_NET_WORKAREA", False));
+            XDeleteProperty(m_other, root, XInternAtom(m_other, "_NET_CURRENT_DESKTOP", False));
+            XSync(m_other, False);
         }
-        m_display.reset();
+        XvfbDisplayTest::TearDown();
     }
     void Announce(const char* name, std::vector<long> values) {
-        XChangeProperty(m_wm, DefaultRootWindow(m_wm), XInternAtom(m_wm, name, False), XA_CARDINAL,
-                        32, PropModeReplace, reinterpret_cast<unsigned char*>(values.data()),
+        XChangeProperty(m_other, DefaultRootWindow(m_other), XInternAtom(m_other, name, False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(values.data()),
                         static_cast<int>(values.size()));
-        XSync(m_wm, False);
+        XSync(m_other, False);
     }
-
-    static inline XvfbServer* s_server = nullptr;
-    std::unique_ptr<X11Display> m_display;
-    Display* m_wm = nullptr;
 };
 
 TEST_F(X11WorkAreaTest, TheAnnouncedAreaOfTheCurrentDesktopHeldToTheScreen) {
