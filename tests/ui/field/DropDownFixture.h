@@ -107,6 +107,17 @@ protected:
         Calendar().ClientToScreen(&calendarClient);
         return calendarClient;
     }
+    // The middle of the first month's title, where a press opens the month picker.
+    CPoint MonthTitleOnScreen() { return OnScreen(Calendar().GetBlock(0)->rcHeader.CenterPoint()); }
+    // With the calendar open: presses on the month title (after a pause, so that no double
+    // click is made of it) and keeps the button down; returns where.
+    CPoint HoldOnTheMonthTitle() {
+        const CPoint title = MonthTitleOnScreen();
+        AdvanceTime(1000);
+        Display().PressButtonAt(title.x, title.y);
+        Idle();
+        return title;
+    }
 
     HeadlessSession m_session;
     std::unique_ptr<CDialog> m_host;

@@ -345,11 +345,7 @@ TEST_F(DropDownTest, ThePickerKeepsThePopupOpenFarOutsideAndItsReleaseClosesOnly
     TypeIntoField("3/2/2003");
     ClickDropButton();
     ASSERT_NE(Popup(), nullptr);
-    CPoint title = Calendar().GetBlock(0)->rcHeader.CenterPoint();
-    Calendar().ClientToScreen(&title);
-    AdvanceTime(1000);
-    Display().PressButtonAt(title.x, title.y);
-    Idle();
+    const CPoint title = HoldOnTheMonthTitle();
     ASSERT_TRUE(Calendar().m_bPickerActive);
     CMonthYearPicker* picker = Calendar().m_pPicker;
     ASSERT_NE(picker, nullptr);
@@ -432,7 +428,7 @@ TEST_F(DropDownTest, EscapeWhileTheButtonIsStillHeldClosesCleanly) {
         ASSERT_NE(Popup(), nullptr);
         const std::string h = held;
         const CPoint at = h == "day"     ? CellOnScreen(Day(2003, 3, 9))
-                          : h == "title" ? OnScreen(Calendar().GetBlock(0)->rcHeader.CenterPoint())
+                          : h == "title" ? MonthTitleOnScreen()
                                          : OnScreen(Calendar().m_rcToday.CenterPoint());
         AdvanceTime(1000);
         Display().PressButtonAt(at.x, at.y);

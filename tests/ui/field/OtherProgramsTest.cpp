@@ -83,11 +83,7 @@ TEST_F(OtherProgramsTest, SwitchingAwayWithTheMonthListHeldClosesListAndCalendar
     TypeIntoField("3/2/2003");
     ClickDropButton();
     ASSERT_NE(Popup(), nullptr);
-    CPoint title = Calendar().GetBlock(0)->rcHeader.CenterPoint();
-    Calendar().ClientToScreen(&title);
-    AdvanceTime(1000);
-    Display().PressButtonAt(title.x, title.y);
-    Idle();
+    const CPoint title = HoldOnTheMonthTitle();
     ASSERT_NE(Calendar().m_pPicker, nullptr);
     Display().SwitchToOtherProgram();  // Alt+Tab with the button still held
     Idle();
