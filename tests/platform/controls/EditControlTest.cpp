@@ -42,6 +42,16 @@ protected:
     void Key(unsigned vk, unsigned mods = 0) { display.KeyPress(vk, 0, mods); }
     void Ctrl(char letter) { display.KeyPress(static_cast<unsigned>(letter), 0, kCtrl); }
     void Run() { RunUntilIdle(); }
+    // Where the character at `index` starts on the screen, half way down the control, from
+    // the control itself.
+    static CPoint CharacterOnScreen(HWND control, int index) {
+        const auto packed = static_cast<std::uintptr_t>(
+            SendMessage(control, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
+        CRect client;
+        GetClientRect(control, &client);
+        return ScreenOf(control,
+                        CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+    }
 
     HWND edit = nullptr;
 };
@@ -233,15 +243,7 @@ TEST_F(EditControlTest, SelectionMessagesAndReplace) {
 TEST_F(EditControlTest, MouseSelectsByClickDragAndDoubleClick) {
     SetWindowText(edit, "alpha beta");
     Run();
-    // Character positions on the screen, from the control itself.
-    auto at = [&](int index) {
-        const auto packed = static_cast<std::uintptr_t>(
-            SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
-        CRect client;
-        GetClientRect(edit, &client);
-        return ScreenOf(edit,
-                        CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
-    };
+    auto at = [&](int index) { return CharacterOnScreen(edit, index); };
     const CPoint p6 = at(6);
     const CPoint p9 = at(9);
     display.PressButtonAt(p6.x, p6.y);
@@ -283,11 +285,7 @@ TEST_F(EditControlTest, CaretBlinksOnItsTimerWhileFocused) {
     display.TypeText("a");
     Run();
     const auto caretColumn = [&] {
-        const auto packed = static_cast<std::uintptr_t>(SendMessage(edit, EM_POSFROMCHAR, 1, 0));
-        CRect client;
-        GetClientRect(edit, &client);
-        const CPoint p =
-            ScreenOf(edit, CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+        const CPoint p = CharacterOnScreen(edit, 1);
         return display.ScreenPixel(p.x, p.y);
     };
     const std::uint32_t on = caretColumn();
@@ -434,14 +432,7 @@ TEST_F(EditControlTest, SelectionsThePersonMakesBecomeThePrimarySelection) {
     Run();
     EXPECT_EQ(offered(), "-");
 
-    const auto at = [&](int index) {
-        const auto packed = static_cast<std::uintptr_t>(
-            SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
-        CRect client;
-        GetClientRect(edit, &client);
-        return ScreenOf(edit,
-                        CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
-    };
+    const auto at = [&](int index) { return CharacterOnScreen(edit, index); };
     const CPoint p6 = at(6), p9 = at(9);
     display.PressButtonAt(p6.x, p6.y);
     display.MoveMouse(p9.x, p9.y);
@@ -479,12 +470,7 @@ TEST_F(EditControlTest, AMiddleClickPastesThePrimarySelectionWhereItLands) {
     Run();
     SendMessage(second, EM_SETSEL, 2, 4);
     display.SetPrimaryText("ab\ncd");
-    const auto packed =
-        static_cast<std::uintptr_t>(SendMessage(second, EM_POSFROMCHAR, WPARAM{7}, 0));
-    CRect client;
-    GetClientRect(second, &client);
-    const CPoint p7 =
-        ScreenOf(second, CPoint(static_cast<std::int16_t>(LOWORD(packed)), client.Height() / 2));
+    const CPoint p7 = CharacterOnScreen(second, 7);
     dialog->notifications.clear();
     display.Click(p7.x, p7.y, 2);
     Run();
