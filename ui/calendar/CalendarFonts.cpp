@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/drawing/FontSelection.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CClientDC.h"
 #include "platform/windows/WinApi.h"
@@ -18,22 +19,6 @@ std::unique_ptr<CClientDC> MakeMeasuringDC(CCalendarCtrl& calendar) {
     const HWND own = calendar.GetSafeHwnd();
     return std::make_unique<CClientDC>((own != nullptr && ::IsWindow(own)) ? &calendar : nullptr);
 }
-
-// Selects a font for the length of a scope and puts the previous one back.
-class FontScope {
-public:
-    FontScope(CDC& dc, CFont* font) : m_dc(dc), m_old(dc.SelectObject(font)) {}
-    ~FontScope() {
-        if (m_old != nullptr)
-            m_dc.SelectObject(m_old);
-    }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-
-private:
-    CDC& m_dc;
-    CFont* m_old;
-};
 
 struct Extent {
     int width = 0;
@@ -110,7 +95,7 @@ CSize CCalendarCtrl::ComputeMonthSize() {
 
     Extent day;
     for (CCalendarFont* font : {&m_fontDay, &m_fontBoldDay}) {
-        const FontScope scope(*dc, font->m_pFont);
+        const FontSelection scope(*dc, font->m_pFont);
         char text[3] = {};
         for (int d = 1; d <= 31; ++d) {
             // Two digits always: "01" .. "31".
@@ -122,7 +107,7 @@ CSize CCalendarCtrl::ComputeMonthSize() {
 
     Extent weekday;
     {
-        const FontScope scope(*dc, m_fontWeekday.m_pFont);
+        const FontSelection scope(*dc, m_fontWeekday.m_pFont);
         for (const char* initial : {"S", "M", "T", "W", "F"}) {
             weekday.Include(dc->GetTextExtent(initial, 1));
         }
@@ -130,7 +115,7 @@ CSize CCalendarCtrl::ComputeMonthSize() {
 
     Extent title;
     {
-        const FontScope scope(*dc, m_fontHeader.m_pFont);
+        const FontSelection scope(*dc, m_fontHeader.m_pFont);
         for (int y = m_nYear - 10; y <= m_nYear + 10; ++y) {
             CString year;
             year.Format(" %d", y);
@@ -157,7 +142,7 @@ int CCalendarCtrl::GetButtonRowHeight() {
     if (!m_bFontsValid)
         CreateFonts();
     const std::unique_ptr<CClientDC> dc = MakeMeasuringDC(*this);
-    const FontScope scope(*dc, m_fontWeekday.m_pFont);
+    const FontSelection scope(*dc, m_fontWeekday.m_pFont);
     return dc->GetTextExtent("Today", 5).cy + 15;
 }
 

@@ -3,6 +3,7 @@
 // rectangles that mouse handling reads, so that they describe exactly what was drawn.
 
 #include "platform/drawing/CPen.h"
+#include "platform/drawing/FontSelection.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CPaintDC.h"
 #include "ui/calendar/CalendarCtrl.h"
@@ -25,22 +26,14 @@ struct PaintColours {
 // Font and text colours for one group of texts; the previous font comes back at the end.
 class TextScope {
 public:
-    TextScope(CDC* dc, const CCalendarFont& font, COLORREF face) : m_dc(dc) {
-        m_old = dc->SelectObject(font.m_pFont);
+    TextScope(CDC* dc, const CCalendarFont& font, COLORREF face) : m_font(*dc, font.m_pFont) {
         dc->SetBkColor(face);
         dc->SetTextColor(font.m_crColor);
         dc->SetBkMode(TRANSPARENT);
     }
-    ~TextScope() {
-        if (m_old != nullptr)
-            m_dc->SelectObject(m_old);
-    }
-    TextScope(const TextScope&) = delete;
-    TextScope& operator=(const TextScope&) = delete;
 
 private:
-    CDC* m_dc;
-    CFont* m_old = nullptr;
+    FontSelection m_font;
 };
 
 // A horizontal 1-pixel line in colour from x0 up to (not including) x1.

@@ -1,6 +1,7 @@
 #include "ui/field/DatePreview.h"
 
 #include "platform/drawing/CFont.h"
+#include "platform/drawing/FontSelection.h"
 #include "platform/drawing/SysColors.h"
 #include "platform/windows/CClientDC.h"
 #include "platform/windows/CPaintDC.h"
@@ -12,26 +13,12 @@ namespace {
 constexpr UINT kPreviewClassStyle = CS_VREDRAW | CS_HREDRAW | CS_BYTEALIGNCLIENT;
 constexpr LRESULT kNoActivate = 3;  // MA_NOACTIVATE
 
-// Selects the field's font for the length of a scope.
-class FieldFontScope {
-public:
-    FieldFontScope(CDC& dc, HWND field) : m_dc(dc) {
-        const auto font =
-            reinterpret_cast<HFONT>(field != nullptr ? ::SendMessage(field, WM_GETFONT, 0, 0) : 0);
-        if (font != nullptr)
-            m_old = m_dc.SelectObject(CFont::FromHandle(font));
-    }
-    ~FieldFontScope() {
-        if (m_old != nullptr)
-            m_dc.SelectObject(m_old);
-    }
-    FieldFontScope(const FieldFontScope&) = delete;
-    FieldFontScope& operator=(const FieldFontScope&) = delete;
-
-private:
-    CDC& m_dc;
-    CFont* m_old = nullptr;
-};
+// The font the field draws with; null when it has none of its own (or there is no field).
+CFont* FieldFont(HWND field) {
+    const auto font =
+        reinterpret_cast<HFONT>(field != nullptr ? ::SendMessage(field, WM_GETFONT, 0, 0) : 0);
+    return font != nullptr ? CFont::FromHandle(font) : nullptr;
+}
 
 }  // namespace
 
@@ -50,7 +37,7 @@ BOOL CDatePreview::CreateFor(CWnd* pField) {
 
 CSize CDatePreview::MeasureText() const {
     CClientDC dc(const_cast<CDatePreview*>(this));
-    const FieldFontScope font(dc, m_hField);
+    const FontSelection font(dc, FieldFont(m_hField));
     CSize size = dc.GetTextExtent(m_strText.IsEmpty() ? CString(" ") : m_strText);
     return size;
 }
@@ -84,7 +71,7 @@ void CDatePreview::OnPaint() {
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, GetSysColor(COLOR_INFOBK));
-    const FieldFontScope font(dc, m_hField);
+    const FontSelection font(dc, FieldFont(m_hField));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(m_bUnderstood ? COLOR_INFOTEXT : COLOR_GRAYTEXT));
     CRect text = client;
