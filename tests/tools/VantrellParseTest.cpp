@@ -154,6 +154,15 @@ Outcome RunTool(const std::vector<std::string>& args, const std::string& input =
     return child.Finish();
 }
 
+// A command line the tool refuses: status 2, nothing on standard output, and a message that
+// names the tool.
+void ExpectUsageError(const std::vector<std::string>& args) {
+    const Outcome run = RunTool(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_NE(run.err.find("vantrell-parse: "), std::string::npos) << args[0];
+}
+
 TEST(VantrellParse, PhrasesModesAndFormats) {
     struct Case {
         std::vector<std::string> args;
@@ -213,12 +222,8 @@ TEST(VantrellParse, UsageErrors) {
         {"--morning-start", "12"},
         {"--format"},
     };
-    for (const auto& args : cases) {
-        const Outcome run = RunTool(args);
-        EXPECT_EQ(run.status, 2) << args[0];
-        EXPECT_EQ(run.out, "") << args[0];
-        EXPECT_NE(run.err.find("vantrell-parse: "), std::string::npos) << args[0];
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
 }
 
 TEST(VantrellParse, HelpAndVersion) {
@@ -432,12 +437,8 @@ TEST(VantrellParse, NewUsageErrors) {
         {"--file"},
         {"--explain=yes"},
     };
-    for (const auto& args : cases) {
-        const Outcome run = RunTool(args);
-        EXPECT_EQ(run.status, 2) << args[0];
-        EXPECT_EQ(run.out, "") << args[0];
-        EXPECT_NE(run.err.find("vantrell-parse: "), std::string::npos) << args[0];
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
 }
 
 TEST(VantrellParse, ExplainAddsTheRuleAfterATab) {
