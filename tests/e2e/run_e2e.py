@@ -413,6 +413,19 @@ def window_geometry(session, window_id):
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
+def field(ident, text):
+    """The trace line of a field (by control id) showing exactly `text`, as a pattern."""
+    return f'^text id={ident} "{re.escape(text)}"$'
+
+
+def enter_phrase(session, app, ident, phrase, shown):
+    """Types a phrase into the focused field and leaves it with Tab; the field must then show
+    `shown`."""
+    session.xdo("type", "--delay", "40", phrase)
+    session.xdo("key", "Tab")
+    app.expect(field(ident, shown))
+
+
 def find_window(session, title, timeout=10):
     """The id of the visible window with exactly this title, waiting for it to appear."""
     deadline = time.monotonic() + timeout
@@ -563,7 +576,6 @@ def desktop_steps(session, app, step, state, main, moved):
     """Living beside other programs: leaving for one and coming back, a click into one while the
     calendar is open, the dialog moved by the desktop. `moved(dx, dy)` tells the scenario that
     the dialog moved."""
-    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
 
     def caption_is(colour, name):
         geometry = window_geometry(session, main)
@@ -596,9 +608,7 @@ def desktop_steps(session, app, step, state, main, moved):
             caption_is(ACTIVE_CAPTION, "came-back")
             # The keyboard is in the date field again, where it was.
             session.xdo("key", "End", "shift+Home")
-            session.xdo("type", "--delay", "40", "christmas")
-            session.xdo("key", "Tab")
-            app.expect(field(1000, f"12/25/{REFERENCE_DAY.year}"))
+            enter_phrase(session, app, 1000, "christmas", f"12/25/{REFERENCE_DAY.year}")
             state["date_text"] = f"12/25/{REFERENCE_DAY.year}"
         finally:
             other.terminate()
@@ -670,7 +680,6 @@ def desktop_steps(session, app, step, state, main, moved):
 def scenario_vantrell(session, program):
     """The demonstration as a person uses it. Each step is checked on its own, so that one
     that fails does not hide what the others show."""
-    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
     year = REFERENCE_DAY.year
     app = Program([program], session.env)
     step = Steps()
@@ -684,15 +693,11 @@ def scenario_vantrell(session, program):
 
         def parse_date():
             # Typing changes the edit's own text; only what the field writes back is traced.
-            session.xdo("type", "--delay", "40", "christmas")
-            session.xdo("key", "Tab")
-            app.expect(field(1000, f"12/25/{year}"))
+            enter_phrase(session, app, 1000, "christmas", f"12/25/{year}")
             state["date_text"] = f"12/25/{year}"
 
         def parse_time():
-            session.xdo("type", "--delay", "40", "noon")
-            session.xdo("key", "Tab")
-            app.expect(field(1001, "12:00 PM"))
+            enter_phrase(session, app, 1001, "noon", "12:00 PM")
             session.screenshot("fields-parsed")
 
         def click_out():
@@ -954,10 +959,8 @@ def scenario_vantrell(session, program):
             hold_click(session, px + pw // 2, py + ph // 2)
             wait_for_popups(session, 0)
             # The keyboard is in the field again, its text selected: typing replaces it.
-            session.xdo("type", "--delay", "40", "tomorrow")
-            session.xdo("key", "Tab")
             expected = (REFERENCE_DAY + datetime.timedelta(days=1)).strftime("%m/%d/%Y")
-            app.expect(field(1000, expected))
+            enter_phrase(session, app, 1000, "tomorrow", expected)
             state["date_text"] = expected
             check(not popups(session), "typing after the pick opened the calendar again")
 
@@ -1047,7 +1050,6 @@ def scenario_vantrell(session, program):
 def scenario_qt(session, program):
     """vantrell-qt, the Qt widgets' demonstration, as a person uses it: phrases in both fields,
     a text kept as typed, the preview, the calendar from the keyboard and with the mouse."""
-    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
     year = REFERENCE_DAY.year
     app = Program([program], dict(session.env, QT_QPA_PLATFORM="xcb"))
 
@@ -1081,14 +1083,10 @@ def scenario_qt(session, program):
         state = {}
 
         def parse_date():
-            session.xdo("type", "--delay", "40", "christmas")
-            session.xdo("key", "Tab")
-            app.expect(field(1000, f"12/25/{year}"))
+            enter_phrase(session, app, 1000, "christmas", f"12/25/{year}")
 
         def parse_time():
-            session.xdo("type", "--delay", "40", "noon")
-            session.xdo("key", "Tab")
-            app.expect(field(1001, "12:00 PM"))
+            enter_phrase(session, app, 1001, "noon", "12:00 PM")
             session.screenshot("fields-parsed")
 
         def kept_as_typed():
