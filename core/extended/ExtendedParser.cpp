@@ -202,6 +202,8 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
     }
 
     for (std::size_t i = 0; i < kReadRuleCount; ++i) {
+        if ((kReadRules[i].needs & features) != kReadRules[i].needs)
+            continue;
         Answer answer = kReadRules[i].read(*this, words, flags, out);
         if (answer.outcome == Outcome::Unrecognized)
             continue;

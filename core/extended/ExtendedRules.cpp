@@ -92,18 +92,18 @@ const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
 // The month and day shapes go before the date and time pairs, so that "march 14th 2003" stays a
 // date; the edges and the parts of the day before the pairs, which try several splits.
 const ReadRule kReadRules[] = {
-    {Rule::Iso8601, ReadIso8601},
-    {Rule::ThisWeekday, ReadThisWeekday},
-    {Rule::MonthAndDay, ReadMonthAndDay},
-    {Rule::DayOfMonth, ReadDayOfMonth},
-    {Rule::WeekdayOfMonth, ReadWeekdayOfMonth},
-    {Rule::Holiday, ReadHoliday},
-    {Rule::MonthEdge, ReadMonthEdge},
-    {Rule::YearEdge, ReadYearEdge},
-    {Rule::WeekEdge, ReadWeekEdge},
-    {Rule::PartOfDay, ReadPartOfDay},
-    {Rule::HoursFromTime, ReadHoursFromTime},
-    {Rule::DateAndTime, ReadDateAndTime},
+    {Rule::Iso8601, ReadIso8601, feature::kIsoShape},
+    {Rule::ThisWeekday, ReadThisWeekday, feature::kThis | feature::kWeekdayName},
+    {Rule::MonthAndDay, ReadMonthAndDay, feature::kMonthName | feature::kDigitWord},
+    {Rule::DayOfMonth, ReadDayOfMonth, feature::kDigitWord},
+    {Rule::WeekdayOfMonth, ReadWeekdayOfMonth, feature::kInWord | feature::kWeekdayName},
+    {Rule::Holiday, ReadHoliday, feature::kHolidayName},
+    {Rule::MonthEdge, ReadMonthEdge, feature::kEdgeFirst | feature::kOf},
+    {Rule::YearEdge, ReadYearEdge, feature::kEdgeFirst | feature::kOf},
+    {Rule::WeekEdge, ReadWeekEdge, feature::kEdgeFirst | feature::kOf},
+    {Rule::PartOfDay, ReadPartOfDay, feature::kPartOfDay},
+    {Rule::HoursFromTime, ReadHoursFromTime, feature::kHours},
+    {Rule::DateAndTime, ReadDateAndTime, feature::kPairMark},
 };
 const std::size_t kReadRuleCount = std::size(kReadRules);
 

@@ -104,6 +104,7 @@ struct RewriteRule {
 struct ReadRule {
     Rule rule;
     ReadFn read;
+    std::uint32_t needs;  // feature:: bits, all of which the text must hold
 };
 
 // The tables, in order.

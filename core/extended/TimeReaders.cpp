@@ -264,16 +264,6 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
 
 namespace {
 
-bool EndsWithDesignator(std::string_view word) {
-    if (word.empty() || (word.back() != 'M' && word.back() != '.'))
-        return false;
-    for (const std::string_view d : {"AM", "PM", "A.M.", "P.M.", "A.M", "P.M", "AM.", "PM."}) {
-        if (word.size() >= d.size() && word.substr(word.size() - d.size()) == d)
-            return word.size() == d.size() || (word[0] >= '0' && word[0] <= '9');
-    }
-    return false;
-}
-
 bool HasDesignator(const Words& w, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         if (EndsWithDesignator(w[i]))
@@ -286,11 +276,8 @@ bool HasDesignator(const Words& w, std::size_t from, std::size_t to) {
 // O'CLOCK. A bare number is not enough ("christmas 12", "march 14th 2003").
 bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-        const std::string_view word = w[i];
-        if (word.find(':') != std::string_view::npos || word == "NOON" || word == "MIDNIGHT" ||
-            word == "OCLOCK" || word == "O'CLOCK" || word == "CLOCK" || EndsWithDesignator(word)) {
+        if (IsTimeMark(w[i]))
             return true;
-        }
     }
     return false;
 }

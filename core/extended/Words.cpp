@@ -255,6 +255,204 @@ bool IsUnitWord(std::string_view word) {
     return false;
 }
 
+bool EndsWithDesignator(std::string_view word) {
+    if (word.empty() || (word.back() != 'M' && word.back() != '.'))
+        return false;
+    for (const std::string_view d : {"AM", "PM", "A.M.", "P.M.", "A.M", "P.M", "AM.", "PM."}) {
+        if (word.size() >= d.size() && word.substr(word.size() - d.size()) == d)
+            return word.size() == d.size() || (word[0] >= '0' && word[0] <= '9');
+    }
+    return false;
+}
+
+bool IsTimeMark(std::string_view word) {
+    return word.find(':') != std::string_view::npos || word == "NOON" || word == "MIDNIGHT" ||
+           word == "OCLOCK" || word == "O'CLOCK" || word == "CLOCK" || EndsWithDesignator(word);
+}
+
+namespace {
+
+// What one word tells, by where it stands.
+struct WordFeatures {
+    std::string_view word;
+    std::uint32_t anywhere;
+    std::uint32_t first = 0;          // as the first word
+    std::uint32_t last = 0;           // as the last word
+    std::uint32_t afterNumber = 0;    // in a text that opens with a number
+    std::uint32_t withoutPeriod = 0;  // the same word with a final period
+};
+
+namespace f = feature;
+
+constexpr WordFeatures kWordFeatures[] = {
+    {"A", f::kSpelled},
+    {"AN", f::kSpelled},
+    {"ONE", f::kSpelled},
+    {"TWO", f::kSpelled},
+    {"THREE", f::kSpelled},
+    {"FOUR", f::kSpelled},
+    {"FIVE", f::kSpelled},
+    {"SIX", f::kSpelled},
+    {"SEVEN", f::kSpelled},
+    {"EIGHT", f::kSpelled},
+    {"NINE", f::kSpelled},
+    {"TEN", f::kSpelled},
+    {"ELEVEN", f::kSpelled},
+    {"TWELVE", f::kSpelled},
+    {"THIRTEEN", f::kSpelled},
+    {"FOURTEEN", f::kSpelled},
+    {"FIFTEEN", f::kSpelled},
+    {"SIXTEEN", f::kSpelled},
+    {"SEVENTEEN", f::kSpelled},
+    {"EIGHTEEN", f::kSpelled},
+    {"NINETEEN", f::kSpelled},
+    {"TWENTY", f::kSpelled},
+    {"THIRTY", f::kSpelled},
+    {"FORTY", f::kSpelled},
+    {"FIFTY", f::kSpelled},
+    {"THE", 0, f::kFiller},
+    {"ON", f::kPairMark, f::kFiller},
+    {"AT", f::kPairMark, f::kFiller},
+    {"AROUND", 0, f::kFiller},
+    {"ABOUT", 0, f::kFiller},
+    {"APPROXIMATELY", 0, f::kFiller},
+    {"IN", f::kInWord, f::kIn},
+    {"NOW", 0, f::kNow},
+    {"THIS", 0, f::kThis},
+    {"HENCE", 0, 0, f::kHence},
+    {"BEFORE", 0, 0, 0, f::kOffset},
+    {"TO", 0, 0, 0, f::kOffset},
+    {"OF", f::kOf, 0, 0, f::kOffset},
+    {"DAY", f::kDay},
+    {"FORTNIGHTS", f::kFortnight},
+    {"HALF", f::kQuarterHalf},
+    {"HALF-HOUR", f::kQuarterHalf},
+    {"QUARTER", f::kQuarterHalf},
+    {"MIDDAY", f::kTimeWord},
+    {"MID-DAY", f::kTimeWord},
+    {"MIDNIGHT", f::kTimeWord | f::kPairMark},
+    {"NOON", f::kTimeWord | f::kPairMark},
+    {"RIGHT", f::kTimeWord},
+    {"PREVIOUS", f::kPrevious},
+    {"MIN", f::kUnitShort},
+    {"MINS", f::kUnitShort},
+    {"HR", f::kUnitShort},
+    {"HRS", f::kUnitShort},
+    {"WK", f::kUnitShort},
+    {"WKS", f::kUnitShort},
+    {"YR", f::kUnitShort},
+    {"YRS", f::kUnitShort},
+    {"SUN", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"MON", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"TUE", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"TUES", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"WED", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"THU", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"THUR", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"THURS", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"FRI", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"SAT", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"JAN", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"FEB", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"MAR", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"APR", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"JUN", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"JUL", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"AUG", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"SEP", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"SEPT", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"OCT", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"NOV", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"DEC", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"SUNDAY", f::kWeekdayName},
+    {"MONDAY", f::kWeekdayName},
+    {"TUESDAY", f::kWeekdayName},
+    {"WEDNESDAY", f::kWeekdayName},
+    {"THURSDAY", f::kWeekdayName},
+    {"FRIDAY", f::kWeekdayName},
+    {"SATURDAY", f::kWeekdayName},
+    {"JANUARY", f::kMonthName},
+    {"FEBRUARY", f::kMonthName},
+    {"MARCH", f::kMonthName},
+    {"APRIL", f::kMonthName},
+    {"MAY", f::kMonthName},
+    {"JUNE", f::kMonthName},
+    {"JULY", f::kMonthName},
+    {"AUGUST", f::kMonthName},
+    {"SEPTEMBER", f::kMonthName},
+    {"OCTOBER", f::kMonthName},
+    {"NOVEMBER", f::kMonthName},
+    {"DECEMBER", f::kMonthName},
+    {"VALENTINES", f::kHolidayName},
+    {"VALENTINE", f::kHolidayName},
+    {"ST", f::kHolidayName},
+    {"SAINT", f::kHolidayName},
+    {"MOTHERS", f::kHolidayName},
+    {"FATHERS", f::kHolidayName},
+    {"MARTIN", f::kHolidayName},
+    {"MLK", f::kHolidayName},
+    {"END", 0, f::kEdgeFirst},
+    {"LAST", 0, f::kEdgeFirst},
+    {"START", 0, f::kEdgeFirst},
+    {"BEGINNING", 0, f::kEdgeFirst},
+    {"FIRST", 0, f::kEdgeFirst},
+    {"MORNING", f::kPartOfDay | f::kPairMark},
+    {"AFTERNOON", f::kPartOfDay | f::kPairMark},
+    {"EVENING", f::kPartOfDay | f::kPairMark},
+    {"NIGHT", f::kPartOfDay | f::kPairMark},
+    {"TONIGHT", f::kPartOfDay | f::kPairMark},
+    {"HOURS", f::kHours},
+    {"OCLOCK", f::kPairMark},
+    {"O'CLOCK", f::kPairMark},
+    {"CLOCK", f::kPairMark},
+    {"AM", f::kPairMark},
+    {"PM", f::kPairMark},
+    {"A.M.", f::kPairMark},
+    {"P.M.", f::kPairMark},
+    {"A.M", f::kPairMark},
+    {"P.M", f::kPairMark},
+    {"AM.", f::kPairMark},
+    {"PM.", f::kPairMark},
+};
+
+// An open-addressed table over the words, built at compile time.
+constexpr std::size_t kSlots = 512;
+
+constexpr std::size_t HashOf(std::string_view s) {
+    std::size_t h = s.size();
+    for (const char c : s)
+        h = h * 31u + static_cast<unsigned char>(c);
+    return h % kSlots;
+}
+
+constexpr auto kWordSlots = [] {
+    std::array<std::uint8_t, kSlots> slots{};  // 1 + index into kWordFeatures; 0 is empty
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
+        std::size_t at = HashOf(kWordFeatures[k].word);
+        while (slots[at] != 0)
+            at = (at + 1) % kSlots;
+        slots[at] = static_cast<std::uint8_t>(k + 1);
+    }
+    return slots;
+}();
+static_assert(std::size(kWordFeatures) < 255);
+
+constexpr std::size_t kLongestFeatureWord = 13;
+
+const WordFeatures* FeaturesOfWord(std::string_view word) {
+    if (word.size() > kLongestFeatureWord)
+        return nullptr;
+    for (std::size_t at = HashOf(word);; at = (at + 1) % kSlots) {
+        const std::uint8_t slot = kWordSlots[at];
+        if (slot == 0)
+            return nullptr;
+        if (kWordFeatures[slot - 1].word == word)
+            return &kWordFeatures[slot - 1];
+    }
+}
+
+}  // namespace
+
 std::uint32_t FeaturesOf(const Words& w) {
     using namespace feature;
     std::uint32_t f = 0;
@@ -265,93 +463,41 @@ std::uint32_t FeaturesOf(const Words& w) {
             (c == '.' &&
              (i + 1 == text.size() || (i >= 2 && text[i - 1] == 'T' && text[i - 2] == 'S')))) {
             f |= kPunctuation;
-            break;
+        } else if (c == ':') {
+            f |= kPairMark;
         }
     }
     if (w.empty())
         return f;
-    const std::string_view first = w[0];
-    if (first == "THE" || first == "ON" || first == "AT" || first == "AROUND" || first == "ABOUT" ||
-        first == "APPROXIMATELY")
-        f |= kFiller;
-    if (first == "IN")
-        f |= kIn;
-    if (first == "NOW")
-        f |= kNow;
-    if (first == "THIS")
-        f |= kThis;
-    if (w.back() == "HENCE")
-        f |= kHence;
-    const bool leadingNumber = first[0] >= '0' && first[0] <= '9';
+    if (text.size() >= 16 && text[4] == '-' && text[0] >= '0' && text[0] <= '9')
+        f |= kIsoShape;
+    const bool leadingNumber = w[0][0] >= '0' && w[0][0] <= '9';
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = w[i];
-        switch (word[0]) {
-            case 'A':
-                if (word == "A" || word == "AN")
-                    f |= kSpelled;
-                break;
-            case '1':
-                if (word == "1")
-                    f |= kOne;
-                break;
-            case 'B':
-                if (word == "BEFORE" && leadingNumber)
-                    f |= kOffset;
-                break;
-            case 'D':
-                if (word == "DAY")
-                    f |= kDay;
-                break;
-            case 'F':
-                if (word == "FORTNIGHTS")
-                    f |= kFortnight;
-                break;
-            case 'H':
-                if (word == "HALF" || word == "HALF-HOUR")
-                    f |= kQuarterHalf;
-                break;
-            case 'M':
-                if (word == "MIDDAY" || word == "MID-DAY" || word == "MIDNIGHT")
-                    f |= kTimeWord;
-                break;
-            case 'N':
-                if (word == "NOON")
-                    f |= kTimeWord;
-                break;
-            case 'O':
-                if (word == "OF")
-                    f |= kOf | (leadingNumber ? kOffset : 0);
-                break;
-            case 'P':
-                if (word == "PREVIOUS")
-                    f |= kPrevious;
-                break;
-            case 'Q':
-                if (word == "QUARTER")
-                    f |= kQuarterHalf;
-                break;
-            case 'R':
-                if (word == "RIGHT")
-                    f |= kTimeWord;
-                break;
-            case 'T':
-                if (word == "TO" && leadingNumber)
-                    f |= kOffset;
-                break;
-            default:
-                break;
+        if (word[0] >= '0' && word[0] <= '9') {
+            f |= kDigitWord;
+            if (word == "1")
+                f |= kOne;
+            if (EndsWithDesignator(word))
+                f |= kPairMark;
+            continue;
         }
-        // Abbreviations are two to five letters (six with a period); numbers three to twelve.
-        if (word.size() >= 2 && word.size() <= 6 && word[0] >= 'A') {
-            if (UnitOfAbbreviation(word))
-                f |= kUnitShort;
-            if (WeekdayOfAbbreviation(word))
-                f |= kWeekdayShort;
-            if (MonthOfAbbreviation(word))
-                f |= kMonthShort;
+        if (const WordFeatures* known = FeaturesOfWord(word)) {
+            f |= known->anywhere;
+            if (i == 0)
+                f |= known->first;
+            if (i + 1 == w.size())
+                f |= known->last;
+            if (leadingNumber)
+                f |= known->afterNumber;
+        } else if (word.size() > 1 && word.back() == '.') {
+            // "FRI.", "SEPT.": an abbreviation with its period.
+            if (const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1)))
+                f |= shortForm->withoutPeriod;
+        } else if (word.size() > 7 && word.find('-') != std::string_view::npos &&
+                   SpelledNumber(word)) {
+            f |= kSpelled;  // "TWENTY-ONE"
         }
-        if ((f & kSpelled) == 0 && word[0] >= 'A' && SpelledNumber(word))
-            f |= kSpelled;
     }
     return f;
 }

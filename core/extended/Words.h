@@ -71,8 +71,17 @@ std::optional<std::string_view> UnitOfAbbreviation(std::string_view word);
 // The hour of a part of the day (MORNING 9, AFTERNOON 15, EVENING 19, NIGHT and TONIGHT 20).
 std::optional<int> PartOfDayHour(std::string_view word);
 
-// What a text holds, as bits: a rewrite runs only when the text holds one of its triggers.
+// A designator ends the word: AM, PM, A.M., P.M. (and A.M, P.M, AM., PM.) alone, or after a
+// number run into it ("3PM", "10:30P.M.").
+bool EndsWithDesignator(std::string_view word);
+// The word tells a time next to a date without AT or ON: a colon, a designator, NOON, MIDNIGHT
+// or O'CLOCK.
+bool IsTimeMark(std::string_view word);
+
+// What a text holds, as bits, found with one look at each word: a rewrite runs only when the
+// text holds one of its triggers, a reader only when it holds all of its needs.
 namespace feature {
+// Triggers of the rewrites.
 inline constexpr std::uint32_t kSpelled = 1u << 0;      // A, AN, ONE .. FIFTY-NINE
 inline constexpr std::uint32_t kPunctuation = 1u << 1;  // , ' @ ST. or a final period
 inline constexpr std::uint32_t kFiller = 1u << 2;       // a leading filler word
@@ -91,6 +100,18 @@ inline constexpr std::uint32_t kDay = 1u << 14;
 inline constexpr std::uint32_t kTimeWord = 1u << 15;     // RIGHT MIDDAY NOON MIDNIGHT
 inline constexpr std::uint32_t kQuarterHalf = 1u << 16;  // QUARTER HALF HALF-HOUR
 inline constexpr std::uint32_t kOffset = 1u << 17;       // TO OF BEFORE after a leading number
+inline constexpr std::uint32_t kRewriteTriggers = (1u << 18) - 1;
+// Needs of the readers.
+inline constexpr std::uint32_t kIsoShape = 1u << 18;     // four digits and a hyphen, 16 or more
+inline constexpr std::uint32_t kWeekdayName = 1u << 19;  // SUNDAY .. SATURDAY
+inline constexpr std::uint32_t kMonthName = 1u << 20;    // JANUARY .. DECEMBER
+inline constexpr std::uint32_t kDigitWord = 1u << 21;    // a word that opens with a digit
+inline constexpr std::uint32_t kInWord = 1u << 22;       // IN anywhere
+inline constexpr std::uint32_t kHolidayName = 1u << 23;  // first words of the extra holidays
+inline constexpr std::uint32_t kEdgeFirst = 1u << 24;    // END LAST START BEGINNING FIRST first
+inline constexpr std::uint32_t kPartOfDay = 1u << 25;    // MORNING .. TONIGHT
+inline constexpr std::uint32_t kHours = 1u << 26;
+inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);
