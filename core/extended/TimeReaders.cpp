@@ -2,6 +2,7 @@
 // "tomorrow morning"), hours before or after a time, and a date with a time ("tomorrow at
 // 3pm", "noon on friday", "3pm tomorrow").
 
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -93,6 +94,22 @@ private:
     std::size_t m_at = 0;
 };
 
+// Has the zone rules read again when TZ changed since this thread last looked. tzset on every
+// call would notice that too, but with TZ unset it reads the zone file again each time, which
+// costs more than the whole rest of a parse.
+void RefreshZoneRules() {
+    thread_local bool known = false;
+    thread_local bool wasSet = false;
+    thread_local std::string was;
+    const char* tz = std::getenv("TZ");
+    if (known && wasSet == (tz != nullptr) && (!tz || was == tz))
+        return;
+    tzset();
+    known = true;
+    wasSet = tz != nullptr;
+    was = tz ? tz : "";
+}
+
 }  // namespace
 
 Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
@@ -171,7 +188,7 @@ Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
             h * 3600 + mi * 60 + sec - offsetMinutes * 60;
         const auto instant = static_cast<std::time_t>(utc);
         std::tm local{};
-        tzset();
+        RefreshZoneRules();
         if (localtime_r(&instant, &local) == nullptr)
             return Refuse(Rule::Iso8601);
         y = local.tm_year + 1900;
