@@ -42,6 +42,23 @@ private:
     bool m_saved;
 };
 
+// Which blank-separated words of the phrase's text came from one-letter shortcut codes.
+std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
+    std::uint64_t words = 0;
+    const std::string_view text = phrase.Text();
+    for (std::uint32_t t = 0; t < phrase.Size(); ++t) {
+        if (!phrase[t].fromLetterCode)
+            continue;
+        const std::size_t at = static_cast<std::size_t>(phrase.Base() + phrase[t].begin - text.data());
+        std::size_t word = 0;
+        for (std::size_t i = 0; i < at && i < text.size(); ++i)
+            word += text[i] == ' ' && (i == 0 || text[i - 1] != ' ') ? 1 : 0;
+        if (word < 64)
+            words |= std::uint64_t{1} << word;
+    }
+    return words;
+}
+
 Answer FromValue(const COleDateTime& value) {
     Answer a;
     a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
@@ -104,7 +121,7 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
                 return {};
             --m_ctx.extendedBudget;
             if (exception.rewritten.empty())
-                return RunRules(text, flags, out);
+                return RunRules(phrase, flags, out);
             m_ctx.SetOuterRuleNumber(RuleNumber(Rule::CountWord));
             ++m_ctx.level;
             Answer inner = Reread(exception.rewritten, flags, out);
@@ -121,7 +138,7 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
     if (m_ctx.extendedBudget <= 0)
         return {};
     --m_ctx.extendedBudget;
-    return RunRules(text, flags, out);
+    return RunRules(phrase, flags, out);
 }
 
 Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
@@ -162,8 +179,9 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
     return FromValue(value);
 }
 
-Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out) {
-    const Words words(working);
+Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
+    const std::string_view working = phrase.Text();
+    const Words words(working, LetterCodeWords(phrase));
     if (words.empty() || !words.complete())
         return {};
 

@@ -42,7 +42,8 @@ public:
     static Mode ModeOf(DWORD flags);
 
 private:
-    Answer RunRules(std::string_view working, DWORD flags, COleDateTime& out);
+    // The rules on the text of a phrase the exact grammar did not read.
+    Answer RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out);
     // A rewritten text read again: by the whole pipeline at the top, by the grammar alone
     // inside an anchor (which the standard notations never are).
     Answer Reread(std::string_view text, DWORD flags, COleDateTime& out);

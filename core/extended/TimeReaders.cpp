@@ -415,9 +415,16 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
             break;
     }
     // DATE TIME and TIME DATE: the time a few words long and marked as a time, or the date
-    // ending with a part of the day ("8 tonight"). A one-letter shortcut code is no date here.
+    // ending with a part of the day ("8 tonight"). A one-letter shortcut code is no date here
+    // ("t 3pm" is not today at 3pm), as typed or as the canonical pass expanded it.
     const auto oneLetter = [&](std::size_t from, std::size_t to) {
-        return to - from == 1 && w[from].size() == 1;
+        if (to - from == 1 && w[from].size() == 1)
+            return true;
+        for (std::size_t i = from; i < to; ++i) {
+            if (!w.FromLetterCode(i))
+                return false;
+        }
+        return true;
     };
     for (std::size_t k = 1; k <= 3 && k < n; ++k) {
         if (!oneLetter(0, n - k) && OpensTime(w[n - k]) &&

@@ -91,7 +91,8 @@ std::string_view WithoutFinalPeriod(std::string_view word) {
 
 }  // namespace
 
-Words::Words(std::string_view text) : m_text(text) {
+Words::Words(std::string_view text, std::uint64_t fromLetterCode)
+    : m_text(text), m_fromLetterCode(fromLetterCode) {
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i] == ' ')

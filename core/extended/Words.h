@@ -18,7 +18,8 @@ class Words {
 public:
     static constexpr std::size_t kMost = 64;
 
-    explicit Words(std::string_view text);
+    // fromLetterCode: bit i set when word i is the expansion of a one-letter shortcut code.
+    explicit Words(std::string_view text, std::uint64_t fromLetterCode = 0);
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
@@ -31,11 +32,14 @@ public:
     bool Is(std::size_t i, std::string_view word) const {
         return i < m_count && m_words[i] == word;
     }
+    // The word stands for a one-letter shortcut code ("TODAY" typed as "t").
+    bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
 private:
     std::string_view m_text;
     std::array<std::string_view, kMost> m_words{};
     std::size_t m_count = 0;
+    std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
 };
 
