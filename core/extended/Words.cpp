@@ -106,16 +106,16 @@ Words::Words(std::string_view text, std::uint64_t fromLetterCode)
             m_complete = false;
             return;
         }
-        m_words[m_count++] = text.substr(start, i - start);
+        m_begin[m_count] = static_cast<std::uint32_t>(start);
+        m_length[m_count] = static_cast<std::uint32_t>(i - start);
+        ++m_count;
     }
 }
 
 std::string_view Words::Span(std::size_t from, std::size_t to) const {
     if (from >= to || to > m_count)
         return {};
-    const char* first = m_words[from].data();
-    const char* last = m_words[to - 1].data() + m_words[to - 1].size();
-    return std::string_view(first, static_cast<std::size_t>(last - first));
+    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
 }
 
 std::string Join(const Words& words, std::size_t from, std::size_t to) {

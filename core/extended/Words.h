@@ -24,20 +24,25 @@ public:
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     bool complete() const { return m_complete; }
-    std::string_view operator[](std::size_t i) const { return m_words[i]; }
-    std::string_view back() const { return m_words[m_count - 1]; }
+    std::string_view operator[](std::size_t i) const {
+        return m_text.substr(m_begin[i], m_length[i]);
+    }
+    std::string_view back() const { return (*this)[m_count - 1]; }
     // Words [from, to) joined by single blanks: a view into the working text.
     std::string_view Span(std::size_t from, std::size_t to) const;
     std::string_view text() const { return m_text; }
     bool Is(std::size_t i, std::string_view word) const {
-        return i < m_count && m_words[i] == word;
+        return i < m_count && (*this)[i] == word;
     }
     // The word stands for a one-letter shortcut code ("TODAY" typed as "t").
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
 private:
     std::string_view m_text;
-    std::array<std::string_view, kMost> m_words{};
+    // Where each word lies in m_text; the first m_count are set (left uninitialized
+    // otherwise: the words are cut several times a parse).
+    std::uint32_t m_begin[kMost];
+    std::uint32_t m_length[kMost];
     std::size_t m_count = 0;
     std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
