@@ -1,6 +1,5 @@
 #include "core/extended/ExtendedParser.h"
 
-#include <optional>
 #include <utility>
 
 #include "core/ExtendedGrammar.h"
@@ -249,25 +248,26 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
                                 : mode == Mode::Time ? kForTime
                                                      : kForAll;
     std::uint32_t features = FeaturesOf(words);
-    std::string current(working);
-    std::optional<Words> rewritten;  // the words of `current` once a rewrite changed it
+    std::string current;  // the text once a rewrite changed it
+    std::string next;
+    Words rewritten;      // the words of `current`
+    const Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
-    std::string next;
     for (std::size_t i = 0; i < kRewriteRuleCount; ++i) {
         const RewriteRule& rule = kRewriteRules[i];
         if ((rule.modes & modes) == 0 || (rule.triggers & features) == 0)
             continue;
-        const Words& now = rewritten ? *rewritten : words;
         next.clear();
-        if (!rule.apply(*this, now, next) || next == now.text())
+        if (!rule.apply(*this, *now, next) || next == now->text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
         current.swap(next);
-        rewritten.emplace(current);
-        features = FeaturesOf(*rewritten);
+        rewritten.Cut(current);
+        now = &rewritten;
+        features = FeaturesOf(rewritten);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;

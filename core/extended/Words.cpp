@@ -91,8 +91,16 @@ std::string_view WithoutFinalPeriod(std::string_view word) {
 
 }  // namespace
 
-Words::Words(std::string_view text, std::uint64_t fromLetterCode)
-    : m_text(text), m_fromLetterCode(fromLetterCode) {
+Words::Words(std::string_view text, std::uint64_t fromLetterCode) {
+    Cut(text);
+    m_fromLetterCode = fromLetterCode;
+}
+
+void Words::Cut(std::string_view text) {
+    m_text = text;
+    m_count = 0;
+    m_fromLetterCode = 0;
+    m_complete = true;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i] == ' ')

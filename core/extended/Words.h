@@ -20,6 +20,13 @@ public:
 
     // fromLetterCode: bit i set when word i is the expansion of a one-letter shortcut code.
     explicit Words(std::string_view text, std::uint64_t fromLetterCode = 0);
+    // No words, until Cut.
+    Words() = default;
+    Words(const Words&) = delete;
+    Words& operator=(const Words&) = delete;
+
+    // The words of another text, none of them from a shortcut code.
+    void Cut(std::string_view text);
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
