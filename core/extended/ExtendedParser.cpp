@@ -160,6 +160,10 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
             const auto at = static_cast<std::size_t>(m_ctx.level);
             const auto seedRule =
                 at < rules.size() ? static_cast<core::Rule>(rules[at].rule) : core::Rule::None;
+            if (!ReadsAnyCountWord(seedRule)) {
+                out = value;
+                return FromValue(value);
+            }
             const CountException exception = FindCountException(text, seedRule);
             if (!exception.applies) {
                 out = value;

@@ -123,6 +123,13 @@ struct CountException {
 };
 CountException FindCountException(std::string_view text, core::Rule seedRule);
 
+// The exact grammar's rules that read a count word without asking whether it is a number: the
+// only answers of the exact grammar that the exception can void.
+constexpr bool ReadsAnyCountWord(core::Rule seedRule) {
+    return seedRule == core::Rule::CountedOffsetFromToday || seedRule == core::Rule::OClock ||
+           seedRule == core::Rule::TimeOffsetFromNow || seedRule == core::Rule::TrailingUnit;
+}
+
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, std::string&);
 bool RewriteHalfAnHour(const Parser&, const Words&, std::string&);
