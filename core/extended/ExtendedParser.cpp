@@ -11,14 +11,6 @@ namespace vantrell::extended {
 
 namespace {
 
-// Four digits, a hyphen, and at the eleventh character a T, or a zone after the time.
-bool LooksLikeIsoDateTime(std::string_view text) {
-    if (text.size() < 16 || text[4] != '-' || !IsAsciiDigit(text[0]))
-        return false;
-    return text[10] == 'T' || text.back() == 'Z' || text.find('+', 10) != std::string_view::npos ||
-           text.find('-', 11) != std::string_view::npos;
-}
-
 bool HoldsDigit(std::string_view text) {
     for (const char c : text) {
         if (c >= '0' && c <= '9')
@@ -81,6 +73,8 @@ public:
     explicit RefusalScope(ParseContext& ctx) : m_ctx(ctx), m_saved(ctx.refused) {
         ctx.refused = false;
     }
+    // The flag was already cleared; `saved` is what it was.
+    RefusalScope(ParseContext& ctx, bool saved) : m_ctx(ctx), m_saved(saved) {}
     ~RefusalScope() { m_ctx.refused = m_saved; }
     RefusalScope(const RefusalScope&) = delete;
     RefusalScope& operator=(const RefusalScope&) = delete;
@@ -89,6 +83,7 @@ private:
     ParseContext& m_ctx;
     bool m_saved;
 };
+
 
 // Which blank-separated words of the phrase's text came from one-letter shortcut codes.
 std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
@@ -149,22 +144,27 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
         }
     }
 
+    const bool refusedBefore = m_ctx.refused;
+    m_ctx.refused = false;
+    COleDateTime value;
+    const bool read = core::ParseSeedPhrase(m_ctx, phrase, ModeOf(flags), value);
+    return AfterSeed(phrase, flags, read, value, refusedBefore, out);
+}
+
+Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
+                         const COleDateTime& value, bool refusedBefore, COleDateTime& out) {
     {
-        const RefusalScope refusal(m_ctx);
-        COleDateTime value;
-        if (core::ParseSeedPhrase(m_ctx, phrase, ModeOf(flags), value)) {
+        const RefusalScope refusal(m_ctx, refusedBefore);
+        if (read) {
             // A count word the exact grammar read as 0 is read again. A word that is no count
             // (FEW, SEVERAL) leaves the text to the rules, which read no such count either:
             // the exact grammar's reading of it as 0 is never the answer.
-            const auto rules = m_ctx.Rules();
-            const auto at = static_cast<std::size_t>(m_ctx.level);
-            const auto seedRule =
-                at < rules.size() ? static_cast<core::Rule>(rules[at].rule) : core::Rule::None;
+            const core::Rule seedRule = SeedRuleOf(m_ctx);
             if (!ReadsAnyCountWord(seedRule)) {
                 out = value;
                 return FromValue(value);
             }
-            const CountException exception = FindCountException(text, seedRule);
+            const CountException exception = FindCountException(phrase.Text(), seedRule);
             if (!exception.applies) {
                 out = value;
                 return FromValue(value);
@@ -297,16 +297,54 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
 
 namespace vantrell::core {
 
-bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
-    extended::Parser parser(ctx);
-    COleDateTime value;
-    const extended::Answer answer = parser.Run(phrase, extended::Parser::FlagsOf(mode), value);
+namespace {
+
+// The parser's answer as ParseExtended gives it.
+bool Conclude(const extended::Answer& answer, ParseContext& ctx, const COleDateTime& value,
+              COleDateTime& out) {
     if (answer.outcome == Outcome::Refused)
         ctx.Refuse();
     if (!answer.Parsed())
         return false;
     out = value;
     return true;
+}
+
+[[gnu::noinline]] bool ParseWholly(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                                   COleDateTime& out) {
+    extended::Parser parser(ctx);
+    COleDateTime value;
+    return Conclude(parser.Run(phrase, extended::Parser::FlagsOf(mode), value), ctx, value, out);
+}
+
+[[gnu::noinline]] bool ParseAfterSeed(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                                      bool read, const COleDateTime& seed, bool refusedBefore,
+                                      COleDateTime& out) {
+    extended::Parser parser(ctx);
+    COleDateTime value;
+    const extended::Answer answer = parser.AfterSeed(
+        phrase, extended::Parser::FlagsOf(mode), read, seed, refusedBefore, value);
+    return Conclude(answer, ctx, value, out);
+}
+
+}  // namespace
+
+bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
+    if (ctx.depth >= ParseContext::kMaxDepth || extended::LooksLikeIsoDateTime(phrase.Text()))
+        return ParseWholly(ctx, phrase, mode, out);
+    // Parser::Run, with the exact grammar's phrases (most texts) answered here at once: they
+    // pay for its reading and one look at the rule that read it.
+    const ParseDepth depth(ctx);
+    const bool refusedBefore = ctx.refused;
+    ctx.refused = false;
+    COleDateTime seed;
+    const bool read = ParseSeedPhrase(ctx, phrase, mode, seed);
+    if (read && !extended::ReadsAnyCountWord(extended::SeedRuleOf(ctx))) {
+        ctx.refused = refusedBefore;
+        out = seed;
+        return true;
+    }
+    return ParseAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
 }
 
 std::string_view ExtendedRuleName(std::uint8_t rule, std::uint8_t detail) {
