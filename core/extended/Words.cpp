@@ -1,5 +1,7 @@
 #include "core/extended/Words.h"
 
+#include <array>
+
 namespace vantrell::extended {
 
 namespace {
@@ -8,18 +10,6 @@ struct Named {
     std::string_view word;
     int value;
 };
-
-constexpr Named kUnits[] = {
-    {"ONE", 1}, {"TWO", 2},   {"THREE", 3}, {"FOUR", 4}, {"FIVE", 5},
-    {"SIX", 6}, {"SEVEN", 7}, {"EIGHT", 8}, {"NINE", 9},
-};
-
-constexpr Named kTeens[] = {
-    {"TEN", 10},     {"ELEVEN", 11},  {"TWELVE", 12},    {"THIRTEEN", 13}, {"FOURTEEN", 14},
-    {"FIFTEEN", 15}, {"SIXTEEN", 16}, {"SEVENTEEN", 17}, {"EIGHTEEN", 18}, {"NINETEEN", 19},
-};
-
-constexpr Named kTens[] = {{"TWENTY", 20}, {"THIRTY", 30}, {"FORTY", 40}, {"FIFTY", 50}};
 
 std::optional<int> Find(std::string_view word, const Named* first, const Named* last) {
     for (const Named* n = first; n != last; ++n) {
@@ -148,35 +138,34 @@ bool MaySpellANumber(std::string_view word) {
     }
 }
 
+namespace {
+// The value of a spelled number of one word (ONE .. NINETEEN and the tens), 0 for none.
+int SpelledWordValue(std::string_view word);
+}  // namespace
+
 std::optional<int> SpelledUnit(std::string_view word) {
-    if (!MaySpellANumber(word))
-        return std::nullopt;
-    return Find(word, kUnits);
+    const int n = MaySpellANumber(word) ? SpelledWordValue(word) : 0;
+    return n >= 1 && n <= 9 ? std::optional<int>(n) : std::nullopt;
 }
 
 std::optional<int> SpelledTens(std::string_view word) {
-    if (!MaySpellANumber(word))
-        return std::nullopt;
-    return Find(word, kTens);
+    const int n = MaySpellANumber(word) ? SpelledWordValue(word) : 0;
+    return n >= 20 && n % 10 == 0 ? std::optional<int>(n) : std::nullopt;
 }
 
 std::optional<int> SpelledNumber(std::string_view word) {
     if (!MaySpellANumber(word))
         return std::nullopt;
-    if (const auto unit = Find(word, kUnits))
-        return unit;
-    if (const auto teen = Find(word, kTeens))
-        return teen;
-    if (const auto tens = Find(word, kTens))
-        return tens;
+    if (const int n = SpelledWordValue(word); n != 0)
+        return n;
     // A compound is a tens word (five or six letters), a hyphen, and a unit.
     const std::size_t hyphen = word.size() > 7 && word[5] == '-'   ? 5
                                : word.size() > 8 && word[6] == '-' ? 6
                                                                    : std::string_view::npos;
     if (hyphen == std::string_view::npos)
         return std::nullopt;
-    const auto tens = Find(word.substr(0, hyphen), kTens);
-    const auto unit = Find(word.substr(hyphen + 1), kUnits);
+    const auto tens = SpelledTens(word.substr(0, hyphen));
+    const auto unit = SpelledUnit(word.substr(hyphen + 1));
     if (!tens || !unit)
         return std::nullopt;
     return *tens + *unit;
@@ -289,6 +278,7 @@ struct WordFeatures {
     std::uint32_t last = 0;           // as the last word
     std::uint32_t afterNumber = 0;    // in a text that opens with a number
     std::uint32_t withoutPeriod = 0;  // the same word with a final period
+    int number = 0;                   // of a spelled number
 };
 
 namespace f = feature;
@@ -296,29 +286,29 @@ namespace f = feature;
 constexpr WordFeatures kWordFeatures[] = {
     {"A", f::kSpelled},
     {"AN", f::kSpelled},
-    {"ONE", f::kSpelled},
-    {"TWO", f::kSpelled},
-    {"THREE", f::kSpelled},
-    {"FOUR", f::kSpelled},
-    {"FIVE", f::kSpelled},
-    {"SIX", f::kSpelled},
-    {"SEVEN", f::kSpelled},
-    {"EIGHT", f::kSpelled},
-    {"NINE", f::kSpelled},
-    {"TEN", f::kSpelled},
-    {"ELEVEN", f::kSpelled},
-    {"TWELVE", f::kSpelled},
-    {"THIRTEEN", f::kSpelled},
-    {"FOURTEEN", f::kSpelled},
-    {"FIFTEEN", f::kSpelled},
-    {"SIXTEEN", f::kSpelled},
-    {"SEVENTEEN", f::kSpelled},
-    {"EIGHTEEN", f::kSpelled},
-    {"NINETEEN", f::kSpelled},
-    {"TWENTY", f::kSpelled},
-    {"THIRTY", f::kSpelled},
-    {"FORTY", f::kSpelled},
-    {"FIFTY", f::kSpelled},
+    {"ONE", f::kSpelled, 0, 0, 0, 0, 1},
+    {"TWO", f::kSpelled, 0, 0, 0, 0, 2},
+    {"THREE", f::kSpelled, 0, 0, 0, 0, 3},
+    {"FOUR", f::kSpelled, 0, 0, 0, 0, 4},
+    {"FIVE", f::kSpelled, 0, 0, 0, 0, 5},
+    {"SIX", f::kSpelled, 0, 0, 0, 0, 6},
+    {"SEVEN", f::kSpelled, 0, 0, 0, 0, 7},
+    {"EIGHT", f::kSpelled, 0, 0, 0, 0, 8},
+    {"NINE", f::kSpelled, 0, 0, 0, 0, 9},
+    {"TEN", f::kSpelled, 0, 0, 0, 0, 10},
+    {"ELEVEN", f::kSpelled, 0, 0, 0, 0, 11},
+    {"TWELVE", f::kSpelled, 0, 0, 0, 0, 12},
+    {"THIRTEEN", f::kSpelled, 0, 0, 0, 0, 13},
+    {"FOURTEEN", f::kSpelled, 0, 0, 0, 0, 14},
+    {"FIFTEEN", f::kSpelled, 0, 0, 0, 0, 15},
+    {"SIXTEEN", f::kSpelled, 0, 0, 0, 0, 16},
+    {"SEVENTEEN", f::kSpelled, 0, 0, 0, 0, 17},
+    {"EIGHTEEN", f::kSpelled, 0, 0, 0, 0, 18},
+    {"NINETEEN", f::kSpelled, 0, 0, 0, 0, 19},
+    {"TWENTY", f::kSpelled, 0, 0, 0, 0, 20},
+    {"THIRTY", f::kSpelled, 0, 0, 0, 0, 30},
+    {"FORTY", f::kSpelled, 0, 0, 0, 0, 40},
+    {"FIFTY", f::kSpelled, 0, 0, 0, 0, 50},
     {"THE", 0, f::kFiller},
     {"ON", f::kPairMark, f::kFiller},
     {"AT", f::kPairMark, f::kFiller},
@@ -428,10 +418,10 @@ constexpr WordFeatures kWordFeatures[] = {
 constexpr std::size_t kSlots = 512;
 
 constexpr std::size_t HashOf(std::string_view s) {
-    std::size_t h = s.size();
+    std::uint32_t h = 2166136261u;
     for (const char c : s)
-        h = h * 31u + static_cast<unsigned char>(c);
-    return h % kSlots;
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return (h >> 12) % kSlots;
 }
 
 constexpr auto kWordSlots = [] {
@@ -448,8 +438,20 @@ static_assert(std::size(kWordFeatures) < 255);
 
 constexpr std::size_t kLongestFeatureWord = 13;
 
+// For each first character, the lengths (as bits) of the table's words that begin with it: most
+// words that are in no table are told so without a probe.
+constexpr auto kLengthsByFirst = [] {
+    std::array<std::uint16_t, 256> lengths{};
+    for (const WordFeatures& k : kWordFeatures)
+        lengths[static_cast<unsigned char>(k.word.front())] |=
+            static_cast<std::uint16_t>(1u << k.word.size());
+    return lengths;
+}();
+static_assert(kLongestFeatureWord < 16);
+
 const WordFeatures* FeaturesOfWord(std::string_view word) {
-    if (word.size() > kLongestFeatureWord)
+    if (word.empty() || word.size() > kLongestFeatureWord ||
+        (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) == 0)
         return nullptr;
     for (std::size_t at = HashOf(word);; at = (at + 1) % kSlots) {
         const std::uint8_t slot = kWordSlots[at];
@@ -458,6 +460,11 @@ const WordFeatures* FeaturesOfWord(std::string_view word) {
         if (kWordFeatures[slot - 1].word == word)
             return &kWordFeatures[slot - 1];
     }
+}
+
+int SpelledWordValue(std::string_view word) {
+    const WordFeatures* known = FeaturesOfWord(word);
+    return known ? known->number : 0;
 }
 
 }  // namespace
