@@ -43,6 +43,15 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build-tsan
     -j"$jobs" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
 stage_done "ThreadSanitizer"
 
+# The second compiler: the parser, the command line and their tests built by clang at full
+# optimisation. The whole tree builds with clang as well; CI keeps to the parser for time.
+echo "== clang: the parser and its tests"
+CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTRELL_WERROR=ON \
+      -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_BENCH=OFF -DVANTRELL_BUILD_QT=OFF >/dev/null
+cmake --build build-clang -j"$jobs"
+ctest --test-dir build-clang --output-on-failure -j"$jobs"
+stage_done "clang"
+
 if ls fuzz/*.cpp >/dev/null 2>&1; then
     echo "== fuzz smoke (${fuzz_seconds}s per target)"
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -126,10 +126,13 @@ private:
         m_line += '"';
         if (result) {
             const vantrell::Mode mode = m_settings.parse.mode;
-            Field("value", "%Y-%m-%dT%H:%M:%S", result);
+            // A clock time carries no date: the zero date it lies on never shows, not even in
+            // the full moment.
             if (mode == vantrell::Mode::Date ||
-                (mode == vantrell::Mode::Both && !OnZeroDate(result.value)))
+                (mode == vantrell::Mode::Both && !OnZeroDate(result.value))) {
+                Field("value", "%Y-%m-%dT%H:%M:%S", result);
                 Field("date", "%Y-%m-%d", result);
+            }
             if (mode != vantrell::Mode::Date)
                 Field("time", "%H:%M:%S", result);
             if (m_settings.formatGiven)

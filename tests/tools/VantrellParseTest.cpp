@@ -184,7 +184,7 @@ TEST(VantrellParse, PhrasesModesAndFormats) {
         {{now, "-3/14/2002"}, "unrecognized\n", 1},
         {{now, ""}, "unrecognized\n", 1},
         {{now, "--json", "noon", "799", "x \"q\"\\\x01\xe9"},
-         "{\"input\":\"noon\",\"status\":\"valid\",\"value\":\"1899-12-30T12:00:00\","
+         "{\"input\":\"noon\",\"status\":\"valid\","
          "\"time\":\"12:00:00\"}\n"
          "{\"input\":\"799\",\"status\":\"invalid\",\"value\":null}\n"
          "{\"input\":\"x "
@@ -251,7 +251,7 @@ TEST(VantrellParse, AnswersEachLineAtOnceAsACoProcess) {
               "\"date\":\"2002-12-19\",\"time\":\"10:00:00\"}");
     child.Write("midnight\n");
     EXPECT_EQ(child.ReadLine(),
-              "{\"input\":\"midnight\",\"status\":\"valid\",\"value\":\"1899-12-30T00:00:00\","
+              "{\"input\":\"midnight\",\"status\":\"valid\","
               "\"time\":\"00:00:00\"}");
     const Outcome run = child.Finish();
     EXPECT_EQ(run.status, 0);
@@ -321,7 +321,7 @@ TEST(VantrellParse, JsonCarriesTheFieldsOfTheMode) {
     };
     const Case cases[] = {
         {{"--mode=time", "noon"},
-         R"({"input":"noon","status":"valid","value":"1899-12-30T12:00:00","time":"12:00:00"})"},
+         R"({"input":"noon","status":"valid","time":"12:00:00"})"},
         {{"--mode=date", "christmas"},
          R"({"input":"christmas","status":"valid","value":"2002-12-25T00:00:00","date":"2002-12-25"})"},
         {{"--mode=both", "tomorrow", "--format", "%A %d %B"},
@@ -352,7 +352,7 @@ TEST(VantrellParse, ALineHoldingNulIsInvalidInput) {
     EXPECT_EQ(json.out,
               R"({"input":"christmas\u0000junk","status":"invalid input","value":null})"
               "\n"
-              R"({"input":"noon","status":"valid","value":"1899-12-30T12:00:00","time":"12:00:00"})"
+              R"({"input":"noon","status":"valid","time":"12:00:00"})"
               "\n");
     EXPECT_EQ(json.status, 1);
 }
@@ -370,7 +370,7 @@ TEST(VantrellParse, AnEndlessLineKeepsMemoryBoundedAndTheNextLineIsAnswered) {
     EXPECT_EQ(run.out,
               R"({"input":null,"status":"invalid input","value":null})"
               "\n"
-              R"({"input":"noon","status":"valid","value":"1899-12-30T12:00:00","time":"12:00:00"})"
+              R"({"input":"noon","status":"valid","time":"12:00:00"})"
               "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_LT(run.maxResidentKiB, 80 * 1024) << "a 160 MiB line was held";
