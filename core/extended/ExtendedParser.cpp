@@ -241,7 +241,7 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
     const std::string_view working = phrase.Text();
-    const Words words(working, LetterCodeWords(phrase));
+    Words words(working);
     if (words.empty() || !words.complete())
         return {};
 
@@ -252,6 +252,9 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
                                 : mode == Mode::Time ? kForTime
                                                      : kForAll;
     std::uint32_t features = FeaturesOf(words);
+    // Only the pairs of a date and a time ask which words were one-letter codes.
+    if (features & feature::kPairMark)
+        words.MarkLetterCodes(LetterCodeWords(phrase));
     std::string current;  // the text once a rewrite changed it
     std::string next;
     Words rewritten;      // the words of `current`
@@ -343,6 +346,13 @@ bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COle
         ctx.refused = refusedBefore;
         out = seed;
         return true;
+    }
+    // A Seed refusal stands; without budget left no rule runs (a nested anchor's tails, mostly).
+    if (!read && ctx.refused)
+        return false;
+    if (!read && ctx.extendedBudget <= 0) {
+        ctx.refused = refusedBefore;
+        return false;
     }
     return ParseAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
 }

@@ -27,6 +27,8 @@ public:
 
     // The words of another text, none of them from a shortcut code.
     void Cut(std::string_view text);
+    // Bit i set: word i is the expansion of a one-letter shortcut code.
+    void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
