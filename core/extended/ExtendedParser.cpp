@@ -1,5 +1,6 @@
 #include "core/extended/ExtendedParser.h"
 
+#include <bit>
 #include <utility>
 
 #include "core/ExtendedGrammar.h"
@@ -58,8 +59,8 @@ bool NeedsWholePipeline(std::string_view text, DWORD flags) {
                 ++k;
             }
             const std::string_view word = run.substr(j, k - j);
-            noNotation = upper && word.size() != 3 && word != "AM" && word != "PM" &&
-                         MonthOfName(word) == 0;
+            noNotation =
+                upper && word.size() != 3 && word != "AM" && word != "PM" && MonthOfName(word) == 0;
             j = k;
         }
         i = end;
@@ -84,7 +85,6 @@ private:
     bool m_saved;
 };
 
-
 // Which blank-separated words of the phrase's text came from one-letter shortcut codes.
 std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
     std::uint64_t words = 0;
@@ -92,7 +92,8 @@ std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
     for (std::uint32_t t = 0; t < phrase.Size(); ++t) {
         if (!phrase[t].fromLetterCode)
             continue;
-        const std::size_t at = static_cast<std::size_t>(phrase.Base() + phrase[t].begin - text.data());
+        const std::size_t at =
+            static_cast<std::size_t>(phrase.Base() + phrase[t].begin - text.data());
         std::size_t word = 0;
         for (std::size_t i = 0; i < at && i < text.size(); ++i)
             word += text[i] == ' ' && (i == 0 || text[i - 1] != ' ') ? 1 : 0;
@@ -257,14 +258,14 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         words.MarkLetterCodes(LetterCodeWords(phrase));
     std::string current;  // the text once a rewrite changed it
     std::string next;
-    Words rewritten;      // the words of `current`
+    Words rewritten;  // the words of `current`
     const Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
-    for (std::size_t i = 0; i < kRewriteRuleCount; ++i) {
+    for (std::uint32_t pending = RewritesFor(features, modes); pending != 0;) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(pending));
+        pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
-        if ((rule.modes & modes) == 0 || (rule.triggers & features) == 0)
-            continue;
         next.clear();
         if (!rule.apply(*this, *now, next) || next == now->text())
             continue;
@@ -275,6 +276,8 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         rewritten.Cut(current);
         now = &rewritten;
         features = FeaturesOf(rewritten);
+        // The rules after this one, as the new text's features call for them.
+        pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;
@@ -325,8 +328,8 @@ bool Conclude(const extended::Answer& answer, ParseContext& ctx, const COleDateT
                                       COleDateTime& out) {
     extended::Parser parser(ctx);
     COleDateTime value;
-    const extended::Answer answer = parser.AfterSeed(
-        phrase, extended::Parser::FlagsOf(mode), read, seed, refusedBefore, value);
+    const extended::Answer answer =
+        parser.AfterSeed(phrase, extended::Parser::FlagsOf(mode), read, seed, refusedBefore, value);
     return Conclude(answer, ctx, value, out);
 }
 

@@ -113,6 +113,10 @@ extern const std::size_t kRewriteRuleCount;
 extern const ReadRule kReadRules[];
 extern const std::size_t kReadRuleCount;
 
+// The rewrites a text with these features may need in a mode (kForDate, kForTime or kForAll),
+// as bits by their index in kRewriteRules: one look at the features instead of one per rule.
+std::uint32_t RewritesFor(std::uint32_t features, unsigned char modes);
+
 // Exception to "the exact grammar first": a count word that is not a number, in a phrase the
 // exact grammar read (by seedRule) with the count 0. Empty when the text is no such phrase;
 // otherwise the phrase with the count in digits, or an empty string when the word is no count
