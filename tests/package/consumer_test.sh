@@ -8,6 +8,7 @@
 set -euo pipefail
 build=$1 cxx=$2 flags=$3 python=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=fresh_install.sh
 source "$here/fresh_install.sh"
 
 # Only the public header folder is installed.

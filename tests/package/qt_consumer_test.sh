@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1 cxx=$2 flags=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=fresh_install.sh
 source "$here/fresh_install.sh"
 [ -f "$prefix/include/vantrell/qt/NaturalDateEdit.h" ] || fail "the widget's header is not installed"
 [ -x "$prefix/bin/vantrell-qt" ] || fail "vantrell-qt is not installed"
