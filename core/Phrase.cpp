@@ -162,21 +162,33 @@ constexpr bool IsOrdinalSuffix(char a, char b) {
 
 enum class CharKind : std::uint8_t { Other, Space, Digit, Letter };
 
-constexpr auto kCharKinds = [] {
-    std::array<CharKind, 256> kinds{};
+// What the cutting passes ask of a character: its kind and its upper-case form, in one load.
+struct CharInfo {
+    CharKind kind;
+    char upper;
+};
+
+constexpr auto kCharInfo = [] {
+    std::array<CharInfo, 256> info{};
+    for (std::size_t c = 0; c < info.size(); ++c)
+        info[c] = {CharKind::Other, AsciiToUpper(static_cast<char>(c))};
     for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-        kinds[static_cast<unsigned char>(c)] = CharKind::Space;
+        info[static_cast<unsigned char>(c)].kind = CharKind::Space;
     for (char c = '0'; c <= '9'; ++c)
-        kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
+        info[static_cast<unsigned char>(c)].kind = CharKind::Digit;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        kinds[static_cast<unsigned char>(c)] = CharKind::Letter;
-        kinds[static_cast<unsigned char>(c - 'A' + 'a')] = CharKind::Letter;
+        info[static_cast<unsigned char>(c)].kind = CharKind::Letter;
+        info[static_cast<unsigned char>(c - 'A' + 'a')].kind = CharKind::Letter;
     }
-    return kinds;
+    return info;
 }();
 
+CharInfo InfoOf(char c) {
+    return kCharInfo[static_cast<unsigned char>(c)];
+}
+
 CharKind KindOf(char c) {
-    return kCharKinds[static_cast<unsigned char>(c)];
+    return InfoOf(c).kind;
 }
 
 // Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
@@ -324,21 +336,23 @@ bool OperatorIndex::OccursAt(int op, const char* base, std::size_t size, const T
 
 OperatorIndex::OperatorIndex(const char* base, std::size_t size, const Token* tokens,
                              std::uint32_t count)
-    : m_count(count),
-      m_next(
-          std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(kOperators) * (count + 1))) {
-    std::uint32_t* const next = m_next.get();
-    const std::size_t stride = count + 1;
-    for (int op = 0; op < kOperators; ++op)
-        next[static_cast<std::size_t>(op) * stride + count] = count;
+    : m_count(count), m_next(std::make_unique_for_overwrite<Row[]>(count + 1)) {
+    Row* const next = m_next.get();
+    next[count].fill(count);
     for (std::uint32_t t = count; t-- > 0;) {
         const Token& token = tokens[t];
+        next[t] = next[t + 1];
         const bool candidate = token.keyword == Keyword::PlusSign ||
                                token.keyword == Keyword::MinusSign ||
                                token.keyword == Keyword::Plus || token.keyword == Keyword::Minus;
-        for (int op = 0; op < kOperators; ++op) {
-            std::uint32_t* row = next + static_cast<std::size_t>(op) * stride;
-            row[t] = candidate && OccursAt(op, base, size, token) ? t : row[t + 1];
+        if (!candidate)
+            continue;
+        // The first five operators are the additions, the others the subtractions.
+        const bool plus = token.keyword == Keyword::PlusSign || token.keyword == Keyword::Plus;
+        const int firstOp = plus ? 0 : kOperators / 2;
+        for (int op = firstOp; op < firstOp + kOperators / 2; ++op) {
+            if (OccursAt(op, base, size, token))
+                next[t][static_cast<std::size_t>(op)] = t;
         }
     }
 }
@@ -407,22 +421,21 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             ++i;
         } else {
             const std::size_t wordStart = size;
-            // The scan stops where the buffer would be full, so a long word is not read whole.
-            const std::size_t stop = std::min(last, i + (kBuffer - size) + 1);
+            // The word is copied upper-cased as it is scanned, up to where the buffer is full;
+            // a word that goes on from there does not fit, and is not read whole.
+            const std::size_t stop = std::min(last, i + (kBuffer - size));
             std::size_t end = i;
             bool digit = false;
             for (; end < stop; ++end) {
-                const CharKind k = KindOf(text[end]);
-                if (k < CharKind::Digit)
+                const CharInfo info = InfoOf(text[end]);
+                if (info.kind < CharKind::Digit)
                     break;
-                digit = digit || k == CharKind::Digit;
+                digit = digit || info.kind == CharKind::Digit;
+                buffer[size++] = info.upper;
             }
-            const std::size_t length = end - i;
-            if (size + length > kBuffer)
+            if (end == stop && end < last && KindOf(text[end]) >= CharKind::Digit)
                 return;
-            for (std::size_t k = 0; k < length; ++k)
-                buffer[size + k] = AsciiToUpper(text[i + k]);
-            size += length;
+            const std::size_t length = end - i;
             i = end;
             m_hasDigit = m_hasDigit || digit;
             collapsed += length;

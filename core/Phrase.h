@@ -123,15 +123,19 @@ public:
 
     // The first token at or after `from` where the operator occurs; kNone for none.
     std::uint32_t Next(int op, std::uint32_t from) const {
-        const std::uint32_t at = m_next[static_cast<std::size_t>(op) * (m_count + 1) + from];
+        const std::uint32_t at = m_next[from][static_cast<std::size_t>(op)];
         return at == m_count ? kNone : at;
     }
 
     OperatorIndex(const char* base, std::size_t size, const Token* tokens, std::uint32_t count);
 
 private:
+    // For each token (and one past the last), the next occurrence of each operator: a token
+    // that holds no operator shares the row of the token after it.
+    using Row = std::array<std::uint32_t, kOperators>;
+
     std::uint32_t m_count;
-    std::unique_ptr<std::uint32_t[]> m_next;
+    std::unique_ptr<Row[]> m_next;
 };
 
 // What the tails of one token array share: the array itself and what is built for it on
