@@ -79,7 +79,20 @@ std::vector<std::string> RandomPhrases(const std::vector<std::string>& words, in
     std::vector<std::string> out;
     for (int k = 0; k < count; ++k) {
         std::string text;
-        if (k % 5 == 4) {
+        if (k % 5 == 3) {
+            // Machine-made nesting: a few units repeated up to about the length cap.
+            static const char* const kUnits[] = {
+                "1-1 DAYS FROM ",  "1 DAYS FROM 1+",    "1+",
+                "60 TILL ",        "1-1 WEEKS BEFORE ", "2 - ",
+                "1 MINUTES PAST ", "HALF PAST ",        "0 DAYS AFTER ",
+                "-1 DAYS FROM 0+"};
+            const std::size_t length = 40 + pick(230);
+            const std::size_t first = pick(std::size(kUnits));
+            const std::size_t second = pick(std::size(kUnits));
+            while (text.size() < length)
+                text += kUnits[pick(4) == 0 ? second : first];
+            text += kEnds[pick(std::size(kEnds))];
+        } else if (k % 5 == 4) {
             const std::size_t depth = 1 + pick(40);
             for (std::size_t d = 0; d < depth; ++d)
                 text += std::to_string(pick(3) == 0 ? -1 : static_cast<int>(pick(30))) +

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/AnchorMemo.h"
 #include "platform/text/AsciiText.h"
 
 namespace vantrell::core {
@@ -147,6 +148,8 @@ struct PhraseShared {
     std::uint32_t count;
     mutable std::unique_ptr<OperatorIndex> operators;
     mutable std::size_t lastClock = kUnknown;
+    // One per tail (by its first token, and one for the empty tail), made on first use.
+    mutable std::unique_ptr<AnchorMemo[]> anchorMemos{};
 
     static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
     static constexpr std::size_t kNoClock = static_cast<std::size_t>(-2);
