@@ -2,6 +2,7 @@
 
 #include "app/AppImages.h"
 #include "app/Resource.h"
+#include "app/UsageTexts.h"
 #include "app/VersionInfo.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/DialogResources.h"
@@ -30,15 +31,6 @@ DialogItemTemplate Item(const char* windowClass, int id, int x, int y, int cx, i
     item.cy = cy;
     return item;
 }
-
-constexpr const char* kDateExamples =
-    "\"Christmas\", \"easter\", \"presidents day\", \"new years\", \"thanksgiving\", \"2 weeks "
-    "from "
-    "now\", \"2 days ago\", \"last sunday\", \"2 tuesdays from now\", \"tomorrow\", \"yesterday\" "
-    "and "
-    "much more.";
-constexpr const char* kTimeExamples =
-    "\"noon\", \"midnight\", \"6\", \"half past 7\", \"15 after 8\", and much more.";
 
 PixelBuffer IconPixels(const PixelArt& art) {
     PixelBuffer pixels = RenderPixelArt(art);
@@ -77,9 +69,9 @@ DialogTemplate MainDialogTemplate() {
         Item("Static", -1, 7, 22, 18, 8, kLabel, "Date:"),
         Item("Static", -1, 7, 39, 18, 8, kLabel, "Time:"),
         Item("Static", -1, 7, 60, 254, 8, kLabel, "DATE USAGE:"),
-        Item("Static", -1, 7, 73, 254, 27, kLabel, kDateExamples),
+        Item("Static", -1, 7, 73, 254, 27, kLabel, kDateUsageExamples),
         Item("Static", -1, 7, 111, 254, 8, kLabel, "TIME USAGE:"),
-        Item("Static", -1, 7, 124, 254, 12, kLabel, kTimeExamples),
+        Item("Static", -1, 7, 124, 254, 12, kLabel, kTimeUsageExamples),
     };
     return t;
 }

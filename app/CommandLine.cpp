@@ -6,8 +6,29 @@ namespace vantrell {
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     CommandLine result;
-    for (std::string_view arg : args) {
-        if (arg == "--version" || arg == "-V") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--grammar" || arg.substr(0, 10) == "--grammar=") {
+            std::string_view value;
+            if (arg.size() > 9) {
+                value = arg.substr(10);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                result.action = CommandLine::Action::Error;
+                result.error = "option '--grammar' needs a value (seed or extended)";
+                return result;
+            }
+            if (value == "seed") {
+                result.grammar = vantrell::core::Grammar::Seed;
+            } else if (value == "extended") {
+                result.grammar = vantrell::core::Grammar::Extended;
+            } else {
+                result.action = CommandLine::Action::Error;
+                result.error = "invalid grammar '" + std::string(value) + "' (seed or extended)";
+                return result;
+            }
+        } else if (arg == "--version" || arg == "-V") {
             result.action = CommandLine::Action::Version;
         } else if (arg == "--help" || arg == "-h") {
             result.action = CommandLine::Action::Help;
@@ -37,13 +58,17 @@ std::string VersionText() {
 }
 
 std::string HelpText() {
-    return "Usage: vantrell [--version | --help]\n"
+    return "Usage: vantrell [--grammar seed|extended] [--version | --help]\n"
            "\n"
            "Opens the Vantrell demonstration dialog on the X display named by DISPLAY: a date\n"
            "field and a time field that understand plain English (\"christmas\", \"2 weeks from\n"
            "now\", \"last sunday\", \"noon\", \"half past 7\"). Leave a field with Tab or a click\n"
            "and its text becomes a date (mm/dd/yyyy) or a time (hh:mm AM/PM).\n"
            "\n"
+           "  --grammar seed|extended\n"
+           "                  the phrases the fields read: exactly the original grammar (seed),\n"
+           "                  or that and the wider phrases people type (extended, the default;\n"
+           "                  \"tomorrow at 3pm\", \"in a week\", \"end of next month\")\n"
            "  --version, -V   print the version block and exit\n"
            "  --help, -h      print this text and exit\n"
            "\n"

@@ -1,10 +1,12 @@
 #pragma once
-// What `vantrell` is asked to do by its arguments. The program itself takes no input from the
-// command line; the arguments only ask for its version or for a short usage text.
+// What `vantrell` is asked to do by its arguments: its version, a short usage text, or the
+// grammar its fields read with.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/NaturalDateTime.h"
 
 namespace vantrell {
 
@@ -12,6 +14,8 @@ struct CommandLine {
     enum class Action { Run, Version, Help, Error };
     Action action = Action::Run;
     std::string error;  // set for Action::Error
+    // --grammar seed|extended: the exact grammar, or the exact grammar and its extension.
+    core::Grammar grammar = core::Grammar::Extended;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);

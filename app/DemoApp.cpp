@@ -9,6 +9,7 @@ BOOL CDemoApp::InitInstance() {
     Enable3dControls();
 
     CMainDialog dlg;
+    dlg.SetGrammar(m_grammar);
     m_pMainWnd = &dlg;
     dlg.DoModal();
     // The dialog object ends with this function; nothing may find it through the application.

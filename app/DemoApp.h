@@ -2,6 +2,7 @@
 // The application object: it runs the demonstration dialog modally and ends when the dialog
 // closes.
 
+#include "core/ParseContext.h"
 #include "platform/controls/CWinApp.h"
 
 class CDemoApp : public CWinApp {
@@ -9,4 +10,7 @@ public:
     CDemoApp();
 
     BOOL InitInstance() override;
+
+    // The grammar the dialog's fields read with; the program sets it from its command line.
+    vantrell::core::Grammar m_grammar = vantrell::core::Grammar::Extended;
 };

@@ -41,10 +41,18 @@ BOOL CMainDialog::OnInitDialog() {
     m_editTime.SetFormat("%I:%M %p");
     m_editDate.SetParseMode(static_cast<int>(VAR_DATEVALUEONLY));
     m_editTime.SetParseMode(static_cast<int>(VAR_TIMEVALUEONLY));
+    m_editDate.SetGrammar(m_grammar);
+    m_editTime.SetGrammar(m_grammar);
     // What a phrase will become shows under the field while it is typed.
     m_editDate.EnablePreview(TRUE);
     m_editTime.EnablePreview(TRUE);
     return TRUE;
+}
+
+void CMainDialog::SetGrammar(vantrell::core::Grammar grammar) {
+    m_grammar = grammar;
+    m_editDate.SetGrammar(grammar);
+    m_editTime.SetGrammar(grammar);
 }
 
 void CMainDialog::OnSysCommand(UINT nID, LPARAM lParam) {

@@ -13,6 +13,9 @@ public:
 
     BOOL OnInitDialog() override;
 
+    // The grammar both fields parse with (Seed by default); set it before the dialog runs.
+    void SetGrammar(vantrell::core::Grammar grammar);
+
     // The fields, for whoever drives the dialog (tests, a host program).
     CNaturalEdit& DateField() { return m_editDate; }
     CNaturalEdit& TimeField() { return m_editTime; }
@@ -31,4 +34,5 @@ protected:
     CNaturalEdit m_editDate;
     CNaturalEdit m_editTime;
     HICON m_hIcon = nullptr;
+    vantrell::core::Grammar m_grammar = vantrell::core::Grammar::Seed;
 };

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         case vantrell::CommandLine::Action::Run:
             break;
     }
+    theApp.m_grammar = command.grammar;
 
     // A debugging and testing aid, like VANTRELL_TRACE: the reference moment the program starts
     // from, so that runs can be repeated on any day.

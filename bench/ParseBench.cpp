@@ -10,6 +10,10 @@
 //       the fastest round, the same for a loop that only upper-cases the phrases and cuts them
 //       into words (and the ratio of the two), and the means of the recognized and the
 //       unrecognized phrases.
+//   bench_ParseBench --grammar seed|extended ...
+//       The grammar every parse above uses (default seed). The profile also prints the extended
+//       grammar's figures: the corpus under both grammars, the extension's own phrases, texts
+//       that nothing reads, and the slowest text up to the length cap.
 //       With --passes N it runs exactly N untimed passes instead (for valgrind's counts).
 //   bench_ParseBench --dump-corpus
 //       Prints the built-in corpus, one phrase per line, for use with --corpus elsewhere.
@@ -30,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/ExtendedCorpus.h"
 #include "bench/ParseCorpus.h"
 #include "core/NaturalDateTime.h"
 #include "platform/datetime/Clock.h"
@@ -85,9 +90,13 @@ const char* ModeName(DWORD flags) {
     return flags == VAR_DATEVALUEONLY ? "date" : flags == VAR_TIMEVALUEONLY ? "time" : "both";
 }
 
+// The grammar of every parse (--grammar).
+vantrell::core::Grammar g_grammar = vantrell::core::Grammar::Seed;
+
 // One parse as a caller makes it: a fresh value per text.
-inline BOOL ParseOnce(const char* text, DWORD flags) {
+inline BOOL ParseOnce(const char* text, DWORD flags, vantrell::core::Grammar grammar = g_grammar) {
     CNaturalDateTime value;
+    value.SetGrammar(grammar);
     const BOOL parsed = value.ParseDateTime(text, flags, LANG_USER_DEFAULT);
     benchmark::DoNotOptimize(value.m_dt);
     return parsed;
@@ -189,14 +198,14 @@ struct Sample {
 };
 
 // Nanoseconds of one parse of the text, the best of several timed batches.
-double TimeParse(const char* text, DWORD flags) {
+double TimeParse(const char* text, DWORD flags, vantrell::core::Grammar grammar = g_grammar) {
     constexpr int kBatch = 200;
     constexpr int kBatches = 7;
     double best = 1e300;
     for (int b = 0; b < kBatches; ++b) {
         const auto start = Clock::now();
         for (int i = 0; i < kBatch; ++i)
-            benchmark::DoNotOptimize(ParseOnce(text, flags));
+            benchmark::DoNotOptimize(ParseOnce(text, flags, grammar));
         const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
         best = std::min(best, spent.count() / kBatch);
     }
@@ -230,6 +239,99 @@ void PrintProfile() {
         std::printf("    %8.1f ns  %-5s \"%s\"\n", samples[i].ns, ModeName(samples[i].flags),
                     samples[i].text);
     }
+}
+
+// ---- The extended grammar's figures ----------------------------------------------------------
+
+template <std::size_t N>
+double MeanNs(const char* const (&texts)[N], vantrell::core::Grammar grammar) {
+    double total = 0;
+    for (const DWORD flags : kModes) {
+        for (const char* text : texts) {
+            double best = 1e300;
+            for (int b = 0; b < 7; ++b) {
+                const auto start = Clock::now();
+                for (int i = 0; i < 200; ++i)
+                    benchmark::DoNotOptimize(ParseOnce(text, flags, grammar));
+                const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+                best = std::min(best, spent.count() / 200);
+            }
+            total += best;
+        }
+    }
+    return total / static_cast<double>(N * std::size(kModes));
+}
+
+void PrintGrammarProfile() {
+    vantrell::ScopedClock clock(kReference);
+    constexpr auto kSeed = vantrell::core::Grammar::Seed;
+    constexpr auto kExtended = vantrell::core::Grammar::Extended;
+    const double seed = MeanNs(vantrell::bench::kParseCorpus, kSeed);
+    // The corpus parses the exact grammar reads, timed under both grammars.
+    double seedRead = 0, seedReadExtended = 0, seedUnread = 0, seedUnreadExtended = 0;
+    int read = 0, unread = 0;
+    for (const DWORD flags : kModes) {
+        for (const char* text : vantrell::bench::kParseCorpus) {
+            const bool parsed = ParseOnce(text, flags, kSeed);
+            (parsed ? seedRead : seedUnread) += TimeParse(text, flags, kSeed);
+            (parsed ? seedReadExtended : seedUnreadExtended) += TimeParse(text, flags, kExtended);
+            ++(parsed ? read : unread);
+        }
+    }
+    const double extended = MeanNs(vantrell::bench::kExtendedCorpus, kExtended);
+    const double unrecognized = MeanNs(vantrell::bench::kUnrecognizedCorpus, kExtended);
+    std::printf(
+        "\nGrammars (best of 7 batches per parse; x: times the seed mean of the corpus):\n");
+    std::printf("  corpus, seed grammar                  %8.1f ns/parse\n", seed);
+    std::printf("  %4d parses seed reads, seed          %8.1f ns/parse\n", read, seedRead / read);
+    std::printf(
+        "  %4d parses seed reads, extended      %8.1f ns/parse  (%.2f x the same with seed)\n",
+        read, seedReadExtended / read, seedReadExtended / seedRead);
+    std::printf("  %4d parses seed does not read, seed  %8.1f ns/parse\n", unread,
+                seedUnread / unread);
+    std::printf("  %4d parses seed does not read, ext.  %8.1f ns/parse  (%.2f x)\n", unread,
+                seedUnreadExtended / unread, seedUnreadExtended / unread / seed);
+    std::printf("  extended phrases, extended            %8.1f ns/parse  (%.2f x)\n", extended,
+                extended / seed);
+    std::printf("  unrecognized texts, extended          %8.1f ns/parse  (%.2f x)\n", unrecognized,
+                unrecognized / seed);
+    // Texts at the length cap, nested every way the rules can nest.
+    const std::string nested[] = {
+        NestedText(0),
+        NestedText(1),
+        NestedText(2),
+        [] {
+            std::string t;
+            while (t.size() + 20 < 250)
+                t += "tomorrow at noon on ";
+            return t + "friday";
+        }(),
+        [] {
+            std::string t;
+            while (t.size() + 16 < 250)
+                t += "the 1 day after ";
+            return t + "a week from now";
+        }(),
+        [] {
+            std::string t;
+            while (t.size() + 13 < 250)
+                t += "3pm tomorrow ";
+            return t + "blah";
+        }(),
+    };
+    double slowest = 0;
+    std::string slowestText;
+    for (const std::string& text : nested) {
+        for (const DWORD flags : kModes) {
+            const double ns = TimeParse(text.c_str(), flags, kExtended);
+            if (ns > slowest) {
+                slowest = ns;
+                slowestText = text;
+            }
+        }
+    }
+    std::printf("  slowest capped text, extended %.1f us  \"%.40s...\"\n", slowest / 1000,
+                slowestText.c_str());
 }
 
 // ---- Timing any phrase list -----------------------------------------------------------------
@@ -371,8 +473,9 @@ int RunCorpusFile(const std::string& path, vantrell::LocalDateTime now, DWORD fl
                 benchmark::DoNotOptimize(ParseOnce(p->c_str(), flags));
         });
     };
-    std::printf("phrases: %zu (%lld recognized), mode %s\n", phrases.size(), recognized,
-                ModeName(flags));
+    std::printf("phrases: %zu (%lld recognized), mode %s, grammar %s\n", phrases.size(), recognized,
+                ModeName(flags),
+                g_grammar == vantrell::core::Grammar::Extended ? "extended" : "seed");
     std::printf("parses: %lld in %.3f s (%d rounds; the figures are of the fastest)\n", parse.items,
                 parse.seconds, kRounds);
     std::printf("phrases/second: %.0f\n", 1e9 / parse.best);
@@ -419,6 +522,15 @@ int main(int argc, char** argv) {
             if (!moment)
                 return std::fprintf(stderr, "--now needs 'YYYY-MM-DD[ HH:MM[:SS]]'\n"), 2;
             now = *moment;
+        } else if (arg.starts_with("--grammar")) {
+            const auto text = value("--grammar");
+            if (text == "seed") {
+                g_grammar = vantrell::core::Grammar::Seed;
+            } else if (text == "extended") {
+                g_grammar = vantrell::core::Grammar::Extended;
+            } else {
+                return std::fprintf(stderr, "--grammar is seed or extended\n"), 2;
+            }
         } else if (arg.starts_with("--passes")) {
             const auto text = value("--passes");
             passes = text ? std::atoll(text->c_str()) : 0;
@@ -449,5 +561,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintProfile();
+    PrintGrammarProfile();
     return 0;
 }

@@ -24,10 +24,23 @@ function(vantrell_sources out)
 endfunction()
 
 # A static library made of every .cpp in DIRS, or a header-only one while the folders hold none.
+# With OBJECTS the sources are compiled once into ${name}_objects, from which both the static
+# library and the public library (cmake/VantrellLibrary.cmake) are assembled. Such code is
+# position independent, so that it can go into a shared object too (the shared library, the
+# Python module, a consumer's plug-in).
 function(vantrell_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "OBJECTS" "" "DIRS;DEPS" ${ARGN})
     vantrell_sources(srcs ${ARG_DIRS})
-    if(srcs)
+    if(srcs AND ARG_OBJECTS)
+        add_library(${name}_objects OBJECT ${srcs})
+        set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_include_directories(${name}_objects PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+        target_link_libraries(${name}_objects PUBLIC ${ARG_DEPS})
+        vantrell_warnings(${name}_objects)
+        add_library(${name} STATIC $<TARGET_OBJECTS:${name}_objects>)
+        target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    elseif(srcs)
         add_library(${name} STATIC ${srcs})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})

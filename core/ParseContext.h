@@ -102,6 +102,9 @@ public:
     int anchorParses = 0;
     // Phrases inside phrases now being read: the level at which a rule records itself.
     int level = 0;
+    // Passes of the extended grammar's rules left to this parse: inner parts and anchors draw
+    // on it too, so however a text nests the extension's work stays bounded.
+    int extendedBudget = 16;
 
     // ---- What a replay of an anchor read before needs to know (grammar/AnchorMemo.h) --------
 

@@ -65,7 +65,16 @@ bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace
 
     if (rewritten || !phrase) {
         const CanonicalPhrase own(text);
-        return ReadPhrase(ctx, own, flags, out);
+        if (ReadPhrase(ctx, own, flags, out))
+            return true;
+        if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
+            return false;
+        // The extended grammar also reads the text as typed when the designator step's reading
+        // fails: that step takes the A and M of "in a month" for A.M.
+        if (phrase)
+            return ReadPhrase(ctx, *phrase, flags, out);
+        const CanonicalPhrase typed(original);
+        return ReadPhrase(ctx, typed, flags, out);
     }
     return ReadPhrase(ctx, *phrase, flags, out);
 }

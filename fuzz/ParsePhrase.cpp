@@ -1,6 +1,7 @@
 // ParseDateTime on any bytes, in any mode, at any reference moment the date value can hold.
 //
-// Input layout: byte 0 picks the mode (and the hour rule and morning-start hour), bytes 1 to 4
+// Input layout: byte 0 picks the mode (and the hour rule, the morning-start hour and, from 132
+// on, the extended grammar), bytes 1 to 4
 // the day and bytes 5 to 7 the second of the reference moment, the rest is the text (up to
 // its first NUL, as a C string ends).
 
@@ -56,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CNaturalDateTime value;
     value.SetHourRule(control / 3 % 4);
     value.SetMorningStartHour(1 + control / 12 % 11);
+    value.SetGrammar(control >= 132 ? vantrell::core::Grammar::Extended
+                                    : vantrell::core::Grammar::Seed);
     value.SetDate(2002, 1, 1);
     const DATE before = value.m_dt;
 

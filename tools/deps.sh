@@ -3,10 +3,12 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
+    cmake ninja-build g++ clang libclang-rt-14-dev llvm clang-format pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev libxi-dev fonts-dejavu-core
-    xvfb xdotool x11-apps x11-utils xclip openbox desktop-file-utils python3
+    xvfb xdotool x11-apps x11-utils xclip openbox desktop-file-utils python3 faketime
+    python3-dev pybind11-dev python3-pybind11 libglib2.0-dev
+    qt6-base-dev qt6-qpa-plugins
 )
 
 missing=()

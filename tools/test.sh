@@ -17,14 +17,15 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_WERROR=ON \
+      -DVANTRELL_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 -DVANTRELL_BUILD_QT=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 stage_done "build and test"
 
 echo "== ASan+UBSan build and test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON -DVANTRELL_WERROR=ON \
-      -DVANTRELL_BUILD_BENCH=OFF >/dev/null
+      -DVANTRELL_BUILD_BENCH=OFF -DVANTRELL_BUILD_QT=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" ctest --test-dir build-asan --output-on-failure -j"$jobs"
@@ -33,7 +34,8 @@ stage_done "ASan+UBSan"
 # The parser keeps no shared mutable state: its tests, and eight threads parsing at once, under
 # ThreadSanitizer. Only the parser's own test programs are built.
 echo "== ThreadSanitizer: the parser's tests"
-tsan_tests=(test_platform_text test_platform_datetime test_core test_core_grammar test_core_threads)
+tsan_tests=(test_platform_text test_platform_datetime test_core test_core_grammar test_core_threads
+            test_core_api)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_SANITIZE_THREAD=ON \
       -DVANTRELL_WERROR=ON -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target "${tsan_tests[@]}"
@@ -41,11 +43,20 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build-tsan
     -j"$jobs" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
 stage_done "ThreadSanitizer"
 
+# The second compiler: the parser, the command line and their tests built by clang at full
+# optimisation. The whole tree builds with clang as well; CI keeps to the parser for time.
+echo "== clang: the parser and its tests"
+CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTRELL_WERROR=ON \
+      -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_BENCH=OFF -DVANTRELL_BUILD_QT=OFF >/dev/null
+cmake --build build-clang -j"$jobs"
+ctest --test-dir build-clang --output-on-failure -j"$jobs"
+stage_done "clang"
+
 if ls fuzz/*.cpp >/dev/null 2>&1; then
     echo "== fuzz smoke (${fuzz_seconds}s per target)"
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVANTRELL_BUILD_FUZZ=ON -DVANTRELL_BUILD_TESTS=OFF -DVANTRELL_BUILD_BENCH=OFF \
-        -DVANTRELL_BUILD_GUI=OFF >/dev/null
+        -DVANTRELL_BUILD_GUI=OFF -DVANTRELL_BUILD_QT=OFF >/dev/null
     cmake --build build-fuzz -j"$jobs"
     for target in build-fuzz/fuzz/fuzz_*; do
         name=$(basename "$target")

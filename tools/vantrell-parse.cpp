@@ -1,220 +1,265 @@
-// vantrell-parse: plain-English dates and times on the command line, like `date -d`.
-//
-//   vantrell-parse [--mode date|time|both] [--now 'YYYY-MM-DD HH:MM:SS'] [--format FMT]
-//                  [--json] [--hour-rule 0-3] [--morning-start 1-11] [PHRASE ...]
-//
-// Without phrases it reads one phrase per line from standard input and answers each with one
-// flushed line, so that it can run as a co-process.
+// vantrell-parse: plain-English dates and times on the command line, like `date -d` and
+// `date -f`. See --help (tools/parse/CommandLine.cpp) and docs/man/vantrell-parse.1.
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/NaturalDateTime.h"
-#include "platform/datetime/Clock.h"
-#include "platform/datetime/LocalMomentText.h"
+#include "tools/parse/AnswerWriter.h"
+#include "tools/parse/CommandLine.h"
+#include "tools/parse/JsonText.h"
+#include "tools/parse/LineReader.h"
+#include "vantrell/vantrell.h"
 
 namespace {
 
-constexpr const char* kVersion = "1.0.0.1";
+using vantrell::cli::AnswerWriter;
+using vantrell::cli::LineReader;
+using vantrell::cli::Settings;
+using vantrell::cli::Source;
 
-constexpr const char* kUsage =
-    "Usage: vantrell-parse [OPTION]... [PHRASE]...\n"
-    "Turn plain-English dates and times (\"christmas\", \"2 weeks from now\", \"half past 7\")\n"
-    "into calendar values. Without PHRASE, read one phrase per line from standard input and\n"
-    "write one line for each, flushed at once.\n"
-    "\n"
-    "  --mode date|time|both   what to read: a date, a time of day, or either (default both)\n"
-    "  --now 'YYYY-MM-DD[ HH:MM[:SS]]'\n"
-    "                          the reference moment of relative phrases (default: the local\n"
-    "                          time; a bare date means midnight)\n"
-    "  --format FMT            output format (default '%Y-%m-%d %H:%M:%S'); codes %Y %y %m %d\n"
-    "                          %H %I %M %S %p %B %b %A %a %j %w %%\n"
-    "  --json                  one JSON object per line: input, status, ISO 8601 value\n"
-    "  --hour-rule N           how a bare hour is read: 0 below 7 is afternoon (default),\n"
-    "                          1 upcoming, 2 below the morning-start hour, 3 24-hour\n"
-    "  --morning-start H       first morning hour for --hour-rule 2 (1-11, default 7)\n"
-    "  --help                  show this help and exit\n"
-    "  --version               show the version and exit\n"
-    "\n"
-    "Each line is the formatted value, 'invalid' for a recognised phrase without a valid value\n"
-    "(such as the clock number 799), or 'unrecognized'.\n"
-    "Exit status: 0 when every phrase gave a valid value, 1 otherwise, 2 for a usage error.\n";
+constexpr int kExitInvalid = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInputOutput = 3;
 
-struct Options {
-    DWORD flags = 0;
-    std::string format = "%Y-%m-%d %H:%M:%S";
-    bool json = false;
-    int hourRule = 0;
-    int morningStart = 7;
-    std::vector<std::string> phrases;
-};
-
-struct UsageError {
-    std::string message;
-};
-
-std::optional<int> IntInRange(std::string_view text, int low, int high) {
-    if (text.empty() || text.size() > 2)
-        return std::nullopt;
-    const auto n = vantrell::ParseFixedDigits(text, text.size());
-    if (!n || *n < low || *n > high)
-        return std::nullopt;
-    return n;
+void Complain(const std::string& message) {
+    const std::string line = "vantrell-parse: " + message + "\n";
+    // Nothing more can be done when even standard error fails.
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
 }
 
-// Accepts "--name value" and "--name=value".
-Options ParseArguments(int argc, char** argv, bool& exitNow) {
-    Options options;
-    bool phrasesOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (phrasesOnly || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            options.phrases.emplace_back(arg);
-            continue;
+const char* StatusWord(vantrell::ParseStatus status) {
+    switch (status) {
+        case vantrell::ParseStatus::Valid:
+            return "valid";
+        case vantrell::ParseStatus::Invalid:
+            return "invalid";
+        case vantrell::ParseStatus::Unrecognized:
+            break;
+    }
+    return "unrecognized";
+}
+
+bool OnZeroDate(const vantrell::DateTime& value) {
+    return value.year == 1899 && value.month == 12 && value.day == 30;
+}
+
+// Answers phrases one by one into the writer and keeps the tally the exit status comes from.
+class Answerer {
+public:
+    Answerer(const Settings& settings, AnswerWriter& out) : m_settings(settings), m_out(out) {}
+
+    void Phrase(std::string_view phrase) {
+        vantrell::Result result;
+        try {
+            result = vantrell::parse(phrase, m_settings.parse);
+        } catch (const std::bad_alloc&) {
+            Complain("out of memory reading a phrase of " + std::to_string(phrase.size()) +
+                     " bytes");
+            BadInput(phrase);
+            return;
         }
-        if (arg == "--") {
-            phrasesOnly = true;
-            continue;
-        }
-        std::string_view name = arg;
-        std::optional<std::string_view> inlineValue;
-        if (const auto eq = arg.find('='); eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        const auto value = [&]() -> std::string_view {
-            if (inlineValue)
-                return *inlineValue;
-            if (i + 1 >= argc)
-                throw UsageError{"option '" + std::string(name) + "' needs a value"};
-            return argv[++i];
-        };
-        if (name == "--help" || name == "--version") {
-            if (inlineValue)
-                throw UsageError{"option '" + std::string(name) + "' takes no value"};
-            std::cout << (name == "--help" ? kUsage
-                                           : std::string("vantrell-parse ") + kVersion + "\n");
-            exitNow = true;
-            return options;
-        }
-        if (name == "--json") {
-            if (inlineValue)
-                throw UsageError{"option '--json' takes no value"};
-            options.json = true;
-        } else if (name == "--mode") {
-            const std::string_view mode = value();
-            if (mode == "date") {
-                options.flags = VAR_DATEVALUEONLY;
-            } else if (mode == "time") {
-                options.flags = VAR_TIMEVALUEONLY;
-            } else if (mode == "both") {
-                options.flags = 0;
-            } else {
-                throw UsageError{"invalid mode '" + std::string(mode) + "' (date, time or both)"};
+        if (!result)
+            m_allValid = false;
+        m_line.clear();
+        if (m_settings.json) {
+            Json(phrase, result);
+        } else {
+            if (result)
+                m_line += vantrell::format(result, m_settings.format);
+            else
+                m_line += StatusWord(result.status);
+            if (m_settings.explain) {
+                m_line += '\t';
+                m_line += result.rule;
             }
-        } else if (name == "--now") {
-            const std::string_view text = value();
-            const auto moment = vantrell::ParseLocalMoment(text);
-            if (!moment)
-                throw UsageError{"invalid reference moment '" + std::string(text) +
-                                 "' (YYYY-MM-DD HH:MM:SS, years 100 to 9999)"};
-            vantrell::Clock::SetFixed(*moment);
-        } else if (name == "--format") {
-            options.format = value();
-        } else if (name == "--hour-rule") {
-            const std::string_view text = value();
-            const auto rule = IntInRange(text, 0, 3);
-            if (!rule)
-                throw UsageError{"invalid hour rule '" + std::string(text) + "' (0 to 3)"};
-            options.hourRule = *rule;
-        } else if (name == "--morning-start") {
-            const std::string_view text = value();
-            const auto hour = IntInRange(text, 1, 11);
-            if (!hour)
-                throw UsageError{"invalid morning-start hour '" + std::string(text) +
-                                 "' (1 to 11)"};
-            options.morningStart = *hour;
-        } else {
-            throw UsageError{"unknown option '" + std::string(name) + "'"};
         }
+        m_line += '\n';
+        m_out.Write(m_line);
     }
-    return options;
+
+    // A line that is answered without parsing: it holds a NUL byte, or it was too long or too
+    // large to hold (then `input` is empty and left out of the JSON).
+    void BadInput(std::string_view input, bool inputKept = true) {
+        m_allValid = false;
+        m_line.clear();
+        if (m_settings.json) {
+            m_line += "{\"input\":";
+            if (inputKept)
+                vantrell::cli::AppendJsonString(m_line, input);
+            else
+                m_line += "null";
+            m_line += ",\"status\":\"invalid input\",\"value\":null";
+            if (m_settings.explain)
+                m_line += ",\"rule\":null";
+            m_line += '}';
+        } else {
+            m_line += "invalid input";
+            if (m_settings.explain)
+                m_line += '\t';
+        }
+        m_line += '\n';
+        m_out.Write(m_line);
+    }
+
+    bool AllValid() const { return m_allValid; }
+
+private:
+    void Field(const char* name, std::string_view format, const vantrell::Result& result) {
+        m_line += ",\"";
+        m_line += name;
+        m_line += "\":";
+        vantrell::cli::AppendJsonString(m_line, vantrell::format(result, format));
+    }
+
+    void Json(std::string_view phrase, const vantrell::Result& result) {
+        m_line += "{\"input\":";
+        vantrell::cli::AppendJsonString(m_line, phrase);
+        m_line += ",\"status\":\"";
+        m_line += StatusWord(result.status);
+        m_line += '"';
+        if (result) {
+            const vantrell::Mode mode = m_settings.parse.mode;
+            // A clock time carries no date: the zero date it lies on never shows, not even in
+            // the full moment.
+            if (mode == vantrell::Mode::Date ||
+                (mode == vantrell::Mode::Both && !OnZeroDate(result.value))) {
+                Field("value", "%Y-%m-%dT%H:%M:%S", result);
+                Field("date", "%Y-%m-%d", result);
+            }
+            if (mode != vantrell::Mode::Date)
+                Field("time", "%H:%M:%S", result);
+            if (m_settings.formatGiven)
+                Field("text", m_settings.format, result);
+        } else {
+            m_line += ",\"value\":null";
+        }
+        if (m_settings.explain) {
+            m_line += ",\"rule\":";
+            if (result.rule.empty())
+                m_line += "null";
+            else
+                vantrell::cli::AppendJsonString(m_line, result.rule);
+        }
+        m_line += '}';
+    }
+
+    const Settings& m_settings;
+    AnswerWriter& m_out;
+    std::string m_line;
+    bool m_allValid = true;
+};
+
+// Answers every line of `fd`. A reader that is not a regular file (a terminal, a pipe from a
+// co-process) gets each answer before the program waits for more input; a file is answered in
+// large writes. False after a read error (reported here).
+bool AnswerLines(int fd, const std::string& name, Answerer& answerer, AnswerWriter& out) {
+    struct stat info {};
+    const bool interactive = fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
+    LineReader reader(fd);
+    LineReader::Line line;
+    for (;;) {
+        if (interactive && reader.NeedsInput() && !out.Flush())
+            return true;
+        if (!reader.Next(line))
+            break;
+        switch (line.kind) {
+            case LineReader::Kind::Text:
+                answerer.Phrase(line.text);
+                break;
+            case LineReader::Kind::HoldsNul:
+                answerer.BadInput(line.text);
+                break;
+            case LineReader::Kind::TooLong:
+                answerer.BadInput({}, false);
+                break;
+            case LineReader::Kind::OutOfMemory:
+                Complain(name + ": out of memory holding a line");
+                answerer.BadInput({}, false);
+                break;
+        }
+        if (out.Failed())
+            return true;
+    }
+    if (reader.Error() != 0) {
+        Complain(name + ": " + std::strerror(reader.Error()));
+        return false;
+    }
+    return true;
 }
 
-// A JSON string literal. Bytes above 127 are escaped one by one, so the output is valid JSON
-// (and ASCII) whatever the input's encoding.
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
-            out += buffer;
-        } else {
-            out += c;
+int Run(const Settings& settings) {
+    AnswerWriter out(STDOUT_FILENO);
+    Answerer answerer(settings, out);
+    bool inputOk = true;
+    const Source standardInput{Source::Kind::StandardInput, {}};
+    const auto sources =
+        settings.sources.empty() ? std::vector<Source>{standardInput} : settings.sources;
+    for (const Source& source : sources) {
+        if (out.Failed())
+            break;
+        switch (source.kind) {
+            case Source::Kind::Phrase:
+                answerer.Phrase(source.text);
+                break;
+            case Source::Kind::StandardInput:
+                inputOk = AnswerLines(STDIN_FILENO, "standard input", answerer, out) && inputOk;
+                break;
+            case Source::Kind::File: {
+                const int fd = open(source.text.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0) {
+                    Complain(source.text + ": " + std::strerror(errno));
+                    inputOk = false;
+                    break;
+                }
+                inputOk = AnswerLines(fd, source.text, answerer, out) && inputOk;
+                close(fd);
+                break;
+            }
         }
     }
-    return out + "\"";
+    if (!out.Flush()) {
+        Complain(std::string("write error: ") + std::strerror(out.Error()));
+        return kExitInputOutput;
+    }
+    if (!inputOk)
+        return kExitInputOutput;
+    return answerer.AllValid() ? 0 : kExitInvalid;
 }
 
-// Parses one phrase and prints its line; true when the value is valid.
-bool Answer(const Options& options, const std::string& phrase) {
-    CNaturalDateTime value;
-    value.SetHourRule(options.hourRule);
-    value.SetMorningStartHour(options.morningStart);
-    const BOOL parsed = value.ParseDateTime(phrase.c_str(), options.flags, LANG_USER_DEFAULT);
-    const bool valid = parsed && value.IsValid();
-    const char* status = valid ? "valid" : parsed ? "invalid" : "unrecognized";
-    std::string line;
-    if (options.json) {
-        line = "{\"input\":" + JsonString(phrase) + ",\"status\":\"" + status + "\",\"value\":";
-        line += valid ? JsonString(value.Format("%Y-%m-%dT%H:%M:%S").View()) : "null";
-        line += "}";
-    } else {
-        line = valid ? std::string(value.Format(options.format.c_str()).View()) : status;
+int Print(std::string_view text) {
+    AnswerWriter out(STDOUT_FILENO);
+    out.Write(text);
+    if (!out.Flush()) {
+        Complain(std::string("write error: ") + std::strerror(out.Error()));
+        return kExitInputOutput;
     }
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
-    return valid;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    vantrell::cli::CommandLine commandLine;
     try {
-        bool exitNow = false;
-        options = ParseArguments(argc, argv, exitNow);
-        if (exitNow)
-            return 0;
-    } catch (const UsageError& error) {
-        std::cerr << "vantrell-parse: " << error.message << "\n"
-                  << "Try 'vantrell-parse --help' for more information.\n";
-        return 2;
+        commandLine = vantrell::cli::ParseCommandLine(argc, argv);
+    } catch (const vantrell::cli::UsageError& error) {
+        Complain(error.message + "\nTry 'vantrell-parse --help' for more information.");
+        return kExitUsage;
     }
-
-    bool allValid = true;
-    if (!options.phrases.empty()) {
-        for (const std::string& phrase : options.phrases)
-            allValid = Answer(options, phrase) && allValid;
-        return allValid ? 0 : 1;
+    switch (commandLine.action) {
+        case vantrell::cli::CommandLine::Action::Help:
+            return Print(vantrell::cli::kUsage);
+        case vantrell::cli::CommandLine::Action::Version:
+            return Print("vantrell-parse " + std::string(vantrell::version()) + "\n");
+        case vantrell::cli::CommandLine::Action::Run:
+            break;
     }
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        allValid = Answer(options, line) && allValid;
-    }
-    return allValid ? 0 : 1;
+    return Run(commandLine.settings);
 }

@@ -71,6 +71,19 @@ TEST(CommandLine, RecognisesVersionHelpAndRejectsTheRest) {
     EXPECT_NE(ParseCommandLine({"--bogus"}).error.find("--bogus"), std::string::npos);
 }
 
+TEST(CommandLine, GrammarDefaultsToExtendedAndSeedGivesTheExactOne) {
+    EXPECT_EQ(ParseCommandLine({}).grammar, vantrell::core::Grammar::Extended);
+    EXPECT_EQ(ParseCommandLine({"--grammar", "seed"}).grammar, vantrell::core::Grammar::Seed);
+    EXPECT_EQ(ParseCommandLine({"--grammar=seed"}).grammar, vantrell::core::Grammar::Seed);
+    EXPECT_EQ(ParseCommandLine({"--grammar", "extended"}).grammar,
+              vantrell::core::Grammar::Extended);
+    EXPECT_EQ(ParseCommandLine({"--grammar", "seed"}).action, CommandLine::Action::Run);
+    const CommandLine bad = ParseCommandLine({"--grammar", "loose"});
+    EXPECT_EQ(bad.action, CommandLine::Action::Error);
+    EXPECT_NE(bad.error.find("loose"), std::string::npos);
+    EXPECT_EQ(ParseCommandLine({"--grammar"}).action, CommandLine::Action::Error);
+}
+
 TEST(CommandLine, VersionTextCarriesTheVersionBlock) {
     std::string text = VersionText();
     for (const char* fact :

@@ -1,23 +1,17 @@
 #pragma once
-// Taking pictures of the headless screen: where they are written (VANTRELL_SCREENSHOT_DIR when
-// that is set, as for the README's pictures, otherwise next to the test program), cutting a
-// part out, and counting the pixels of a colour in it.
+// Taking pictures of the headless screen: cutting a part out and counting the pixels of a colour
+// in it. Where they are written is ScreenshotPath's choice (tests/support/TestFolder.h).
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "platform/drawing/CRect.h"
 #include "platform/drawing/PixelBuffer.h"
 #include "platform/windows/CWnd.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell::test {
-
-inline std::string ScreenshotPath(const char* name) {
-    const char* dir = std::getenv("VANTRELL_SCREENSHOT_DIR");
-    return std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
-}
 
 // The part of the screen under `r`, clipped to the screen.
 inline PixelBuffer CropScreen(const PixelBuffer& screen, CRect r) {

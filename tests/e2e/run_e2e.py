@@ -19,6 +19,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import zlib
@@ -174,6 +175,16 @@ class Image:
     def __init__(self, width, height, rows):
         self.width, self.height, self.rows = width, height, rows  # rows: bytes of RGB triples
 
+    def paste(self, other, left, top):
+        for j in range(other.height):
+            y = top + j
+            if not 0 <= y < self.height:
+                continue
+            x0, x1 = max(0, left), min(self.width, left + other.width)
+            if x0 < x1:
+                row = self.rows[y]
+                self.rows[y] = row[:3 * x0] + other.rows[j][3 * (x0 - left):3 * (x1 - left)] + row[3 * x1:]
+
     def pixel(self, x, y):
         r, g, b = self.rows[y][3 * x:3 * x + 3]
         return (r << 16) | (g << 8) | b
@@ -184,8 +195,8 @@ def image_from_xwd(data):
     header_size, _, _, _, width, height, _, byte_order, _, _, _, bpp, bytes_per_line = fields[:13]
     red_mask, green_mask, blue_mask = fields[14:17]
     ncolors = fields[19]
-    if bpp != 32:
-        raise Failure(f"screenshot has {bpp} bits per pixel; only 32 are read here")
+    if bpp not in (24, 32):
+        raise Failure(f"screenshot has {bpp} bits per pixel; only 24 and 32 are read here")
     offset = header_size + 12 * ncolors
     order = "<" if byte_order == 0 else ">"
 
@@ -196,7 +207,12 @@ def image_from_xwd(data):
     rows = []
     for y in range(height):
         start = offset + y * bytes_per_line
-        values = struct.unpack(f"{order}{width}I", data[start:start + 4 * width])
+        if bpp == 32:
+            values = struct.unpack(f"{order}{width}I", data[start:start + 4 * width])
+        else:  # three bytes a pixel, as xwd writes some screens
+            row = data[start:start + 3 * width]
+            values = [int.from_bytes(row[3 * x:3 * x + 3], "little" if byte_order == 0 else "big")
+                      for x in range(width)]
         rows.append(bytes(c for v in values for c in ((v >> rs) & 255, (v >> gs) & 255, (v >> bs) & 255)))
     return Image(width, height, rows)
 
@@ -215,9 +231,10 @@ def write_png(path, image):
 
 
 class Session:
-    def __init__(self, xvfb, out_dir, scenario, calendar=True, window_manager=False):
+    def __init__(self, xvfb, out_dir, scenario, calendar=True, window_manager=False, overlay_popups=False):
         self.calendar = calendar
         self.window_manager = window_manager
+        self.overlay_popups = overlay_popups
         self.display = xvfb.name
         self.env = dict(os.environ, DISPLAY=xvfb.name, VANTRELL_TRACE="text", VANTRELL_NOW=REFERENCE_MOMENT)
         self.out_dir = out_dir
@@ -231,11 +248,23 @@ class Session:
     def xdo(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
 
-    def screenshot(self, name):
-        self.shots += 1
+    def capture(self):
+        """The screen as the server has it; with `overlay_popups`, each mapped override-redirect
+        window's own picture laid over it (a Qt popup reads as black from the root window)."""
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True, capture_output=True,
                               timeout=20).stdout
         image = image_from_xwd(data)
+        if self.overlay_popups:
+            for window_id, (x, y, _, _) in popup_windows(self):
+                shot = subprocess.run(["xwd", "-id", window_id, "-silent"], env=self.env, capture_output=True,
+                                      timeout=20)
+                if shot.returncode == 0:
+                    image.paste(image_from_xwd(shot.stdout), x, y)
+        return image
+
+    def screenshot(self, name):
+        self.shots += 1
+        image = self.capture()
         path = os.path.join(self.out_dir, f"{self.scenario}-{self.shots:02d}-{name}.png")
         write_png(path, image)
         return image
@@ -244,9 +273,7 @@ class Session:
         """Screenshots until `condition` holds for one (or time is up); keeps the last."""
         deadline = time.monotonic() + timeout
         while True:
-            data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True, capture_output=True,
-                                  timeout=20).stdout
-            image = image_from_xwd(data)
+            image = self.capture()
             if condition(image) or time.monotonic() > deadline:
                 break
             time.sleep(0.1)
@@ -281,7 +308,7 @@ def check(condition, message):
 
 
 def scenario_no_display(program):
-    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     done = subprocess.run([program], env=env, capture_output=True, timeout=20)
     check(done.returncode == 1, f"without DISPLAY the program exited {done.returncode}, not 1")
     check(b"DISPLAY" in done.stderr, f"without DISPLAY it said {done.stderr!r}")
@@ -366,7 +393,12 @@ def find_window(session, title, timeout=10):
 
 
 def popups(session):
-    """Mapped override-redirect windows on the screen: (x, y, width, height) of each."""
+    """Mapped override-redirect windows: (x, y, width, height) of each."""
+    return [box for _, box in popup_windows(session)]
+
+
+def popup_windows(session):
+    """Mapped override-redirect windows: (id, (x, y, width, height)) of each."""
     tree = subprocess.run(["xwininfo", "-root", "-children"], env=session.env, check=True, capture_output=True,
                           text=True, timeout=10).stdout
     result = []
@@ -379,7 +411,7 @@ def popups(session):
         x, y, width, height = (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
                                number("Height"))
         if x + width > 0 and y + height > 0:  # a window manager keeps a window of its own off the screen
-            result.append((x, y, width, height))
+            result.append((window_id, (x, y, width, height)))
     return result
 
 
@@ -988,6 +1020,192 @@ def scenario_vantrell(session, program):
         raise Failure("\n  ".join(failures))
 
 
+def scenario_qt(session, program):
+    """vantrell-qt, the Qt widgets' demonstration, as a person uses it: phrases in both fields,
+    a text kept as typed, the preview, the calendar from the keyboard and with the mouse."""
+    field = lambda ident, text: f'^text id={ident} "{re.escape(text)}"$'
+    year = REFERENCE_DAY.year
+    failures = []
+    app = Program([program], dict(session.env, QT_QPA_PLATFORM="xcb"))
+
+    def step(name, action):
+        began = time.monotonic()
+        try:
+            action()
+            print(f"  {name}: ok ({time.monotonic() - began:.1f}s)")
+        except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+            failures.append(f"{name}: {failure}")
+            print(f"  {name}: FAILED ({time.monotonic() - began:.1f}s)")
+            # Back to a known state for the next step: nothing open, the date field focused.
+            for _ in range(2):
+                if popups(session):
+                    session.xdo("key", "Escape")
+            time.sleep(0.2)
+
+    def lines_for(ident, mark):
+        prefix = f"text id={ident} "
+        return [line for line in app.lines[mark:] if line.startswith(prefix)]
+
+    def back_to_date_field():
+        # The focus order is date, time, then the buttons: from the time field, one step back.
+        session.xdo("key", "shift+Tab")
+        time.sleep(0.1)
+
+    def replace_text(text):
+        session.xdo("key", "ctrl+a")
+        session.xdo("type", "--delay", "40", text)
+
+    try:
+        main = find_window(session, "Vantrell: Demonstration")
+        time.sleep(0.5)
+        left, top, width, height = window_geometry(session, main)
+        session.screenshot("start")
+        state = {}
+
+        def parse_date():
+            session.xdo("type", "--delay", "40", "christmas")
+            session.xdo("key", "Tab")
+            app.expect(field(1000, f"12/25/{year}"))
+
+        def parse_time():
+            session.xdo("type", "--delay", "40", "noon")
+            session.xdo("key", "Tab")
+            app.expect(field(1001, "12:00 PM"))
+            session.screenshot("fields-parsed")
+
+        def kept_as_typed():
+            session.xdo("key", "shift+Tab")  # from the button row back to the time field
+            back_to_date_field()
+            replace_text("blue moon")
+            mark = len(app.lines)
+            session.xdo("key", "Tab")
+            app.expect(field(1000, "blue moon"))
+            time.sleep(0.3)
+            for line in lines_for(1000, mark):
+                check(line == 'text id=1000 "blue moon"', f"the text not understood was changed: {line}")
+            session.screenshot("not-understood")
+            back_to_date_field()
+
+        def preview():
+            replace_text("tomorrow")
+            # No preview while the keys come; one small window under the field after a pause.
+            check(not popups(session), "a preview showed while typing")
+            (box,) = wait_for_popups(session, 1, timeout=3)
+            session.wait_for_screen("preview", lambda image: image.pixel(box[0] + box[2] // 2, box[1] + 1) != 0)
+            check(top < box[1] < top + height and left <= box[0] < left + width,
+                  f"the preview at {box[:2]} is not under the date field of the dialog at {(left, top)}")
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+            check(app.process.poll() is None, "Escape over the preview closed the program")
+            replace_text("blue moon")
+            session.xdo("key", "Return")
+            app.expect(field(1000, "blue moon"))
+
+        def calendar_from_keyboard():
+            mark = len(app.lines)
+            session.xdo("key", "alt+Down")
+            (calendar,) = wait_for_popups(session, 1)
+            state["calendar"] = calendar
+            shot = session.wait_for_screen("calendar-open",
+                                           lambda image: image.pixel(calendar[0] + 5, calendar[1] + 5) != 0)
+            cx, cy, cw, ch = calendar
+            check(cx >= 0 and cy >= 0 and cx + cw <= shot.width and cy + ch <= shot.height,
+                  f"the calendar {calendar} runs off the screen")
+            check(top < cy < top + height, f"the calendar at {calendar[:2]} is not under the date field")
+            # Nothing understood in the field: the calendar selects today; Enter picks it.
+            session.xdo("key", "Right", "Return")
+            tomorrow = REFERENCE_DAY + datetime.timedelta(days=1)
+            app.expect(field(1000, f"{tomorrow:%m/%d/%Y}"))
+            wait_for_popups(session, 0)
+            check(all(line in ('text id=1000 "blue moon"', f'text id=1000 "{tomorrow:%m/%d/%Y}"')
+                      for line in lines_for(1000, mark)), "the field held something else on the way")
+            state["date_text"] = f"{tomorrow:%m/%d/%Y}"
+
+        def calendar_click():
+            session.xdo("key", "F4")
+            (cx, cy, cw, ch), = wait_for_popups(session, 1)
+            time.sleep(0.3)
+            # The lower middle of the month grid is a day of the month shown.
+            hold_click(session, cx + cw // 2, cy + ch * 3 // 5)
+            found = app.expect(r'^text id=1000 "(?!%s")((\d\d)/\d\d/(\d{4}))"$' % re.escape(state["date_text"]))
+            wait_for_popups(session, 0)
+            check((found.group(2), found.group(3)) == (state["date_text"][:2], state["date_text"][6:]),
+                  f"picked {found.group(1)} in a calendar that showed the month of {state['date_text']}")
+            print(f"    picked {found.group(1)}")
+            state["date_text"] = found.group(1)
+
+        def button_opens_calendar():
+            # The arrow inside the date field: on the field's middle row, the first pixel that
+            # is not white left of the field's right border.
+            shot = session.screenshot("looking-for-the-arrow")
+            boxes = find_fields(shot, (left, top, left + width, top + height))
+            check(boxes, "no white edit field in the dialog")
+            bx, by = boxes[0]
+            x = left + width - 1
+            while x > bx and shot.pixel(x, by) != 0xFFFFFF:  # the dialog's margin, the border
+                x -= 1
+            right = x
+            while x > bx and shot.pixel(x, by) == 0xFFFFFF:
+                x -= 1
+            arrow = x - 2 if right - x < 40 and x > bx else None  # inside the triangle's edge
+            check(arrow is not None, "no arrow at the right end of the date field")
+            session.xdo("mousemove", arrow, by, "click", "1")
+            wait_for_popups(session, 1)
+            session.screenshot("calendar-from-the-button")
+            # A second click on the arrow closes it again, and does not reopen it.
+            session.xdo("mousemove", arrow, by, "click", "1")
+            wait_for_popups(session, 0)
+            time.sleep(0.3)
+            check(not popups(session), "a click on the arrow of an open calendar opened it again")
+
+        def escape_closes_calendar():
+            session.xdo("key", "alt+Down")
+            wait_for_popups(session, 1)
+            mark = len(app.lines)
+            session.xdo("key", "Escape")
+            wait_for_popups(session, 0)
+            time.sleep(0.2)
+            check(app.process.poll() is None, "Escape in the calendar closed the program")
+            for line in lines_for(1000, mark):
+                check(line == f'text id=1000 "{state["date_text"]}"', f"Escape changed the field: {line}")
+
+        def about_box():
+            session.xdo("key", "alt+a")
+            find_window(session, "About Vantrell")
+            time.sleep(0.3)
+            session.screenshot("about")
+            session.xdo("key", "Return")
+            deadline = time.monotonic() + 5
+            while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^About Vantrell$"],
+                                 env=session.env, capture_output=True, text=True).stdout.strip():
+                check(time.monotonic() < deadline, "the About box did not close")
+                time.sleep(0.1)
+
+        def escape_ends():
+            session.xdo("key", "Escape")
+            app.process.wait(10)
+            check(app.process.returncode == 0, f"vantrell-qt ended with {app.process.returncode}")
+
+        step(f"'christmas' and Tab give 12/25/{year}", parse_date)
+        step("'noon' and Tab give 12:00 PM", parse_time)
+        step("'blue moon' stays as typed", kept_as_typed)
+        step("the preview shows after a pause and Escape hides it", preview)
+        step("Alt+Down opens the calendar, Right and Enter pick the next day", calendar_from_keyboard)
+        if "date_text" in state:
+            step("F4 and a click on a day pick it", calendar_click)
+            step("the arrow in the field opens the calendar and closes it", button_opens_calendar)
+            step("Escape closes the calendar and leaves the field", escape_closes_calendar)
+        step("the About box opens and closes", about_box)
+        step("Escape ends the program", escape_ends)
+    finally:
+        app.stop()
+        app.reader.join(5)
+        with open(os.path.join(session.out_dir, f"{session.scenario}-stderr.txt"), "w", encoding="latin-1") as log:
+            log.writelines(line + "\n" for line in app.lines)
+    if failures:
+        raise Failure("\n  ".join(failures))
+
+
 def scenario_layer(session, program):
     """The window layer on the real server: typing, the title, a captured drag, Escape."""
     app = Program([program], session.env)
@@ -1055,14 +1273,16 @@ def has_drop_button(source):
     return False
 
 
-SCENARIOS = {"sample": scenario_sample, "layer": scenario_layer, "vantrell": scenario_vantrell}
+SCENARIOS = {"sample": scenario_sample, "layer": scenario_layer, "vantrell": scenario_vantrell,
+             "qt": scenario_qt}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
     parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
-    parser.add_argument("--out", required=True, help="folder for screenshots")
+    parser.add_argument("--out", help="folder for screenshots (default: $VANTRELL_SCREENSHOT_DIR, else a new "
+                                       "temporary folder for this run)")
     parser.add_argument("--source", help="source tree: its calendar steps run once it builds the drop-down button")
     parser.add_argument("--window-manager", action="store_true", help="run openbox on the server first")
     args = parser.parse_args()
@@ -1070,6 +1290,8 @@ def main():
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed", file=sys.stderr)
             return SKIP
+    if args.out is None:
+        args.out = os.environ.get("VANTRELL_SCREENSHOT_DIR") or tempfile.mkdtemp(prefix=f"vantrell-e2e-{args.scenario}-")
     os.makedirs(args.out, exist_ok=True)
     started = time.monotonic()
     xvfb = None
@@ -1081,7 +1303,8 @@ def main():
         if args.window_manager:
             window_manager = WindowManager(xvfb.name, args.out)
         print(f"{name} on Xvfb {xvfb.name}" + (" with openbox" if window_manager else ""))
-        session = Session(xvfb, args.out, name, has_drop_button(args.source), window_manager is not None)
+        session = Session(xvfb, args.out, name, has_drop_button(args.source), window_manager is not None,
+                          overlay_popups=args.scenario == "qt")
         SCENARIOS[args.scenario](session, args.program)
         if args.scenario == "sample":
             scenario_server_gone(args.program, r"^sample: ready$")

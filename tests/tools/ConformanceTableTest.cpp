@@ -3,9 +3,9 @@
 // clock fixed at its moment; the rows of the first reference moments of the table (the worked
 // examples written out by hand) also run through the vantrell-parse program itself.
 //
-// The table is written by make_conformance_table.py from its reference model
-// (conformance_oracle.py); rerun it after changing either:
-//     cd tests/tools && python3 make_conformance_table.py > conformance_table.tsv
+// The build writes the table with make_conformance_table.py: the worked examples of
+// conformance_examples.tsv, checked against the reference model (conformance_oracle.py), then
+// the sweeps whose answers the model gives.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 
 #include "core/NaturalDateTime.h"
 #include "platform/datetime/Clock.h"
+#include "tests/support/TestFolder.h"
 
 extern char** environ;
 
@@ -108,7 +109,8 @@ std::string Describe(const Row& row) {
 
 TEST(ConformanceTable, EveryRowInProcess) {
     const std::vector<Row> rows = LoadTable();
-    ASSERT_GT(rows.size(), 1000u) << "table missing: " << CONFORMANCE_TABLE_PATH;
+    ASSERT_GE(rows.size(), CONFORMANCE_MIN_ROWS)
+        << "table missing or short: " << CONFORMANCE_TABLE_PATH;
     const vantrell::ScopedClock restore(Moment(rows.front().now));
     int failures = 0;
     for (const Row& row : rows) {
@@ -123,8 +125,8 @@ TEST(ConformanceTable, EveryRowInProcess) {
 // Runs vantrell-parse with the given arguments on the phrases, one per line, and returns its
 // output lines.
 std::vector<std::string> RunTool(const std::vector<std::string>& args, const std::string& input) {
-    char inputPath[] = "/tmp/vantrell-conformance-XXXXXX";
-    const int inputFd = mkstemp(inputPath);
+    std::string inputPath = vantrell::test::TestFile("conformance-input-XXXXXX");
+    const int inputFd = mkstemp(inputPath.data());
     EXPECT_GE(inputFd, 0);
     EXPECT_EQ(write(inputFd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     lseek(inputFd, 0, SEEK_SET);
@@ -146,7 +148,7 @@ std::vector<std::string> RunTool(const std::vector<std::string>& args, const std
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(inputFd);
-    unlink(inputPath);
+    unlink(inputPath.c_str());
     std::string text;
     char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
@@ -181,10 +183,11 @@ TEST(ConformanceTable, WorkedExamplesThroughTheTool) {
         std::string input;
         for (const Row* row : group)
             input += row->phrase + "\n";
-        const std::vector<std::string> lines = RunTool(
-            {"--mode", std::get<0>(key), "--now", std::get<1>(key), "--hour-rule",
-             std::to_string(std::get<2>(key)), "--morning-start", std::to_string(std::get<3>(key))},
-            input);
+        const std::vector<std::string> lines =
+            RunTool({"--grammar", "seed", "--mode", std::get<0>(key), "--now", std::get<1>(key),
+                     "--hour-rule", std::to_string(std::get<2>(key)), "--morning-start",
+                     std::to_string(std::get<3>(key))},
+                    input);
         ASSERT_EQ(lines.size(), group.size()) << Describe(*group.front());
         for (std::size_t i = 0; i < group.size(); ++i) {
             if (lines[i] != group[i]->want && ++failures <= 50)

@@ -71,8 +71,12 @@ def fmt(v):
 # ---------------------------------------------------------------- text operations
 
 
+_ASCII_UPPER = str.maketrans("abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+
+
 def upper(s):
-    return "".join(chr(ord(c) - 32) if "a" <= c <= "z" else c for c in s)
+    """ASCII letters only, as the parser upper-cases."""
+    return s.translate(_ASCII_UPPER)
 
 
 def trim(s, up=False):

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""Writes conformance_table.tsv: phrases, modes, reference moments and what
-vantrell-parse must answer.
+"""Writes the conformance table: phrases, modes, reference moments and what
+vantrell-parse must answer, one tab-separated row each.
 
 Two sources feed the table.  The worked examples are written out by hand,
-answer included, and the script stops when the reference model disagrees with
-one of them.  The sweeps (every weekday phrase on every weekday, every holiday
-around its dates from 1990 to 2040, offsets across month ends and leap days,
-the clock numbers under every hour rule ...) take their answers from the model.
+answer included, in conformance_examples.tsv, and the script stops when the
+reference model disagrees with one of them.  The sweeps (every weekday phrase
+on every weekday, every holiday around its dates from 1990 to 2040, offsets
+across month ends and leap days, the clock numbers under every hour rule ...)
+take their answers from the model.  The build runs it (tests/tools/CMakeLists.txt):
 
-    python3 tests/tools/make_conformance_table.py > tests/tools/conformance_table.tsv
+    python3 tests/tools/make_conformance_table.py --output build/tests/tools/conformance_table.tsv
 """
 
 import datetime as dt
+import os
 import sys
 
 import random
@@ -20,6 +22,9 @@ from conformance_oracle import MONTHS as MONTHS_FULL
 from conformance_oracle import Parser, expected, upper
 
 D = dt.datetime
+OUTPUT = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--output" else None
+if len(sys.argv) > 1 and OUTPUT is None:
+    sys.exit("usage: make_conformance_table.py [--output FILE]")
 WED = D(2002, 12, 18, 10, 0, 0)  # Wednesday 18 December 2002, 10:00
 
 rows = []
@@ -38,303 +43,38 @@ def add(group, phrase, mode, now, rule=0, morning=7, want=None):
     rows.append((group, mode, moment(now), rule, morning, phrase, want if want is not None else got))
 
 
-def hand(group, now, cases, mode="date", rule=0, morning=7):
-    for phrase, want in cases:
-        add(group, phrase, mode, now, rule, morning, want)
+# ------------------------------------------------------------------ worked examples
+# conformance_examples.tsv holds them in the table's own shape: group, mode, reference moment,
+# hour rule, morning-start hour, phrase (a backslash escapes a tab or a backslash), answer.
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "conformance_examples.tsv")
 
 
-Z = "1899-12-30 "
-U = "unrecognized"
+def unescape(text):
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == "\\" and i + 1 < len(text):
+            i += 1
+            out.append("\t" if text[i] == "t" else text[i])
+        else:
+            out.append(text[i])
+        i += 1
+    return "".join(out)
 
-# ------------------------------------------------------------------ pipeline
-hand("pipeline", WED, [("7 p.m.", Z + "19:00:00"), ("7 PM", Z + "19:00:00"),
-                       ("14:30", Z + "14:30:00"), ("799", "invalid"), ("", U), ("   ", U),
-                       ("\t", U), ("tomorrow", U), ("now", "2002-12-18 10:00:00"),
-                       ("7pm", Z + "19:00:00"), ("7:30pm", Z + "19:30:00"),
-                       ("14:30:15", Z + "14:30:15")], mode="time")
-hand("pipeline", WED, [("3:00 PM", U), ("12/30/1899", U), ("x", "2002-12-25 00:00:00"),
-                       ("5 p.m.", U), ("", U), ("  ", U), ("3/14/2002", "2002-03-14 00:00:00"),
-                       ("3/14/2002 14:30", "2002-03-14 00:00:00"),
-                       ("March 14, 2002", "2002-03-14 00:00:00"),
-                       ("14 Mar 2002", "2002-03-14 00:00:00"), ("dec 25", "2002-12-25 00:00:00"),
-                       ("12-25-02", "2002-12-25 00:00:00"), ("12.25.1999", "1999-12-25 00:00:00"),
-                       ("1/1/30", "1930-01-01 00:00:00"), ("1/1/29", "2029-01-01 00:00:00"),
-                       ("2002-03-14", "2002-03-14 00:00:00"), ("3/14", "2002-03-14 00:00:00"),
-                       ("7", U), ("730", U), ("noon", U), ("may", U),
-                       ("thursday", "2002-12-19 10:00:00"), ("July 4th", "2003-07-04 00:00:00"),
-                       ("2 weeks from now", "2003-01-01 10:00:00")])
-hand("pipeline", WED, [("", U), ("   ", U), ("noon", Z + "12:00:00"), ("6", Z + "18:00:00"),
-                       ("3/14/2002 14:30", "2002-03-14 14:30:00"),
-                       ("3/14/2002", "2002-03-14 00:00:00"),
-                       ("  2   weeks  from    now  ", "2003-01-01 10:00:00"),
-                       ("now", "2002-12-18 10:00:00"), ("today", "2002-12-18 10:00:00"),
-                       ("7 a.m.", Z + "07:00:00"), ("123456", Z + "23:00:00"),
-                       ("-5", Z + "07:00:00")], mode="both")
-# long texts: the canonical text decides, not the typed one
-hand("pipeline", WED, [("0" * 232 + "3 days after x", "2002-12-28 00:00:00"),
-                       ("0" * 240 + "3 days after x", U), ("0" * 245 + "3 days ago", "2002-12-15 10:00:00"),
-                       ("0" * 246 + "3 days ago", U),
-                       ("3" + " " * 400 + "days ago", "2002-12-15 10:00:00"),
-                       (" " * 500 + "today" + " " * 500, "2002-12-18 10:00:00"),
-                       ("1 days after " * 30 + "today", U),
-                       ("1 days after " * 19 + "today", "2003-01-06 10:00:00"),
-                       ("1 + " * 60 + "today", "2003-02-16 10:00:00"), ("today" + " + 1" * 60, U),
-                       ("-" * 300, U), ("+" * 255, U)])
-for text in ["1+" * 125 + "today", "1+" * 126 + "today", "1+" * 126 + "now", "1+" * 126 + "n",
-             "1 days after 1+" * 15 + "1+" * 10 + "now", "1+" * 127 + "x", "1 til " * 42 + "5", "half past " * 25 + "5",
-             "1 days after " * 19 + "today", "1 weeks before 1 days after " * 9 + "christmas"]:
-    add("pipeline", text, "both", WED)
-    add("pipeline", text, "date", WED)
-    add("pipeline", text, "time", WED)
 
-# ------------------------------------------------------------------ normalization
-hand("normalize", WED, [("N1", "2002-12-22 10:00:00"), ("n1", "2002-12-22 10:00:00"),
-                        ("DT", "2002-12-20 10:00:00"), ("3 H", U), ("x-mas", U),
-                        ("xmas", "2002-12-25 00:00:00"), ("N1X", U), ("X MASS", U),
-                        ("xmass eve", "2002-12-24 00:00:00"), ("x mass eve", U),
-                        ("3 days after x", "2002-12-28 00:00:00"),
-                        ("last e", "2002-03-31 00:00:00"), ("md 2009", "2009-05-25 00:00:00"),
-                        ("T", "2002-12-18 10:00:00"), ("N", "2002-12-18 10:00:00"),
-                        ("Y", "2002-12-17 10:00:00"), ("TM", "2002-12-19 10:00:00"),
-                        ("NW", "2002-12-25 10:00:00"), ("LW", "2002-12-11 10:00:00"),
-                        ("DY", "2002-12-16 10:00:00"), ("NM", "2003-01-18 00:00:00"),
-                        ("LM", "2002-11-18 00:00:00"), ("XE", "2002-12-24 00:00:00"),
-                        ("E", "2003-04-20 00:00:00"), ("GF", "2003-04-18 00:00:00"),
-                        ("AW", "2003-03-05 00:00:00"), ("H", "2002-10-31 00:00:00"),
-                        ("NY", "2003-01-01 00:00:00"), ("NYE", "2002-12-31 00:00:00"),
-                        ("J4", "2003-07-04 00:00:00"), ("MD", "2003-05-26 00:00:00"),
-                        ("LD", "2003-09-01 00:00:00"), ("VD", "2003-11-11 00:00:00"),
-                        ("CD", "2003-10-13 00:00:00"), ("TH", "2003-11-27 00:00:00"),
-                        ("PD", "2003-02-17 00:00:00"), ("L1", "2002-12-15 10:00:00"),
-                        ("L7", "2002-12-14 10:00:00"), ("N7", "2002-12-21 10:00:00"),
-                        ("N4", "2002-12-25 10:00:00"), ("L4", "2002-12-11 10:00:00"),
-                        ("x + 3", "2002-12-28 00:00:00"), ("T+1", "2002-12-19 10:00:00")])
-hand("normalize", WED, [("7 a.m.", Z + "07:00:00"), ("7 a m.", Z + "07:00:00"),
-                        ("10:30 P.M", Z + "22:30:00"), ("7pm.", Z + "19:00:00"),
-                        ("A.M. 7", U), ("7 pm", Z + "19:00:00"), ("7 A.M. TO 8 P.M.", U),
-                        ("7 a m", Z + "07:00:00"), ("7 a.m", Z + "07:00:00"),
-                        ("7 am.", Z + "07:00:00"), ("9 p m.", Z + "21:00:00"),
-                        ("9 p m", Z + "21:00:00"), ("9 p.m", Z + "21:00:00"),
-                        ("9 pm.", Z + "21:00:00"), ("11:15 a.m.", Z + "11:15:00"),
-                        ("10 til 5", Z + "16:50:00"), ("10 till 5", Z + "16:50:00"),
-                        ("10 tills 5", U), ("10 till", U), ("0730", Z + "07:30:00"),
-                        ("1-2", "invalid"), ("15 AFTER 8", Z + "08:15:00"), ("N", "2002-12-18 10:00:00"),
-                        ("10MINUTES FROM NOW", "2002-12-18 10:10:00")], mode="time")
-
-# ------------------------------------------------------------------ time grammar
-hand("time", WED, [("now", "2002-12-18 10:00:00"), ("noon", Z + "12:00:00"),
-                   ("midnight", Z + "00:00:00"), ("NOON", Z + "12:00:00"), ("6", Z + "18:00:00"),
-                   ("7", Z + "07:00:00"), ("12", Z + "12:00:00"), ("0", Z + "12:00:00"),
-                   ("25", Z + "23:00:00"), ("730", Z + "07:30:00"), ("630", Z + "18:30:00"),
-                   ("0645", Z + "18:45:00"), ("0030", Z + "12:30:00"), ("1945", Z + "19:45:00"),
-                   ("2400", Z + "23:00:00"), ("799", "invalid"), ("1260", "invalid"),
-                   ("5 OCLOCK", Z + "17:00:00"), ("5 O'CLOCK", Z + "17:00:00"),
-                   ("10 O CLOCK", Z + "10:00:00"), ("5OCLOCK", U), ("15 AFTER 8", Z + "08:15:00"),
-                   ("HALF PAST 7", Z + "07:30:00"), ("HALF PAST 6", Z + "18:30:00"),
-                   ("10 TILL 5", Z + "16:50:00"), ("20 MINUTES UNTIL NOON", Z + "11:40:00"),
-                   ("10 TILL MIDNIGHT", "1899-12-29 23:50:00"), ("59 TILL 5", U),
-                   ("0 PAST 5", U), ("58 TILL 5", Z + "16:02:00"),
-                   ("5 MINUTES FROM NOW", "2002-12-18 10:05:00"),
-                   ("2 HOURS AGO", "2002-12-18 08:00:00"), ("1 HOUR FROM NOW", U),
-                   ("90 MINUTES FROM NOW", "2002-12-18 11:30:00"),
-                   ("FEW MINUTES FROM NOW", "2002-12-18 10:00:00"),
-                   ("11 HOURS AGO", "2002-12-17 23:00:00"),
-                   ("15 HOURS FROM NOW", "2002-12-19 01:00:00"),
-                   ("5 minutes past 5", Z + "17:05:00"), ("5 past 5", Z + "17:05:00"),
-                   ("5 minutes till 5", Z + "16:55:00"), ("5 til 5", Z + "16:55:00"),
-                   ("5 until 5", Z + "16:55:00"), ("5 minutes until 5", Z + "16:55:00"),
-                   ("5 minutes after 5", Z + "17:05:00"), ("5 after 5", Z + "17:05:00"),
-                   ("10 past half past 7", Z + "07:40:00"), ("half past 10 till 5", Z + "17:20:00"),
-                   ("5 before 5", U), ("half past", U), ("half past nothing", U),
-                   ("15 after noon", Z + "12:15:00"), ("20 till now", "2002-12-18 09:40:00"),
-                   ("12 OCLOCK", Z + "12:00:00"), ("12OCLOCK", Z + "12:00:00"),
-                   ("OCLOCK", U), ("-", Z + "12:00:00"), ("-5", Z + "07:00:00"),
-                   ("99999999999", Z + "23:00:00"), ("-2147483648", "invalid"),
-                   ("2147483647 minutes from now", "6086-01-09 12:07:00"),
-                   ("2147483647 hours from now", "invalid"), ("10 till -5", Z + "06:50:00")],
-     mode="time")
-hand("time", WED, [("6", Z + "06:00:00"), ("0645", Z + "06:45:00"), ("-5", "invalid"),
-                   ("5 OCLOCK", Z + "17:00:00"), ("630", Z + "06:30:00")], mode="time", rule=3)
-hand("time", WED, [("8", Z + "20:00:00"), ("9", Z + "09:00:00"), ("830", Z + "20:30:00"),
-                   ("0830", Z + "08:30:00"), ("10 OCLOCK", Z + "10:00:00"),
-                   ("6 OCLOCK", Z + "18:00:00")], mode="time", rule=2, morning=9)
-hand("time", D(2002, 12, 18, 15, 10), [("4", Z + "16:00:00"), ("9", Z + "21:00:00"),
-                                       ("0430", Z + "16:30:00"), ("430", Z + "16:30:00"),
-                                       ("1430", Z + "14:30:00")], mode="time", rule=1)
-hand("time", D(2002, 12, 18, 8, 10), [("9", Z + "09:00:00"), ("7", Z + "19:00:00"),
-                                      ("0930", Z + "09:30:00"), ("815", Z + "08:15:00"),
-                                      ("715", Z + "19:15:00")], mode="time", rule=1)
-
-# ------------------------------------------------------------------ driver and fixed words
-hand("driver", D(2002, 12, 18, 15, 30), [
-    ("  Today  ", "2002-12-18 15:30:00"), ("TODAY", "2002-12-18 15:30:00"),
-    ("today", "2002-12-18 15:30:00"), ("today\t", "2002-12-18 15:30:00"),
-    ("\ttoday", "2002-12-18 15:30:00"), ("now", "2002-12-18 15:30:00"),
-    ("tomorrow", "2002-12-19 15:30:00"), ("next week", "2002-12-25 15:30:00"),
-    ("yesterday", "2002-12-17 15:30:00"), ("day before yesterday", "2002-12-16 15:30:00"),
-    ("day after tomorrow", "2002-12-20 15:30:00"), ("last week", "2002-12-11 15:30:00"),
-    ("122502", "2002-12-25 00:00:00"), ("12252002", "2002-12-25 00:00:00"),
-    ("123456", U), ("1225200", U), ("022900", "2000-02-29 00:00:00"), ("022901", U),
-    ("010130", "1930-01-01 00:00:00"), ("010129", "2029-01-01 00:00:00"),
-    ("12301899", U), ("tomorrows", U), ("to day", U), ("next  week", "2002-12-25 15:30:00"),
-    ("next month", "2003-01-18 00:00:00"), ("last month", "2002-11-18 00:00:00"),
-    ("3 days from 122502", "2002-12-28 00:00:00")])
-hand("driver", D(2002, 3, 15, 9, 0), [("NEXT YEAR", "2003-03-15 00:00:00"),
-                                      ("THIS NEXT YEAR", "2003-03-15 00:00:00"),
-                                      ("THIS LAST YEAR", "2001-03-15 00:00:00"),
-                                      ("past year", "2001-03-15 00:00:00"),
-                                      ("this past year", "2001-03-15 00:00:00"),
-                                      ("last year", "2001-03-15 00:00:00")])
-hand("driver", D(2004, 2, 29, 12, 0), [("NEXT YEAR", "invalid"), ("last year", "invalid"),
-                                       ("next month", "2004-03-29 00:00:00"),
-                                       ("last month", "2004-01-29 00:00:00")])
-hand("driver", D(2002, 12, 18, 15, 30), [("123456", Z + "23:00:00"), ("1225200", Z + "23:00:00"),
-                                         ("122502", "2002-12-25 00:00:00")], mode="both")
-hand("driver", D(2002, 1, 31, 8, 0), [("next month", "2002-03-03 00:00:00"),
-                                      ("NM", "2002-03-03 00:00:00")])
-hand("driver", D(2002, 3, 31, 8, 0), [("last month", "2002-01-31 00:00:00")])
-
-# ------------------------------------------------------------------ offsets from today
-hand("offsets", D(2002, 12, 18, 9, 15), [
-    ("DAYS AGO", "2002-12-17 09:15:00"), ("1 day ago", "2002-12-17 09:15:00"),
-    ("12 days ago", "2002-12-06 09:15:00"), ("A few days ago", "2002-12-18 09:15:00"),
-    ("a week ago", "2002-12-18 09:15:00"), ("2 weeks from now", "2003-01-01 09:15:00"),
-    ("2WEEKS AGO", "2002-12-04 09:15:00"), ("2DAYS AGO", U), ("few months ago", U),
-    ("in 3 days", "2002-12-21 09:15:00"), ("3 days", "2002-12-21 09:15:00"),
-    ("in 2 weeks", "2003-01-01 09:15:00"), ("in 1 year", U), ("in 1 years", "2003-12-18 00:00:00"),
-    ("-3 days ago", "2002-12-21 09:15:00"), ("0 days from now", "2002-12-18 09:15:00"),
-    ("0 months ago", "2002-12-18 00:00:00"), ("-2 months from now", "2002-12-18 00:00:00"),
-    ("-2 years ago", "2002-12-18 00:00:00"), ("a day ago", "2002-12-17 09:15:00"),
-    ("a days from now", "2002-12-19 09:15:00"), ("a month ago", "2002-11-18 00:00:00"),
-    ("months from now", "2003-01-18 00:00:00"), ("one year ago", "2001-12-18 00:00:00"),
-    ("a years from now", "2003-12-18 00:00:00"), ("two days ago", "2002-12-18 09:15:00"),
-    ("two months ago", U), ("2 month ago", "2002-10-18 00:00:00"),
-    ("999999999 years from now", "invalid"), ("-2147483648 days ago", "invalid"),
-    ("2147483647 weeks ago", "invalid"), ("99999999999 days from now", "invalid"),
-    ("99999999999 months ago", "invalid"), ("2147483647 years ago", "invalid"),
-    ("3 months", "2003-03-18 00:00:00"), ("2 years", "2004-12-18 00:00:00"),
-    ("in 3 day", U), ("3 weeks", "2003-01-08 09:15:00"), ("in -2 days", "2002-12-16 09:15:00"),
-    ("a few days", "2002-12-18 09:15:00"), ("1 week from now", "2002-12-25 09:15:00")])
-hand("offsets", D(2002, 8, 15, 9, 15), [("6 months ago", "2002-02-15 00:00:00")])
-hand("offsets", D(2002, 3, 31, 12, 0), [("ONE MONTH AGO", "2002-01-31 00:00:00"),
-                                        ("2 months ago", "2001-12-31 00:00:00")])
-hand("offsets", D(2002, 5, 31, 12, 0), [("2 months ago", "2002-01-31 00:00:00"),
-                                        ("1 months ago", "2002-03-31 00:00:00"),
-                                        ("1 month from now", "2002-07-01 00:00:00")])
-hand("offsets", D(2002, 3, 30, 12, 0), [("ONE MONTH AGO", "2002-01-30 00:00:00")])
-hand("offsets", D(2002, 3, 29, 12, 0), [("ONE MONTH AGO", "2002-01-29 00:00:00")])
-hand("offsets", D(2004, 3, 29, 12, 0), [("ONE MONTH AGO", "2004-02-29 00:00:00")])
-hand("offsets", D(2002, 1, 15, 12, 0), [("2 month ago", "2001-11-15 00:00:00"),
-                                        ("3 year from now", "2005-01-15 00:00:00")])
-hand("offsets", D(2002, 6, 10, 12, 0), [("YEARS FROM NOW", "2003-06-10 00:00:00")])
-hand("offsets", D(2002, 1, 31, 12, 0), [("1 month from now", "2002-03-03 00:00:00"),
-                                        ("2 months from now", "2002-04-03 00:00:00"),
-                                        ("1 months", "2002-03-03 00:00:00")])
-hand("offsets", D(2004, 2, 29, 12, 0), [("1 year from now", "2005-03-01 00:00:00"),
-                                        ("1 year ago", "2003-01-29 00:00:00"),
-                                        ("4 years from now", "2008-03-01 00:00:00")])
-
-# ------------------------------------------------------------------ weekday phrases
-hand("weekdays", WED, [
-    ("last friday", "2002-12-13 10:00:00"), ("this past wednesday", "2002-12-11 10:00:00"),
-    ("friday", "2002-12-20 10:00:00"), ("next friday", "2002-12-20 10:00:00"),
-    ("wednesday", "2002-12-25 10:00:00"), ("past saturday", "2002-12-14 10:00:00"),
-    ("last sunday", "2002-12-15 10:00:00"), ("last thursday", "2002-12-12 10:00:00"),
-    ("sunday", "2002-12-22 10:00:00"), ("thursday", "2002-12-19 10:00:00"),
-    ("2 fridays ago", "2002-12-06 10:00:00"), ("1 wednesdays ago", "2002-12-11 10:00:00"),
-    ("3 mondays from today", "2003-01-06 10:00:00"), ("0 mondays ago", "2002-12-17 10:00:00"),
-    ("0 mondays from now", "2002-12-19 10:00:00"), ("28 sundays ago", "2002-06-09 10:00:00"),
-    ("30 sundays ago", U), ("-1 sundays ago", U), ("2 sunday ago", U), ("sundays ago", U),
-    ("2 more fridays ago", "2002-12-06 10:00:00"), ("1 sunday from now", U),
-    ("1 sundays ago", "2002-12-15 10:00:00"), ("this friday", U), ("fridays", U),
-    ("99999999999 mondays ago", U), ("-2147483648 mondays from now", U)])
-
-# ------------------------------------------------------------------ n-th weekday of a month
-hand("nth", D(2002, 11, 10, 10), [("4th thursday in nov", "2002-11-28 00:00:00"),
-                                  ("third thursday in november", "2002-11-21 00:00:00"),
-                                  ("3rd thursday in late november", "2002-11-21 00:00:00"),
-                                  ("forth monday in may", "2003-05-26 00:00:00"),
-                                  ("4 monday in may", "2003-05-26 00:00:00"),
-                                  ("fourth monday in may", "2003-05-26 00:00:00"),
-                                  ("1st sunday in", U), ("1st sunday in sept", U),
-                                  ("2nd tuesday in sept", U),
-                                  ("3rd thursday in november 2005", U),
-                                  ("1st monday in sep", "2003-09-01 00:00:00"),
-                                  ("4 sunday in may", "2003-05-25 00:00:00"),
-                                  ("6th monday in may", U), ("first monday of may", U),
-                                  ("1st sunday in mayo", U)])
-hand("nth", D(2002, 12, 1, 10), [("3rd thursday in november", "2003-11-20 00:00:00")])
-hand("nth", D(2002, 11, 21, 10), [("3rd thursday in november", "2003-11-20 00:00:00")])
-hand("nth", D(2002, 11, 21, 0), [("3rd thursday in november", "2003-11-20 00:00:00")])
-hand("nth", D(2002, 1, 15, 10), [("5th friday in february", U),
-                                 ("5th tuesday in january", "2002-01-29 00:00:00")])
-hand("nth", D(2002, 2, 15, 10), [("5th tuesday in january", U)])
-
-# ------------------------------------------------------------------ holidays
-hand("holidays", D(2002, 12, 26, 10), [("christmas", "2002-12-25 00:00:00"),
-                                       ("next christmas", "2003-12-25 00:00:00")])
-hand("holidays", D(2002, 1, 1, 10), [("new years", "2003-01-01 00:00:00")])
-hand("holidays", D(2002, 12, 31, 10), [("new years", "2003-01-01 00:00:00"),
-                                       ("new years eve", "2002-12-31 00:00:00")])
-hand("holidays", D(2002, 7, 4, 10), [("July 4th", "2003-07-04 00:00:00"),
-                                     ("independence day", "2003-07-04 00:00:00")])
-hand("holidays", D(2002, 7, 3, 10), [("July 4th", "2002-07-04 00:00:00"),
-                                     ("independence day", "2002-07-04 00:00:00")])
-hand("holidays", D(2002, 4, 1, 10), [("easter", "2003-04-20 00:00:00")])
-hand("holidays", D(2002, 3, 30, 10), [("good friday", "2002-03-29 00:00:00")])
-hand("holidays", D(2002, 3, 1, 10), [("ash wednesday", "2002-02-13 00:00:00"),
-                                     ("last easter", "2001-04-15 00:00:00"),
-                                     ("this past christmas", "2001-12-25 00:00:00")])
-hand("holidays", D(2002, 11, 10, 10), [("thanksgiving", "2002-11-28 00:00:00")])
-hand("holidays", D(2002, 11, 29, 10), [("thanksgiving", "2003-11-27 00:00:00")])
-hand("holidays", D(2003, 6, 1, 10), [("memorial day", "2004-05-24 00:00:00"),
-                                     ("next memorial day", "2004-05-31 00:00:00")])
-hand("holidays", WED, [("memorial day 2009", "2009-05-25 00:00:00"),
-                       ("good friday 2003", "2003-04-18 00:00:00"),
-                       ("easter 2005", "2005-03-27 00:00:00"),
-                       ("thanksgiving 2003", "2003-11-27 00:00:00"), ("easter 05", U),
-                       ("birthday 2005", U), ("Xmas", "2002-12-25 00:00:00"),
-                       ("easter 1981", "1981-04-26 00:00:00"), ("easter 2049", "2049-04-25 00:00:00"),
-                       ("easter 2002", "2002-03-31 00:00:00"), ("easter 2003", "2003-04-20 00:00:00"),
-                       ("easter 2004", "2004-04-11 00:00:00"), ("easter 10000", U),
-                       ("easter 99", U), ("christmas 100", "0100-12-25 00:00:00"),
-                       ("next foo", U), ("next", U)])
-hand("holidays", D(2002, 12, 25, 10), [("last christmas", "2002-12-25 00:00:00")])
-hand("holidays", D(2002, 12, 25, 0), [("last christmas", "2002-12-25 00:00:00"),
-                                      ("next christmas", "2003-12-25 00:00:00")])
-
-# ------------------------------------------------------------------ anchors
-hand("anchors", WED, [
-    ("3 days after christmas", "2002-12-28 00:00:00"), ("3 days before christmas", "2002-12-22 00:00:00"),
-    ("2 weeks from next friday", "2003-01-03 10:00:00"), ("2 weeks before easter", "2003-04-06 00:00:00"),
-    ("1 month before christmas", U), ("1 months before christmas", "2002-11-25 00:00:00"),
-    ("6 months after 4th thursday in november", "2004-05-27 00:00:00"),
-    ("christmas + 3", "2002-12-28 00:00:00"), ("christmas+3", "2002-12-28 00:00:00"),
-    ("christmas +3", "2002-12-28 00:00:00"), ("3 + christmas", "2002-12-28 00:00:00"),
-    ("christmas plus 3", "2002-12-28 00:00:00"), ("christmas - 3", "2002-12-22 00:00:00"),
-    ("christmas-3", "2002-12-22 00:00:00"), ("christmas minus 3", "2002-12-22 00:00:00"),
-    ("3 - christmas", "2002-12-22 00:00:00"), ("today + 2 weeks", "2003-01-01 10:00:00"),
-    ("2 weeks + today", "2003-01-01 10:00:00"), ("today + 1 day", U),
-    ("3 days from 12252002", "2002-12-28 00:00:00"), ("3 days from 12/25/2002", U),
-    ("3 days from 12-25-2002", "1899-11-26 20:02:00"), ("christmas + tomorrow", U),
-    ("3 days from", U), ("1 day after christmas", U), ("3 days after noon", "1900-01-02 12:00:00"),
-    ("2 days before half past 7", "1899-12-28 07:30:00"),
-    ("1 years after christmas", "2003-12-25 00:00:00"),
-    ("2 years before easter 2004", "2002-04-11 00:00:00"),
-    ("3 days after 3 days after christmas", "2002-12-31 00:00:00"),
-    ("2 days from 3 days after christmas + 1", "2002-12-31 00:00:00"),
-    ("today - 2 weeks", "2002-12-04 10:00:00"), ("3 days + today", "2002-12-21 10:00:00"),
-    ("today + 3 days", "2002-12-21 10:00:00"), ("christmas - -3", "2002-12-28 00:00:00"),
-    ("-3 days from christmas", "2002-12-22 00:00:00"),
-    ("2 weeks after 2 weeks from now", "2003-01-01 10:00:00"),
-    ("2 weeks after next friday", "2003-01-03 10:00:00"),
-    ("1 months after 01312002", "2002-03-03 00:00:00"),
-    ("999999999 years after christmas", "invalid"), ("today + 99999999999", "invalid"),
-    ("today + 2147483647 weeks", "invalid")])
+with open(EXAMPLES, encoding="ascii") as examples:
+    for number, line in enumerate(examples, 1):
+        if line.startswith("#") or not line.strip():
+            continue
+        fields = line.rstrip("\n").split("\t")
+        if len(fields) != 7:
+            sys.exit("%s:%d: %d fields, not 7" % (EXAMPLES, number, len(fields)))
+        group, mode, now, rule, morning, phrase, want = fields
+        add(group, unescape(phrase), mode, dt.datetime.strptime(now, "%Y-%m-%d %H:%M:%S"),
+            int(rule), int(morning), want)
 
 if hand_mismatches:
     for m in hand_mismatches:
-        print("hand/model disagree:", m, file=sys.stderr)
+        print("worked example and model disagree:", m, file=sys.stderr)
     sys.exit(1)
 
 # ================================================================== sweeps
@@ -634,7 +374,15 @@ for row in rows:
     unique.append(row)
 rows = unique
 
+lines = []
 for row in rows:
     group, mode, now, rule, morning, phrase, want = row
     esc = phrase.replace("\\", "\\\\").replace("\t", "\\t")
-    print("\t".join([group, mode, now, str(rule), str(morning), esc, want]))
+    lines.append("\t".join([group, mode, now, str(rule), str(morning), esc, want]) + "\n")
+if OUTPUT is None:
+    sys.stdout.writelines(lines)
+else:
+    # Whole or not at all: a build that stops half-way must not leave a short table behind.
+    with open(OUTPUT + ".part", "w", encoding="ascii") as out:
+        out.writelines(lines)
+    os.replace(OUTPUT + ".part", OUTPUT)

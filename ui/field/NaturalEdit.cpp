@@ -29,12 +29,21 @@ void CNaturalEdit::SetParseMode(int nMode) {
     m_nParseMode = nMode;
 }
 
+vantrell::core::Grammar CNaturalEdit::GetGrammar() const {
+    return m_grammar;
+}
+
+void CNaturalEdit::SetGrammar(vantrell::core::Grammar grammar) {
+    m_grammar = grammar;
+}
+
 CNaturalDateTime CNaturalEdit::GetDate() const {
     CNaturalDateTime parsed;
     CString text;
     GetWindowText(text);
     parsed.SetHourRule(m_nHourRule);
     parsed.SetMorningStartHour(m_nMorningStartHour);
+    parsed.SetGrammar(m_grammar);
     // A text that does not parse leaves the value invalid, which is the answer.
     parsed.ParseDateTime(text, static_cast<DWORD>(m_nParseMode), LANG_USER_DEFAULT);
     return CNaturalDateTime(parsed);
@@ -73,6 +82,7 @@ CString CNaturalEdit::ReformatText(const CString& text) const {
     CNaturalDateTime value;
     value.SetHourRule(m_nHourRule);
     value.SetMorningStartHour(m_nMorningStartHour);
+    value.SetGrammar(m_grammar);
     if (value.ParseDateTime(text, static_cast<DWORD>(m_nParseMode), LANG_USER_DEFAULT) &&
         value.GetStatus() == COleDateTime::valid) {
         return value.Format(m_strFormat);

@@ -40,6 +40,9 @@ public:
     // 0 date and time, 1 (VAR_TIMEVALUEONLY) time only, 2 (VAR_DATEVALUEONLY) date only; stored
     // as given.
     virtual void SetParseMode(int nMode);
+    // The grammar the field parses with: Seed (the default) or Extended.
+    virtual vantrell::core::Grammar GetGrammar() const;
+    virtual void SetGrammar(vantrell::core::Grammar grammar);
     // The current text parsed; an invalid value when it does not parse. The text is not changed.
     virtual CNaturalDateTime GetDate() const;
     // Writes the value in the display format, or empties the field for a value that is not valid.
@@ -117,6 +120,7 @@ protected:
     int m_nParseMode = 0;
     int m_nHourRule = 0;
     int m_nMorningStartHour = 7;
+    vantrell::core::Grammar m_grammar = vantrell::core::Grammar::Seed;
     DWORD m_dwCalendarStyle = 0x0300;  // CALS_TODAYBUTTON | CALS_NONEBUTTON
     BOLDDAYCALLBACK m_pfnBoldDay = nullptr;
     BOOL m_bShowButton = FALSE;

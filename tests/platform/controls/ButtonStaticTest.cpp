@@ -17,6 +17,7 @@
 #include "platform/drawing/Png.h"
 #include "platform/drawing/Resources.h"
 #include "platform/text/StringTable.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell::testing {
 namespace {
@@ -133,10 +134,7 @@ TEST_F(ButtonStaticTest, StaticTextWrapsAndUnderlinesItsAccessKey) {
     plain.GetWindowText(text);
     EXPECT_EQ(text, "&Hello");
 
-    if (std::getenv("VANTRELL_SCREENSHOT_DIR")) {
-        WritePng(std::string(std::getenv("VANTRELL_SCREENSHOT_DIR")) + "/statics.png",
-                 display.Screenshot());
-    }
+    EXPECT_TRUE(WritePng(test::ScreenshotPath("statics.png"), display.Screenshot()));
     // Word wrap: the long label's ink spans several lines.
     const auto wrappedRows = darkRows(wrapped, 0, 50);
     ASSERT_FALSE(wrappedRows.empty());
@@ -401,15 +399,13 @@ TEST_F(ButtonStaticTest, GalleryOfLooks) {
     // A disabled edit shows the face colour, not the window colour.
     const CPoint inside = ScreenOf(greyed, CPoint(60, 3));
     EXPECT_EQ(display.ScreenPixel(inside.x, inside.y), 0xC0C0C0U);
-    if (const char* out = std::getenv("VANTRELL_SCREENSHOT_DIR")) {
-        d->GetWindowRect(&window);
-        const PixelBuffer screen = display.Screenshot();
-        PixelBuffer shot(window.Width(), window.Height());
-        for (int y = 0; y < shot.Height(); ++y)
-            for (int x = 0; x < shot.Width(); ++x)
-                shot.Set(x, y, screen.At(window.left + x, window.top + y));
-        EXPECT_TRUE(WritePng(std::string(out) + "/gallery.png", shot));
-    }
+    d->GetWindowRect(&window);
+    const PixelBuffer screen = display.Screenshot();
+    PixelBuffer shot(window.Width(), window.Height());
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            shot.Set(x, y, screen.At(window.left + x, window.top + y));
+    EXPECT_TRUE(WritePng(test::ScreenshotPath("gallery.png"), shot));
 }
 
 }  // namespace

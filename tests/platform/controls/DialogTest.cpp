@@ -1,8 +1,6 @@
 // Dialogs driven from the keyboard and the mouse: the tab order, Enter and Escape, access
 // keys, the close box, the caption, the system menu and a modal dialog over another.
 
-#include <filesystem>
-
 #include "ControlsFixture.h"
 #include "platform/controls/CWinApp.h"
 #include "platform/controls/DialogManager.h"
@@ -12,6 +10,7 @@
 #include "platform/drawing/Png.h"
 #include "platform/drawing/Resources.h"
 #include "platform/text/StringTable.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell::testing {
 namespace {
@@ -365,14 +364,11 @@ TEST_F(DialogTest, ScreenshotOfASampleDialog) {
     GetClientRect(h, &client);
     const CPoint face = ScreenOf(h, CPoint(client.right - 3, client.bottom - 3));
     EXPECT_EQ(screen.At(face.x, face.y), 0xC0C0C0U);
-    if (const char* out = std::getenv("VANTRELL_SCREENSHOT_DIR")) {
-        std::filesystem::create_directories(out);
-        PixelBuffer shot(window.Width() + 20, window.Height() + 20);
-        for (int y = 0; y < shot.Height(); ++y)
-            for (int x = 0; x < shot.Width(); ++x)
-                shot.Set(x, y, screen.At(window.left - 10 + x, window.top - 10 + y));
-        EXPECT_TRUE(WritePng(std::string(out) + "/sample-dialog.png", shot));
-    }
+    PixelBuffer shot(window.Width() + 20, window.Height() + 20);
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            shot.Set(x, y, screen.At(window.left - 10 + x, window.top - 10 + y));
+    EXPECT_TRUE(WritePng(test::ScreenshotPath("sample-dialog.png"), shot));
 }
 
 }  // namespace
@@ -464,11 +460,8 @@ TEST_F(DialogTest, ScreenshotsOfTheSystemMenuAndANestedDialog) {
     ASSERT_GT(dlg.withMenu.Width(), 0);
     ASSERT_GT(dlg.withAbout.Width(), 0);
     EXPECT_EQ(dlg.ownerCaptionDuringAbout, 0x808080U);  // the inactive caption
-    if (const char* out = std::getenv("VANTRELL_SCREENSHOT_DIR")) {
-        std::filesystem::create_directories(out);
-        EXPECT_TRUE(WritePng(std::string(out) + "/system-menu.png", dlg.withMenu));
-        EXPECT_TRUE(WritePng(std::string(out) + "/nested-dialog.png", dlg.withAbout));
-    }
+    EXPECT_TRUE(WritePng(test::ScreenshotPath("system-menu.png"), dlg.withMenu));
+    EXPECT_TRUE(WritePng(test::ScreenshotPath("nested-dialog.png"), dlg.withAbout));
 }
 
 }  // namespace

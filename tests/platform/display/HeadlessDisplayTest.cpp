@@ -12,6 +12,7 @@
 #include "platform/windows/CPaintDC.h"
 #include "platform/windows/CWnd.h"
 #include "tests/support/HeadlessSession.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell {
 namespace {
@@ -143,10 +144,8 @@ TEST_F(Headless, ScreenshotsAreWrittenAsPng) {
     ASSERT_TRUE(w.CreateEx(0, SampleClass(), "Vantrell: text sample",
                            WS_POPUP | WS_VISIBLE | WS_CAPTION, 40, 40, 360, 190, nullptr, 0));
     RunUntilIdle();
-    const char* dir = std::getenv("VANTRELL_SCREENSHOT_DIR");
-    const std::string base = dir ? std::string(dir) + "/" : ::testing::TempDir();
-    const std::string screen = base + "headless_screen.png";
-    const std::string window = base + "headless_text_window.png";
+    const std::string screen = test::ScreenshotPath("headless_screen.png");
+    const std::string window = test::ScreenshotPath("headless_text_window.png");
     ASSERT_TRUE(display().SaveScreenshot(screen));
     ASSERT_TRUE(display().SaveWindowShot(session.Manager().NativeOf(w.m_hWnd), window));
 

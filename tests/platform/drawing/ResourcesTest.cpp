@@ -7,6 +7,7 @@
 #include "platform/drawing/Icon.h"
 #include "platform/drawing/Png.h"
 #include "platform/drawing/Resources.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(Png, RoundTripsAndReportsFailures) {
         for (int x = 0; x < 5; ++x)
             picture.Set(x, y, static_cast<std::uint32_t>(x * 0x330000 + y * 0x5500 + 7));
     }
-    const std::string path = testing::TempDir() + "vantrell_png_roundtrip.png";
+    const std::string path = vantrell::test::TestFile("png_roundtrip.png");
     ASSERT_TRUE(vantrell::WritePng(path, picture));
     vantrell::PixelBuffer back;
     ASSERT_TRUE(vantrell::ReadPng(path, back));
@@ -117,7 +118,7 @@ TEST(Png, RoundTripsAndReportsFailures) {
     EXPECT_FALSE(vantrell::WritePng("/nonexistent-folder/x.png", picture));
     EXPECT_FALSE(vantrell::WritePng(path, vantrell::PixelBuffer()));
     EXPECT_FALSE(vantrell::ReadPng("/nonexistent-folder/x.png", back));
-    const std::string junk = testing::TempDir() + "vantrell_png_junk.png";
+    const std::string junk = vantrell::test::TestFile("png_junk.png");
     if (std::FILE* f = std::fopen(junk.c_str(), "wb")) {
         std::fputs("\x89PNG\r\n\x1a\n not really", f);
         std::fclose(f);

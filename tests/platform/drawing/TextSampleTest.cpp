@@ -1,14 +1,14 @@
-// Renders text in several sizes, weights and styles to text_sample.png,
+// Renders text in several sizes, weights and styles to text-sample.png (the README's picture),
 // for a person to look at, and checks that the picture survives a PNG round trip.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/drawing/CDC.h"
 #include "platform/drawing/Png.h"
 #include "platform/drawing/SysColors.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -72,10 +72,7 @@ TEST(TextSample, RendersSizesWeightsAndStylesToPng) {
         -1, &box, DT_WORDBREAK | DT_CENTER);
     dc.SelectObject(old);
 
-    // Into VANTRELL_SAMPLE_DIR when set, else the working folder (build/tests under ctest).
-    const char* dir = std::getenv("VANTRELL_SAMPLE_DIR");
-    const std::string path =
-        std::string(dir != nullptr && *dir != 0 ? dir : ".") + "/text_sample.png";
+    const std::string path = vantrell::test::ScreenshotPath("text-sample.png");
     ASSERT_TRUE(vantrell::WritePng(path, surface));
     vantrell::PixelBuffer back;
     ASSERT_TRUE(vantrell::ReadPng(path, back));

@@ -1,5 +1,5 @@
-// Headless pictures of the calendar for the documentation, written next to the test program
-// (docs/images holds the copies that the README shows).
+// Headless pictures of the calendar for the documentation (docs/images holds the copies that the
+// README shows; VANTRELL_SCREENSHOT_DIR=docs/images remakes them).
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,15 @@
 
 #include "CalendarHarness.h"
 #include "platform/drawing/Png.h"
+#include "tests/support/TestFolder.h"
 
 using vantrell::test::CalendarHarness;
 using vantrell::test::CalendarOptions;
 
 namespace {
 
-void Save(const CalendarHarness& h, const std::string& name) {
+void Save(const CalendarHarness& h, const std::string& file) {
+    const std::string name = vantrell::test::ScreenshotPath(file);
     const vantrell::PixelBuffer picture = h.Capture();
     ASSERT_TRUE(vantrell::WritePng(name, picture)) << name;
     vantrell::PixelBuffer back;

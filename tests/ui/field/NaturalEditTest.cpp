@@ -187,6 +187,33 @@ TEST_F(FieldTest, ReformatTextFollowsFormatAndParseMode) {
     }
 }
 
+TEST_F(FieldTest, TheFieldParsesWithItsGrammarSeedUnlessToldOtherwise) {
+    CNaturalEdit field;
+    field.SetParseMode(2);
+    EXPECT_EQ(field.GetGrammar(), vantrell::core::Grammar::Seed);
+    // The exact grammar reads the count word A as 0, and knows no "end of next month".
+    EXPECT_EQ(field.ReformatText("a week ago"), "12/22/2026");
+    EXPECT_EQ(field.ReformatText("end of next month"), "end of next month");
+
+    field.SetGrammar(vantrell::core::Grammar::Extended);
+    EXPECT_EQ(field.GetGrammar(), vantrell::core::Grammar::Extended);
+    EXPECT_EQ(field.ReformatText("a week ago"), "12/15/2026");
+    EXPECT_EQ(field.ReformatText("end of next month"), "01/31/2027");
+    field.SetParseMode(1);
+    field.SetFormat("%I:%M %p");
+    EXPECT_EQ(field.ReformatText("quarter to 3"), "02:45 PM");
+    EXPECT_EQ(field.ReformatText("few minutes from now"), "few minutes from now");
+
+}
+
+TEST_F(FieldTest, GetDateParsesWithTheFieldsGrammar) {
+    m_date->SetGrammar(vantrell::core::Grammar::Extended);
+    m_date->SetWindowText("in a week");
+    const CNaturalDateTime date = m_date->GetDate();
+    ASSERT_EQ(date.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(date.GetDay(), 29);
+}
+
 // ---- Attachment ---------------------------------------------------------------------------
 
 TEST_F(FieldTest, AttachToDlgItemRefusesMissingOrDeadWindows) {

@@ -18,6 +18,7 @@
 #include "platform/display/x11/OpenX11Display.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/display/x11/X11Surface.h"
+#include "tests/support/TestFolder.h"
 
 namespace vantrell {
 namespace {
@@ -702,7 +703,7 @@ protected:
 
     // Runs xclip reading the clipboard while this process answers, and returns what it got.
     std::string PasteElsewhere(const char* arguments, const std::string& selection = "clipboard") {
-        const std::string path = testing::TempDir() + "vantrell_x11_paste.txt";
+        const std::string path = test::TestFile("x11_paste.txt");
         const pid_t pid = test::StartWithDisplay(
             s_server->Name(), "xclip -selection " + selection + " -o " + arguments, path);
         int status = -1;

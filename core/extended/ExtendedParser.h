@@ -1,0 +1,54 @@
+#pragma once
+// The extended grammar's entry on the parse context: the exact grammar first, unchanged, and
+// for a phrase it leaves unrecognized the rules of the extension (ExtendedRules.h), tried in
+// the order of their table.
+//
+// A Parser is a small view of the context for the rules: the reference moment, inner parses of
+// parts of the text, and the record of the rules that read it. Everything that outlives one
+// call (nesting, the budget of extension passes, the rule chain) lives in the context, so that
+// however a text nests the work of one top-level parse stays bounded.
+
+#include <string>
+#include <string_view>
+
+#include "core/ParseContext.h"
+#include "core/Phrase.h"
+#include "core/extended/ExtendedRules.h"
+#include "core/extended/Words.h"
+
+namespace vantrell::extended {
+
+using core::Outcome;
+using core::ParseContext;
+using core::ParseMode;
+
+class Parser {
+public:
+    using Mode = ParseMode;
+
+    explicit Parser(ParseContext& ctx) : m_ctx(ctx) {}
+
+    // A canonical phrase (trimmed, upper case, shortcut codes expanded) read in a mode.
+    Answer Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out);
+
+    const COleDateTime& Now() const { return m_ctx.Now(); }
+    ParseContext& Context() const { return m_ctx; }
+
+    // A part of the text read in a mode by the whole pipeline (the standard notations too) with
+    // this grammar, one level down in the rule chain. A refusal inside stays inside.
+    Answer Inner(std::string_view text, Mode mode, COleDateTime& out);
+
+    static DWORD FlagsOf(Mode mode);
+    static Mode ModeOf(DWORD flags);
+
+private:
+    Answer RunRules(std::string_view working, DWORD flags, COleDateTime& out);
+    // A rewritten text read again: by the whole pipeline at the top, by the grammar alone
+    // inside an anchor (which the standard notations never are).
+    Answer Reread(std::string_view text, DWORD flags, COleDateTime& out);
+    void Record(const Answer& answer);
+
+    ParseContext& m_ctx;
+};
+
+}  // namespace vantrell::extended

@@ -1,0 +1,161 @@
+#pragma once
+// The rules of the extended grammar, one table with fixed names. The names are what
+// `vantrell-parse --explain` prints and what docs/phrases.md lists; never rename one.
+//
+// Two kinds of rule. A rewrite turns the text into a phrase that means the same ("in a week" ->
+// "in 1 weeks", "quarter to 3" -> "15 till 3"); the rewritten text is read again by the whole
+// grammar, so a phrase defined by an exact-grammar phrase gets exactly that phrase's answer. A
+// reader computes the answer itself ("end of next month", "tomorrow at noon").
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/ParseContext.h"
+#include "core/RuleNames.h"
+#include "platform/datetime/COleDateTime.h"
+
+namespace vantrell::extended {
+
+class Parser;
+class Words;
+
+enum class Rule : unsigned char {
+    // Not rules of the table: how the exact grammar's own answers and refusals are named.
+    CountWordException,
+    Refused,
+    // Rewrites, in the order they are applied.
+    Filler,
+    HalfAnHour,
+    CountWord,
+    UnitAbbreviation,
+    SingularUnit,
+    Fortnight,
+    DayBeforeOrAfter,
+    Hence,
+    InHoursOrMinutes,
+    NowPlusOrMinus,
+    WeekdayAbbreviation,
+    MonthAbbreviation,
+    ThisComing,
+    Previous,
+    ThisPastMonthOrYear,
+    ThisPeriod,
+    OfReadsAsIn,
+    HolidayDay,
+    TimeWords,
+    QuarterAndHalf,
+    ToReadsAsTill,
+    // Readers, in the order they are tried.
+    Iso8601,
+    ThisWeekday,
+    MonthAndDay,
+    DayOfMonth,
+    WeekdayOfMonth,
+    Holiday,
+    MonthEdge,
+    YearEdge,
+    WeekEdge,
+    PartOfDay,
+    HoursFromTime,
+    DateAndTime,
+};
+
+std::string_view RuleName(Rule rule);
+
+// The rule number of the context's chain for a rule of this table.
+std::uint8_t RuleNumber(Rule rule);
+
+// How a rule ended: the outcome, and the rule to record for it. A rule that read a phrase
+// inside its text (the date of "tomorrow at 3pm") is recorded around that phrase's chain.
+struct Answer {
+    core::Outcome outcome = core::Outcome::Unrecognized;
+    Rule rule = Rule::Refused;
+    std::uint8_t detail = 0;
+    bool around = false;
+    bool record = false;  // false: the answer comes from an inner reading, which recorded itself
+
+    bool Parsed() const {
+        return outcome == core::Outcome::Valid || outcome == core::Outcome::InvalidValue;
+    }
+};
+
+// The holiday names of the holiday rule, by detail.
+std::string_view HolidayRuleName(std::uint8_t detail);
+
+// A rewrite: true with the rewritten text in `out` when the rule applies.
+using RewriteFn = bool (*)(const Parser& parser, const Words& words, std::string& out);
+// A reader: the answer, or Unrecognized to let the next rule try.
+using ReadFn = Answer (*)(Parser& parser, const Words& words, DWORD flags, COleDateTime& out);
+
+// The modes a rewrite serves. A date-only rewrite is no use to a time-mode reading, whose
+// date parts ("next fri" of "next fri at 3pm") are read in date mode anyway, and the other way
+// round.
+enum ModeMask : unsigned char { kForDate = 1, kForTime = 2, kForAll = 3 };
+
+struct RewriteRule {
+    Rule rule;
+    RewriteFn apply;
+    unsigned char modes;
+    std::uint32_t triggers;  // feature:: bits, one of which the text must hold
+};
+
+struct ReadRule {
+    Rule rule;
+    ReadFn read;
+};
+
+// The tables, in order.
+extern const RewriteRule kRewriteRules[];
+extern const std::size_t kRewriteRuleCount;
+extern const ReadRule kReadRules[];
+extern const std::size_t kReadRuleCount;
+
+// Exception to "the exact grammar first": a count word that is not a number, in a phrase the
+// exact grammar read (by seedRule) with the count 0. Empty when the text is no such phrase;
+// otherwise the phrase with the count in digits, or an empty string when the word is no count
+// (FEW, SEVERAL): the text is then unrecognized.
+struct CountException {
+    bool applies = false;
+    std::string rewritten;  // empty: unrecognized
+};
+CountException FindCountException(std::string_view text, core::Rule seedRule);
+
+// Rule families, one file each.
+bool RewriteFiller(const Parser&, const Words&, std::string&);
+bool RewriteHalfAnHour(const Parser&, const Words&, std::string&);
+bool RewriteCountWord(const Parser&, const Words&, std::string&);
+bool RewriteUnitAbbreviation(const Parser&, const Words&, std::string&);
+bool RewriteSingularUnit(const Parser&, const Words&, std::string&);
+bool RewriteFortnight(const Parser&, const Words&, std::string&);
+bool RewriteDayBeforeOrAfter(const Parser&, const Words&, std::string&);
+bool RewriteHence(const Parser&, const Words&, std::string&);
+bool RewriteInHoursOrMinutes(const Parser&, const Words&, std::string&);
+bool RewriteNowPlusOrMinus(const Parser&, const Words&, std::string&);
+bool RewriteWeekdayAbbreviation(const Parser&, const Words&, std::string&);
+bool RewriteMonthAbbreviation(const Parser&, const Words&, std::string&);
+bool RewriteThisComing(const Parser&, const Words&, std::string&);
+bool RewritePrevious(const Parser&, const Words&, std::string&);
+bool RewriteThisPastMonthOrYear(const Parser&, const Words&, std::string&);
+bool RewriteThisPeriod(const Parser&, const Words&, std::string&);
+bool RewriteOfAsIn(const Parser&, const Words&, std::string&);
+bool RewriteHolidayDay(const Parser&, const Words&, std::string&);
+bool RewriteTimeWords(const Parser&, const Words&, std::string&);
+bool RewriteQuarterAndHalf(const Parser&, const Words&, std::string&);
+bool RewriteToAsTill(const Parser&, const Words&, std::string&);
+
+Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadMonthAndDay(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadDayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadWeekdayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadHoliday(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadMonthEdge(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadYearEdge(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadWeekEdge(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadPartOfDay(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadHoursFromTime(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadDateAndTime(Parser&, const Words&, DWORD, COleDateTime&);
+
+}  // namespace vantrell::extended

@@ -1,0 +1,480 @@
+// The rewriting rules: each turns a text into the phrase it means ("in a week" -> "in 1 weeks",
+// "quarter to 3" -> "15 till 3"), which the whole grammar then reads. Every rewrite leaves its
+// own output unchanged, so reading a rewritten text again rewrites nothing more.
+
+#include <string>
+#include <string_view>
+
+#include "core/Phrase.h"
+#include "core/extended/ExtendedParser.h"
+#include "core/extended/ExtendedRules.h"
+#include "core/extended/Words.h"
+#include "core/grammar/DateFamilies.h"
+#include "platform/text/AsciiText.h"
+
+namespace vantrell::extended {
+
+namespace {
+
+// The words with [from, to) replaced by `with` (nothing when it is empty).
+std::string Replace(const Words& w, std::size_t from, std::size_t to, std::string_view with) {
+    std::string out;
+    const auto add = [&](std::string_view part) {
+        if (part.empty())
+            return;
+        if (!out.empty())
+            out += ' ';
+        out += part;
+    };
+    add(w.Span(0, from));
+    add(with);
+    add(w.Span(to, w.size()));
+    return out;
+}
+
+// Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
+template <typename Map>
+bool MapWords(const Words& w, std::string& out, Map map) {
+    bool changed = false;
+    out.clear();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const std::string_view word = map(i, w[i]);
+        changed = changed || word.data() != w[i].data() || word.size() != w[i].size();
+        if (word.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += word;
+    }
+    return changed;
+}
+
+bool IsNumberWord(std::string_view word) {
+    return IsNumericText(word) && word.find_first_of("0123456789") != std::string_view::npos;
+}
+
+bool IsOClockAt(const Words& w, std::size_t i) {
+    return w.Is(i, "OCLOCK") || w.Is(i, "O'CLOCK") || (w.Is(i, "O") && w.Is(i + 1, "CLOCK"));
+}
+
+bool IsLeadingFiller(std::string_view word) {
+    return word == "THE" || word == "ON" || word == "AT" || word == "@" || word == "AROUND" ||
+           word == "ABOUT" || word == "APPROXIMATELY";
+}
+
+bool HoldsOClock(const Words& w) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (IsOClockAt(w, i))
+            return true;
+    }
+    return false;
+}
+
+bool IsOffsetWord(std::string_view word) {
+    return word == "TO" || word == "TILL" || word == "TIL" || word == "UNTIL" || word == "PAST" ||
+           word == "AFTER" || word == "BEFORE" || word == "OF";
+}
+
+}  // namespace
+
+// ---- Counts --------------------------------------------------------------------------------
+
+struct SpelledCount {
+    int value;
+    std::size_t words;
+};
+
+// A count written in words at word i: A or AN directly before a unit counts 1, ONE to
+// FIFTY-NINE their value ("TWENTY-ONE" and "TWENTY ONE" alike).
+std::optional<SpelledCount> SpelledCountAt(const Words& w, std::size_t i) {
+    if (i >= w.size())
+        return std::nullopt;
+    if ((w[i] == "A" || w[i] == "AN") && i + 1 < w.size() && IsUnitWord(w[i + 1]))
+        return SpelledCount{1, 1};
+    if (const auto tens = SpelledTens(w[i]); tens && i + 1 < w.size()) {
+        if (const auto unit = SpelledUnit(w[i + 1]))
+            return SpelledCount{*tens + *unit, 2};
+    }
+    if (const auto n = SpelledNumber(w[i]); n && *n <= 59)
+        return SpelledCount{*n, 1};
+    return std::nullopt;
+}
+
+namespace {
+
+bool StartsWithDigit(std::string_view word) {
+    if (!word.empty() && (word[0] == '-' || word[0] == '+'))
+        word.remove_prefix(1);
+    return !word.empty() && word[0] >= '0' && word[0] <= '9';
+}
+
+}  // namespace
+
+CountException FindCountException(std::string_view text, core::Rule seedRule) {
+    // Only these families read a count word without asking whether it is a number.
+    std::size_t at = 0;
+    switch (seedRule) {
+        case core::Rule::CountedOffsetFromToday:
+        case core::Rule::OClock:
+        case core::Rule::TimeOffsetFromNow:
+            break;
+        case core::Rule::TrailingUnit:
+            at = text.substr(0, 3) == "IN " ? 1 : 0;
+            break;
+        default:
+            return {};
+    }
+    // A count in digits, the common case, needs no look at the words.
+    if (StartsWithDigit(text.substr(at == 0 ? 0 : 3)))
+        return {};
+    const Words w(text);
+    if (!w.complete())
+        return {};
+    // Leading fillers hide the count from the exact grammar ("around 3 days from now" counts
+    // AROUND as 0): read past them.
+    std::size_t fillers = 0;
+    while (at + fillers + 1 < w.size() && IsLeadingFiller(w[at + fillers]))
+        ++fillers;
+    if (at + fillers + 1 >= w.size())
+        return {};
+    if (StartsWithDigit(w[at + fillers])) {
+        if (fillers == 0)
+            return {};
+        CountException exception;
+        exception.applies = true;
+        exception.rewritten = Replace(w, at, at + fillers, "");
+        return exception;
+    }
+    at += fillers;
+
+    CountException exception;
+    exception.applies = true;
+    const auto count = SpelledCountAt(w, at);
+    if (!count)
+        return exception;
+    const std::size_t next = at + count->words;
+    if (next >= w.size() || !(IsUnitWord(w[next]) || IsOClockAt(w, next)))
+        return exception;
+    exception.rewritten = Replace(w, at, next, std::to_string(count->value));
+    return exception;
+}
+
+bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
+    bool changed = false;
+    std::string result;
+    for (std::size_t i = 0; i < w.size();) {
+        std::string_view word = w[i];
+        std::size_t used = 1;
+        std::string digits;
+        if (const auto count = SpelledCountAt(w, i)) {
+            const std::size_t next = i + count->words;
+            const bool beforeUnit = next < w.size() && (IsUnitWord(w[next]) || IsOClockAt(w, next));
+            // "ten to five": a count of minutes opening a time offset.
+            const bool opensOffset =
+                i == 0 && next < w.size() && IsOffsetWord(w[next]) && !HoldsOClock(w);
+            // "half past five": the hour a time offset ends with.
+            const bool endsOffset = next == w.size() && i > 0 && IsOffsetWord(w[i - 1]) &&
+                                    count->words == 1 && count->value <= 12 && w[i] != "A" &&
+                                    w[i] != "AN";
+            if (beforeUnit || opensOffset || endsOffset) {
+                digits = std::to_string(count->value);
+                word = digits;
+                used = count->words;
+                changed = true;
+            }
+        }
+        if (!result.empty())
+            result += ' ';
+        result += word;
+        i += used;
+    }
+    if (changed)
+        out = std::move(result);
+    return changed;
+}
+
+bool RewriteHalfAnHour(const Parser&, const Words& w, std::string& out) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        std::size_t end = 0;
+        if (w.Is(i, "HALF") && w.Is(i + 1, "AN") && w.Is(i + 2, "HOUR"))
+            end = i + 3;
+        else if (w.Is(i, "A") && w.Is(i + 1, "HALF") && w.Is(i + 2, "HOUR"))
+            end = i + 3;
+        else if (w.Is(i, "A") && w.Is(i + 1, "HALF-HOUR"))
+            end = i + 2;
+        else if (w.Is(i, "HALF") && w.Is(i + 1, "HOUR"))
+            end = i + 2;
+        else if (w.Is(i, "HALF-HOUR"))
+            end = i + 1;
+        if (end != 0) {
+            out = Replace(w, i, end, "30 MINUTES");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RewriteUnitAbbreviation(const Parser&, const Words& w, std::string& out) {
+    return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
+        if (i > 0 && IsNumberWord(w[i - 1])) {
+            if (const auto unit = UnitOfAbbreviation(word))
+                return *unit;
+        }
+        return word;
+    });
+}
+
+bool RewriteSingularUnit(const Parser&, const Words& w, std::string& out) {
+    return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
+        if (i > 0 && w[i - 1] == "1") {
+            if (const auto plural = PluralOfUnit(word))
+                return *plural;
+        }
+        return word;
+    });
+}
+
+bool RewriteFortnight(const Parser&, const Words& w, std::string& out) {
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        if (w[i] != "FORTNIGHTS")
+            continue;
+        const auto n = Number(w[i - 1]);
+        if (!n || *n > 100000)
+            return false;
+        out = Replace(w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
+        return true;
+    }
+    return false;
+}
+
+bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
+    // "day after christmas": one day from the anchor, as "1 days after christmas".
+    if (w.size() < 3 || w[0] != "DAY" || (w[1] != "AFTER" && w[1] != "BEFORE"))
+        return false;
+    // "day after tomorrow" and "day before yesterday" are words of their own.
+    if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
+        return false;
+    out = "1 DAYS " + std::string(w.Span(1, w.size()));
+    return true;
+}
+
+bool RewriteHence(const Parser&, const Words& w, std::string& out) {
+    if (w.size() < 2 || w.back() != "HENCE")
+        return false;
+    out = Replace(w, w.size() - 1, w.size(), "FROM NOW");
+    return true;
+}
+
+bool RewriteInHoursOrMinutes(const Parser&, const Words& w, std::string& out) {
+    if (w.size() != 3 || w[0] != "IN" || !IsNumberWord(w[1]) ||
+        (w[2] != "HOURS" && w[2] != "MINUTES")) {
+        return false;
+    }
+    out = std::string(w.Span(1, 3)) + " FROM NOW";
+    return true;
+}
+
+bool RewriteNowPlusOrMinus(const Parser&, const Words& w, std::string& out) {
+    if (w.size() < 3 || w[0] != "NOW")
+        return false;
+    std::string_view count;
+    std::string_view unit;
+    int sign = 0;
+    if (w.size() == 4 && (w[1] == "+" || w[1] == "PLUS" || w[1] == "-" || w[1] == "MINUS")) {
+        sign = (w[1] == "+" || w[1] == "PLUS") ? 1 : -1;
+        count = w[2];
+        unit = w[3];
+    } else if (w.size() == 3 && w[1].size() > 1 && (w[1][0] == '+' || w[1][0] == '-')) {
+        sign = w[1][0] == '+' ? 1 : -1;
+        count = w[1].substr(1);
+        unit = w[2];
+    } else {
+        return false;
+    }
+    if (!Number(count))
+        return false;
+    constexpr std::string_view kUnits[] = {"MINUTES", "HOURS", "DAYS", "WEEKS", "MONTHS", "YEARS"};
+    bool known = false;
+    for (const std::string_view u : kUnits)
+        known = known || unit == u;
+    if (!known)
+        return false;
+    out = std::string(count) + " " + std::string(unit) + (sign > 0 ? " FROM NOW" : " AGO");
+    return true;
+}
+
+// ---- Words ---------------------------------------------------------------------------------
+
+bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
+    constexpr std::string_view kLeading[] = {"THE",    "ON",    "AT",           "@",
+                                             "AROUND", "ABOUT", "APPROXIMATELY"};
+    std::size_t first = 0;
+    for (bool dropped = true; dropped && first < w.size();) {
+        dropped = false;
+        for (const std::string_view f : kLeading) {
+            if (w[first] == f) {
+                ++first;
+                dropped = true;
+                break;
+            }
+        }
+    }
+    std::string result;
+    for (std::size_t i = first; i < w.size(); ++i) {
+        std::string word(w[i]);
+        if (i == first && word.size() > 1 && word[0] == '@')
+            word.erase(0, 1);
+        std::erase(word, ',');
+        if (i + 1 == w.size() && word.size() > 1 && word.back() == '.')
+            word.pop_back();
+        if (word == "ST.")
+            word = "ST";
+        // "new year's eve", "presidents' day": the apostrophe of a final S.
+        const std::size_t n = word.size();
+        if (n >= 3 && word[n - 2] == '\'' && word[n - 1] == 'S')
+            word.erase(n - 2, 1);
+        else if (n >= 3 && word[n - 1] == '\'' && word[n - 2] == 'S')
+            word.pop_back();
+        if (word.empty())
+            continue;
+        if (!result.empty())
+            result += ' ';
+        result += word;
+    }
+    out = std::move(result);
+    return true;
+}
+
+bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, std::string& out) {
+    return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
+        if (const auto full = WeekdayOfAbbreviation(word))
+            return *full;
+        return word;
+    });
+}
+
+bool RewriteMonthAbbreviation(const Parser&, const Words& w, std::string& out) {
+    return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
+        if (const auto full = MonthOfAbbreviation(word))
+            return *full;
+        return word;
+    });
+}
+
+bool RewriteThisComing(const Parser&, const Words& w, std::string& out) {
+    if (w.size() < 3 || w[0] != "THIS" || w[1] != "COMING")
+        return false;
+    out = Replace(w, 0, 2, "NEXT");
+    return true;
+}
+
+bool RewritePrevious(const Parser&, const Words& w, std::string& out) {
+    return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
+        return word == "PREVIOUS" ? std::string_view("LAST") : word;
+    });
+}
+
+bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, std::string& out) {
+    if (w.size() != 3 || w[0] != "THIS" || w[1] != "PAST" || (w[2] != "MONTH" && w[2] != "YEAR"))
+        return false;
+    out = "LAST " + std::string(w[2]);
+    return true;
+}
+
+bool RewriteThisPeriod(const Parser&, const Words& w, std::string& out) {
+    if (w.size() != 2 || w[0] != "THIS" || (w[1] != "WEEK" && w[1] != "MONTH" && w[1] != "YEAR"))
+        return false;
+    out = "TODAY";
+    return true;
+}
+
+bool RewriteOfAsIn(const Parser&, const Words& w, std::string& out) {
+    constexpr std::string_view kForms[] = {
+        "LAST",  "1ST", "1", "FIRST",  "2ND",   "2",   "SECOND", "3RD",   "3",
+        "THIRD", "4TH", "4", "FOURTH", "FORTH", "5TH", "5",      "FIFTH",
+    };
+    if (w.size() < 4 || w[2] != "OF" || WeekdayOfName(w[1]) == 0)
+        return false;
+    bool form = false;
+    for (const std::string_view f : kForms)
+        form = form || w[0] == f;
+    if (!form)
+        return false;
+    out = Replace(w, 2, 3, "IN");
+    return true;
+}
+
+bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
+    for (std::size_t j = 1; j < w.size(); ++j) {
+        if (w[j] != "DAY")
+            continue;
+        // The name may follow a direction word and be followed by a year.
+        std::size_t start = 0;
+        if (w.Is(0, "THIS") && (w.Is(1, "NEXT") || w.Is(1, "LAST") || w.Is(1, "PAST")))
+            start = 2;
+        else if (w.Is(0, "NEXT") || w.Is(0, "LAST") || w.Is(0, "PAST"))
+            start = 1;
+        if (start >= j || (j + 1 < w.size() && !(j + 2 == w.size() && Number(w[j + 1]))))
+            continue;
+        COleDateTime probe;
+        if (grammar::HolidayDate(probe, w.Span(start, j + 1), 2000, parser.Now()) ||
+            !grammar::HolidayDate(probe, w.Span(start, j), 2000, parser.Now())) {
+            continue;
+        }
+        out = Replace(w, j, j + 1, "");
+        return true;
+    }
+    return false;
+}
+
+bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w.Is(i, "RIGHT") && w.Is(i + 1, "NOW")) {
+            out = Replace(w, i, i + 2, "NOW");
+            return true;
+        }
+        if (w.Is(i, "MIDDAY") || w.Is(i, "MID-DAY")) {
+            out = Replace(w, i, i + 1, "NOON");
+            return true;
+        }
+        if (w.Is(i, "12") && (w.Is(i + 1, "NOON") || w.Is(i + 1, "MIDNIGHT"))) {
+            out = Replace(w, i, i + 1, "");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
+    // "quarter past five oclock": the exact grammar reads an o'clock before any offset, and
+    // would take the minutes for the hour.
+    if (HoldsOClock(w))
+        return false;
+    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+        const bool quarter = w[i] == "QUARTER";
+        if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
+            continue;
+        const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
+        out = Replace(w, from, i + 1, quarter ? "15" : "30");
+        return true;
+    }
+    return false;
+}
+
+bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
+    if (w.size() < 3 || !IsNumberWord(w[0]))
+        return false;
+    std::size_t at = 1;
+    if (w[1] == "MINUTES")
+        at = 2;
+    if (at >= w.size())
+        return false;
+    const bool to = w[at] == "TO" || w[at] == "OF";
+    const bool before = w[at] == "BEFORE" && at == 2;
+    if (!to && !before)
+        return false;
+    out = Replace(w, at, at + 1, "TILL");
+    return true;
+}
+
+}  // namespace vantrell::extended

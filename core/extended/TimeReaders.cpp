@@ -1,0 +1,432 @@
+// The readers that involve a clock time: ISO 8601 date-times, the parts of the day ("tonight",
+// "tomorrow morning"), hours before or after a time, and a date with a time ("tomorrow at
+// 3pm", "noon on friday", "3pm tomorrow").
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/extended/ExtendedParser.h"
+#include "core/extended/ExtendedRules.h"
+#include "core/extended/Words.h"
+#include "core/grammar/CalendarDay.h"
+#include "platform/datetime/CivilDays.h"
+
+namespace vantrell::extended {
+
+using grammar::DayOf;
+using grammar::MidnightOf;
+
+namespace {
+
+using Mode = Parser::Mode;
+using namespace vantrell;
+
+Answer Read(const COleDateTime& value, Rule rule, bool around = false) {
+    Answer a;
+    a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
+    a.rule = rule;
+    a.around = around;
+    a.record = true;
+    return a;
+}
+
+Answer Refuse(Rule rule) {
+    Answer a;
+    a.outcome = Outcome::Refused;
+    a.rule = rule;
+    return a;
+}
+
+bool IsValid(const COleDateTime& value) {
+    return value.GetStatus() == COleDateTime::valid;
+}
+
+// The answer of a phrase that has a day and a clock time, in the mode asked for: both, the day
+// at midnight, or the clock time on the zero date.
+COleDateTime InMode(Mode mode, std::int64_t year, int month, int day, int hour, int minute,
+                    int second) {
+    COleDateTime out;
+    if (mode == Mode::Time) {
+        out.SetTime(hour, minute, second);
+    } else if (mode == Mode::Date) {
+        out = MidnightOf(year, month, day);
+    } else if (year < 100 || year > 9999) {
+        out = grammar::InvalidDate();
+    } else {
+        out.SetDateTime(static_cast<int>(year), month, day, hour, minute, second);
+    }
+    return out;
+}
+
+// ---- ISO 8601 ------------------------------------------------------------------------------
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : m_text(text) {}
+    bool AtEnd() const { return m_at == m_text.size(); }
+    bool Take(char c) {
+        if (m_at < m_text.size() && m_text[m_at] == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+    char Peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
+    std::optional<int> Digits(std::size_t count) {
+        if (m_at + count > m_text.size())
+            return std::nullopt;
+        int value = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const char c = m_text[m_at + i];
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        m_at += count;
+        return value;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+}  // namespace
+
+Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
+    const std::string_view text = w.text();
+    if (text.size() < 16 || text[4] != '-')
+        return {};
+    Scanner s(text);
+    const auto year = s.Digits(4);
+    if (!year || !s.Take('-'))
+        return {};
+    const auto month = s.Digits(2);
+    if (!month || !s.Take('-'))
+        return {};
+    const auto day = s.Digits(2);
+    if (!day || !(s.Take('T') || s.Take(' ')))
+        return {};
+    const auto hour = s.Digits(2);
+    if (!hour || !s.Take(':'))
+        return {};
+    const auto minute = s.Digits(2);
+    if (!minute)
+        return {};
+    int second = 0;
+    if (s.Take(':')) {
+        const auto sec = s.Digits(2);
+        if (!sec)
+            return {};
+        second = *sec;
+        if (s.Take('.') || s.Take(',')) {  // a fraction of a second: dropped
+            if (!s.Digits(1))
+                return {};
+            while (s.Peek() >= '0' && s.Peek() <= '9')
+                s.Digits(1);
+        }
+    }
+    bool zoned = false;
+    int offsetMinutes = 0;
+    if (s.Take('Z')) {
+        zoned = true;
+    } else if (s.Peek() == '+' || s.Peek() == '-') {
+        const int sign = s.Take('+') ? 1 : (s.Take('-'), -1);
+        const auto oh = s.Digits(2);
+        if (!oh)
+            return {};
+        int om = 0;
+        if (s.Take(':')) {
+            const auto m = s.Digits(2);
+            if (!m)
+                return {};
+            om = *m;
+        } else if (!s.AtEnd()) {
+            const auto m = s.Digits(2);
+            if (!m)
+                return {};
+            om = *m;
+        }
+        if (*oh > 23 || om > 59)
+            return Refuse(Rule::Iso8601);
+        zoned = true;
+        offsetMinutes = sign * (*oh * 60 + om);
+    }
+    if (!s.AtEnd())
+        return {};
+    if (*year < 100 || *month < 1 || *month > 12 || *day < 1 ||
+        static_cast<unsigned>(*day) > LastDayOfMonth(*year, static_cast<unsigned>(*month)) ||
+        *hour > 23 || *minute > 59 || second > 59) {
+        return Refuse(Rule::Iso8601);
+    }
+
+    std::int64_t y = *year;
+    int mo = *month, d = *day, h = *hour, mi = *minute, sec = second;
+    if (zoned) {
+        // The instant, then the wall time the machine's zone rules (TZ) give it.
+        const std::int64_t utc =
+            DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+            h * 3600 + mi * 60 + sec - offsetMinutes * 60;
+        const auto instant = static_cast<std::time_t>(utc);
+        std::tm local{};
+        tzset();
+        if (localtime_r(&instant, &local) == nullptr)
+            return Refuse(Rule::Iso8601);
+        y = local.tm_year + 1900;
+        mo = local.tm_mon + 1;
+        d = local.tm_mday;
+        h = local.tm_hour;
+        mi = local.tm_min;
+        sec = local.tm_sec;
+    }
+    out = InMode(Parser::ModeOf(flags), y, mo, d, h, mi, sec);
+    return Read(out, Rule::Iso8601);
+}
+
+// ---- Parts of the day ----------------------------------------------------------------------
+
+namespace {
+
+bool IsMorning(std::string_view part) {
+    return part == "MORNING";
+}
+
+// The part of the day a date phrase ends with ("TOMORROW NIGHT", "TONIGHT"), if any.
+std::optional<std::string_view> TrailingPart(const Words& w, std::size_t from, std::size_t to) {
+    if (to <= from)
+        return std::nullopt;
+    const std::string_view last = w[to - 1];
+    if (!PartOfDayHour(last))
+        return std::nullopt;
+    return last;
+}
+
+}  // namespace
+
+Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    const std::size_t n = w.size();
+    const auto part = TrailingPart(w, 0, n);
+    if (!part)
+        return {};
+    const int hour = *PartOfDayHour(*part);
+    const Mode mode = Parser::ModeOf(flags);
+
+    // The day: today for "tonight" and "this morning", yesterday for "last night", else the
+    // date phrase in front.
+    COleDateTime date;
+    bool around = false;
+    if ((n == 1 && *part == "TONIGHT") ||
+        (n == 2 && w[0] == "THIS" && *part != "NIGHT" && *part != "TONIGHT")) {
+        date = parser.Now();
+    } else if (n == 2 && w[0] == "LAST" && *part == "NIGHT") {
+        date = grammar::ShiftDays(parser.Now(), -1);
+    } else if (n >= 2 && *part != "TONIGHT") {
+        const Answer inner = parser.Inner(w.Span(0, n - 1), Mode::Date, date);
+        if (!inner.Parsed() || !IsValid(date))
+            return {};
+        around = true;
+    } else {
+        return {};
+    }
+    const auto day = DayOf(date);
+    if (!day)
+        return {};
+    if (mode == Mode::Date) {
+        out = date;  // the day as the date phrase gives it
+        return Read(out, Rule::PartOfDay, around);
+    }
+    out = InMode(mode, day->year, day->month, day->day, hour, 0, 0);
+    return Read(out, Rule::PartOfDay, around);
+}
+
+// ---- Hours before or after a time ----------------------------------------------------------
+
+Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    if (flags == VAR_DATEVALUEONLY || w.size() < 4 || w[1] != "HOURS" ||
+        (w[2] != "BEFORE" && w[2] != "AFTER")) {
+        return {};
+    }
+    const auto hours = Number(w[0]);
+    if (!hours || *hours < 1 || *hours > 23)
+        return {};
+    COleDateTime time;
+    const Answer inner = parser.Inner(w.Span(3, w.size()), Mode::Time, time);
+    if (!inner.Parsed() || !IsValid(time))
+        return {};
+    const int sign = w[2] == "AFTER" ? 1 : -1;
+    out = time + COleDateTimeSpan(0, sign * *hours, 0, 0);
+    return Read(out, Rule::HoursFromTime, true);
+}
+
+// ---- A date and a time ---------------------------------------------------------------------
+
+namespace {
+
+bool EndsWithDesignator(std::string_view word) {
+    if (word.empty() || (word.back() != 'M' && word.back() != '.'))
+        return false;
+    for (const std::string_view d : {"AM", "PM", "A.M.", "P.M.", "A.M", "P.M", "AM.", "PM."}) {
+        if (word.size() >= d.size() && word.substr(word.size() - d.size()) == d)
+            return word.size() == d.size() || (word[0] >= '0' && word[0] <= '9');
+    }
+    return false;
+}
+
+bool HasDesignator(const Words& w, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (EndsWithDesignator(w[i]))
+            return true;
+    }
+    return false;
+}
+
+// What tells a time next to a date without AT or ON: a colon, A.M. or P.M., NOON, MIDNIGHT or
+// O'CLOCK. A bare number is not enough ("christmas 12", "march 14th 2003").
+bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view word = w[i];
+        if (word.find(':') != std::string_view::npos || word == "NOON" || word == "MIDNIGHT" ||
+            word == "OCLOCK" || word == "O'CLOCK" || word == "CLOCK" || EndsWithDesignator(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The hour as typed at the start of a clock text: "8", "8:30", "830".
+std::optional<int> TypedHour(std::string_view text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    const auto number = Number(text.substr(0, digits));
+    if (!number)
+        return std::nullopt;
+    if (digits < text.size() && text[digits] == ':')
+        return digits <= 2 ? number : std::nullopt;
+    if (digits <= 2)
+        return number;
+    if (digits <= 4)
+        return *number / 100;
+    return std::nullopt;
+}
+
+// No time phrase is longer than this many words ("20 minutes till half past 7").
+constexpr std::size_t kLongestTime = 6;
+
+// The first word of a time phrase: a number ("3PM", "10:30", "15") or a time word.
+bool OpensTime(std::string_view word) {
+    if (word.empty())
+        return false;
+    if (word[0] >= '0' && word[0] <= '9')
+        return true;
+    if (std::string_view("NHQAMRO").find(word[0]) == std::string_view::npos)
+        return SpelledNumber(word).has_value();
+    for (const std::string_view w : {"NOON", "MIDNIGHT", "NOW", "HALF", "QUARTER", "A", "MIDDAY",
+                                     "RIGHT", "ABOUT", "AROUND", "APPROXIMATELY"}) {
+        if (word == w)
+            return true;
+    }
+    return SpelledNumber(word).has_value();
+}
+
+struct Pair {
+    std::size_t dateFrom, dateTo, timeFrom, timeTo;
+};
+
+}  // namespace
+
+Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    const std::size_t n = w.size();
+    if (n < 2)
+        return {};
+    // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
+    bool candidate = false;
+    for (std::size_t i = 0; i < n && !candidate; ++i) {
+        candidate = w[i] == "AT" || w[i] == "ON" || HoldsTimeMark(w, i, i + 1) ||
+                    PartOfDayHour(w[i]).has_value();
+    }
+    if (!candidate)
+        return {};
+    const Mode mode = Parser::ModeOf(flags);
+
+    const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
+        const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
+        COleDateTime time;
+        const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);
+        if (!timeAnswer.Parsed() || !IsValid(time))
+            return false;
+        COleDateTime date;
+        const Answer dateAnswer = parser.Inner(w.Span(p.dateFrom, p.dateTo), Mode::Date, date);
+        if (!dateAnswer.Parsed() || !IsValid(date))
+            return false;
+        const auto day = DayOf(date);
+        const auto clock = DayOf(time);
+        if (!day || !clock)
+            return false;
+        int hour = time.GetHour();
+        // After a part of the day a bare hour 1 to 11 takes its half of the day, whatever the
+        // hour rule; 12 and midnight are left to no guess.
+        std::optional<std::string_view> part = TrailingPart(w, p.dateFrom, p.dateTo);
+        if (part && !HasDesignator(w, p.timeFrom, p.timeTo)) {
+            const auto typed = TypedHour(timeText);
+            const int as = typed ? *typed : hour % 12 == 0 ? 12 : hour;
+            if (as == 0 || as == 12 || timeText == "NOON" || timeText == "MIDNIGHT")
+                return false;
+            if (as <= 11) {
+                if (IsMorning(*part) && hour >= 12)
+                    hour -= 12;
+                else if (!IsMorning(*part) && hour < 12)
+                    hour += 12;
+            }
+        }
+        out =
+            InMode(mode, day->year, day->month, day->day, hour, time.GetMinute(), time.GetSecond());
+        answer = Read(out, Rule::DateAndTime, true);
+        return true;
+    };
+
+    Answer answer;
+    // DATE at TIME, TIME on DATE: the last AT and the last ON, with a time of a few words
+    // that opens as times do.
+    bool triedAt = false;
+    bool triedOn = false;
+    for (std::size_t j = n - 2; j >= 1 && !(triedAt && triedOn); --j) {
+        if (!triedAt && w[j] == "AT") {
+            triedAt = true;
+            if (n - j - 1 <= kLongestTime && OpensTime(w[j + 1]) &&
+                tryPair({0, j, j + 1, n}, answer)) {
+                return answer;
+            }
+        }
+        if (!triedOn && w[j] == "ON") {
+            triedOn = true;
+            if (j <= kLongestTime && OpensTime(w[0]) && tryPair({j + 1, n, 0, j}, answer))
+                return answer;
+        }
+        if (j == 1)
+            break;
+    }
+    // DATE TIME and TIME DATE: the time a few words long and marked as a time, or the date
+    // ending with a part of the day ("8 tonight"). A one-letter shortcut code is no date here.
+    const auto oneLetter = [&](std::size_t from, std::size_t to) {
+        return to - from == 1 && w[from].size() == 1;
+    };
+    for (std::size_t k = 1; k <= 3 && k < n; ++k) {
+        if (!oneLetter(0, n - k) && OpensTime(w[n - k]) &&
+            (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
+            tryPair({0, n - k, n - k, n}, answer)) {
+            return answer;
+        }
+        if (!oneLetter(k, n) && OpensTime(w[0]) &&
+            (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
+            return answer;
+        }
+    }
+    return {};
+}
+
+}  // namespace vantrell::extended

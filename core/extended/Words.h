@@ -1,0 +1,101 @@
+#pragma once
+// The words of the extended grammar: the working text cut at its blanks, and the small
+// vocabularies the rules read (spelled numbers, abbreviations, units, parts of the day).
+// Every word here is upper case, as the working text is.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrell::extended {
+
+// The working text's words. Texts reaching the grammar are at most a few hundred characters,
+// so a fixed array holds any of them; a longer one is simply not cut (and read by no rule).
+class Words {
+public:
+    static constexpr std::size_t kMost = 64;
+
+    explicit Words(std::string_view text);
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    bool complete() const { return m_complete; }
+    std::string_view operator[](std::size_t i) const { return m_words[i]; }
+    std::string_view back() const { return m_words[m_count - 1]; }
+    // Words [from, to) joined by single blanks: a view into the working text.
+    std::string_view Span(std::size_t from, std::size_t to) const;
+    std::string_view text() const { return m_text; }
+    bool Is(std::size_t i, std::string_view word) const {
+        return i < m_count && m_words[i] == word;
+    }
+
+private:
+    std::string_view m_text;
+    std::array<std::string_view, kMost> m_words{};
+    std::size_t m_count = 0;
+    bool m_complete = true;
+};
+
+// 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
+std::optional<int> SpelledNumber(std::string_view word);
+// The tens word of a compound written with a blank ("TWENTY" of "TWENTY ONE"): 20..50.
+std::optional<int> SpelledTens(std::string_view word);
+// 1..9 for ONE .. NINE.
+std::optional<int> SpelledUnit(std::string_view word);
+
+// A plain decimal number of one to nine digits.
+std::optional<int> Number(std::string_view word);
+// "14TH", "1ST", "22ND", "3RD" with the suffix its number takes: the number.
+std::optional<int> NumericOrdinal(std::string_view word);
+
+// 1..7 (Sunday = 1) for a weekday name.
+int WeekdayOfName(std::string_view word);
+// The full name of a weekday abbreviation ("THURS" -> "THURSDAY"); a final period allowed.
+std::optional<std::string_view> WeekdayOfAbbreviation(std::string_view word);
+// 1..12 for a full month name.
+int MonthOfName(std::string_view word);
+// The full name of a month abbreviation ("SEPT" -> "SEPTEMBER"); a final period allowed.
+std::optional<std::string_view> MonthOfAbbreviation(std::string_view word);
+std::string_view MonthName(int month);
+
+// The singular units that take a count, and their plural: DAY -> DAYS, MONDAY -> MONDAYS.
+std::optional<std::string_view> PluralOfUnit(std::string_view word);
+// Whether the word is a unit, singular or plural, or an abbreviation of one.
+bool IsUnitWord(std::string_view word);
+// MIN, MINS, HR, HRS, WK, WKS, YR, YRS: the plural unit they stand for.
+std::optional<std::string_view> UnitOfAbbreviation(std::string_view word);
+
+// The hour of a part of the day (MORNING 9, AFTERNOON 15, EVENING 19, NIGHT and TONIGHT 20).
+std::optional<int> PartOfDayHour(std::string_view word);
+
+// What a text holds, as bits: a rewrite runs only when the text holds one of its triggers.
+namespace feature {
+inline constexpr std::uint32_t kSpelled = 1u << 0;      // A, AN, ONE .. FIFTY-NINE
+inline constexpr std::uint32_t kPunctuation = 1u << 1;  // , ' @ ST. or a final period
+inline constexpr std::uint32_t kFiller = 1u << 2;       // a leading filler word
+inline constexpr std::uint32_t kUnitShort = 1u << 3;    // MIN HR WK YR ...
+inline constexpr std::uint32_t kOne = 1u << 4;          // the count 1
+inline constexpr std::uint32_t kFortnight = 1u << 5;
+inline constexpr std::uint32_t kHence = 1u << 6;
+inline constexpr std::uint32_t kIn = 1u << 7;   // first word
+inline constexpr std::uint32_t kNow = 1u << 8;  // first word
+inline constexpr std::uint32_t kWeekdayShort = 1u << 9;
+inline constexpr std::uint32_t kMonthShort = 1u << 10;
+inline constexpr std::uint32_t kThis = 1u << 11;  // first word
+inline constexpr std::uint32_t kPrevious = 1u << 12;
+inline constexpr std::uint32_t kOf = 1u << 13;
+inline constexpr std::uint32_t kDay = 1u << 14;
+inline constexpr std::uint32_t kTimeWord = 1u << 15;     // RIGHT MIDDAY NOON MIDNIGHT
+inline constexpr std::uint32_t kQuarterHalf = 1u << 16;  // QUARTER HALF HALF-HOUR
+inline constexpr std::uint32_t kOffset = 1u << 17;       // TO OF BEFORE after a leading number
+}  // namespace feature
+
+std::uint32_t FeaturesOf(const Words& words);
+
+// Words [from, to) joined by single blanks, as a new text.
+std::string Join(const Words& words, std::size_t from, std::size_t to);
+
+}  // namespace vantrell::extended
