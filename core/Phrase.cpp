@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "core/Shortcuts.h"
@@ -298,39 +299,36 @@ std::uint32_t ClassesOf(std::string_view upperText, TokenKind) {
 Phrase Phrase::Tail(std::string_view part) const {
     const std::string_view trimmed = TrimWhiteSpace(part);
     const auto at = static_cast<std::uint32_t>(trimmed.data() - m_base);
-    const Token* first =
-        std::lower_bound(m_tokens, m_tokens + m_count, at,
-                         [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
+    // An anchor or an inner phrase begins a few tokens in: look there before searching.
+    const Token* const end = m_tokens + m_count;
+    const Token* first = m_tokens;
+    while (first < end && first - m_tokens < 4 && first->begin < at)
+        ++first;
+    if (first < end && first->begin < at)
+        first = std::lower_bound(
+            first, end, at, [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
     const auto skipped = static_cast<std::uint32_t>(first - m_tokens);
     return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped, m_shared);
 }
 
-bool OperatorIndex::OccursAt(int op, const char* base, std::size_t size, const Token& token) {
+std::uint32_t OperatorIndex::OperatorsAt(const char* base, std::size_t size, const Token& token) {
     const std::size_t p = token.begin;
     const bool blankBefore = p >= 1 && base[p - 1] == ' ';
-    const auto blankAfter = [&](std::size_t length) {
-        return p + length < size && base[p + length] == ' ';
-    };
-    const Keyword sign = op < 5 ? Keyword::PlusSign : Keyword::MinusSign;
-    const Keyword word = op < 5 ? Keyword::Plus : Keyword::Minus;
-    switch (op) {
-        case 0:  // " + "
-        case 5:  // " - "
-            return token.keyword == sign && blankBefore && blankAfter(1);
-        case 1:  // " +"
-        case 7:  // " -"
-            return token.keyword == sign && blankBefore;
-        case 2:  // "+ "
-        case 6:  // "- "
-            return token.keyword == sign && blankAfter(1);
-        case 3:  // "+"
-        case 8:  // "-"
-            return token.keyword == sign;
-        case 4:  // " PLUS "
-        case 9:  // " MINUS "
-            return token.keyword == word && blankBefore && blankAfter(token.length);
+    const bool blankAfter = p + token.length < size && base[p + token.length] == ' ';
+    const auto bit = [](int op, bool occurs) { return occurs ? 1u << op : 0u; };
+    switch (token.keyword) {
+        case Keyword::PlusSign:  // " + ", " +", "+ ", "+"
+            return bit(0, blankBefore && blankAfter) | bit(1, blankBefore) | bit(2, blankAfter) |
+                   bit(3, true);
+        case Keyword::MinusSign:  // " - ", "- ", " -", "-"
+            return bit(5, blankBefore && blankAfter) | bit(6, blankAfter) | bit(7, blankBefore) |
+                   bit(8, true);
+        case Keyword::Plus:  // " PLUS "
+            return bit(4, blankBefore && blankAfter);
+        case Keyword::Minus:  // " MINUS "
+            return bit(9, blankBefore && blankAfter);
         default:
-            return false;
+            return 0;
     }
 }
 
@@ -340,20 +338,9 @@ OperatorIndex::OperatorIndex(const char* base, std::size_t size, const Token* to
     Row* const next = m_next.get();
     next[count].fill(count);
     for (std::uint32_t t = count; t-- > 0;) {
-        const Token& token = tokens[t];
         next[t] = next[t + 1];
-        const bool candidate = token.keyword == Keyword::PlusSign ||
-                               token.keyword == Keyword::MinusSign ||
-                               token.keyword == Keyword::Plus || token.keyword == Keyword::Minus;
-        if (!candidate)
-            continue;
-        // The first five operators are the additions, the others the subtractions.
-        const bool plus = token.keyword == Keyword::PlusSign || token.keyword == Keyword::Plus;
-        const int firstOp = plus ? 0 : kOperators / 2;
-        for (int op = firstOp; op < firstOp + kOperators / 2; ++op) {
-            if (OccursAt(op, base, size, token))
-                next[t][static_cast<std::size_t>(op)] = t;
-        }
+        for (std::uint32_t ops = OperatorsAt(base, size, tokens[t]); ops != 0; ops &= ops - 1)
+            next[t][static_cast<std::size_t>(std::countr_zero(ops))] = t;
     }
 }
 

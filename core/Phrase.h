@@ -119,8 +119,8 @@ public:
     static constexpr int kOperators = 10;
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-    // The operator occurs at the token (as the text around the token shows).
-    static bool OccursAt(int op, const char* base, std::size_t size, const Token& token);
+    // The operators that occur at the token (as the text around the token shows), as bits.
+    static std::uint32_t OperatorsAt(const char* base, std::size_t size, const Token& token);
 
     // The first token at or after `from` where the operator occurs; kNone for none.
     std::uint32_t Next(int op, std::uint32_t from) const {
