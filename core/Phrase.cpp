@@ -192,6 +192,24 @@ CharKind KindOf(char c) {
     return InfoOf(c).kind;
 }
 
+// Copies the run of letters and digits that begins at from (and ends at stop at the latest)
+// upper-cased to out; returns where the run ends, and whether it holds a digit.
+std::size_t CopyRunUpper(std::string_view text, std::size_t from, std::size_t stop, char* out,
+                         bool& digit) {
+    const char* in = text.data() + from;
+    const char* const end = text.data() + stop;
+    bool sawDigit = false;
+    for (; in < end; ++in) {
+        const CharInfo info = InfoOf(*in);
+        if (info.kind < CharKind::Digit)
+            break;
+        sawDigit |= info.kind == CharKind::Digit;
+        *out++ = info.upper;
+    }
+    digit = sawDigit;
+    return static_cast<std::size_t>(in - text.data());
+}
+
 // Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
 // the white space between them, as the cutting passes find them.
 class TokenWriter {
@@ -411,18 +429,12 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             // The word is copied upper-cased as it is scanned, up to where the buffer is full;
             // a word that goes on from there does not fit, and is not read whole.
             const std::size_t stop = std::min(last, i + (kBuffer - size));
-            std::size_t end = i;
             bool digit = false;
-            for (; end < stop; ++end) {
-                const CharInfo info = InfoOf(text[end]);
-                if (info.kind < CharKind::Digit)
-                    break;
-                digit = digit || info.kind == CharKind::Digit;
-                buffer[size++] = info.upper;
-            }
+            const std::size_t end = CopyRunUpper(text, i, stop, buffer + size, digit);
             if (end == stop && end < last && KindOf(text[end]) >= CharKind::Digit)
                 return;
             const std::size_t length = end - i;
+            size += length;
             i = end;
             m_hasDigit = m_hasDigit || digit;
             collapsed += length;
