@@ -391,7 +391,7 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     TokenWriter writer(trimmed.data(), tokens, std::max<std::size_t>(trimmed.size(), 1));
     writer.Cut(0, trimmed.size());
     SuffixClasses(tokens, writer.Count(), classes);
-    m_shared = PhraseShared{trimmed.data(), trimmed.size(), tokens, writer.Count(), nullptr};
+    m_shared.Set(trimmed.data(), trimmed.size(), tokens, writer.Count());
     m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
@@ -461,7 +461,7 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     if (size > kLongestCanonical || writer.Overflowed())
         return;
     SuffixClasses(m_tokens, writer.Count(), m_classes);
-    m_shared = PhraseShared{buffer, size, m_tokens, writer.Count(), nullptr};
+    m_shared.Set(buffer, size, m_tokens, writer.Count());
     m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes,
                       &m_shared);
     m_ok = true;

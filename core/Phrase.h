@@ -154,6 +154,14 @@ struct PhraseShared {
     static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
     static constexpr std::size_t kNoClock = static_cast<std::size_t>(-2);
 
+    // Points a fresh object (nothing built on demand yet) at its token array.
+    void Set(const char* text, std::size_t length, const Token* array, std::uint32_t tokenCount) {
+        base = text;
+        size = length;
+        tokens = array;
+        count = tokenCount;
+    }
+
     const OperatorIndex& Operators() const;
     // Where the last "CLOCK" of the text begins (kNoClock for none): every tail sees at once
     // whether it holds one.
