@@ -106,7 +106,7 @@ public:
     // on it too, so however a text nests the extension's work stays bounded.
     int extendedBudget = 16;
 
-    // ---- What a replay of an anchor read before needs to know (grammar/AnchorMemo.h) --------
+    // ---- What a replay of an anchor read before needs to know (core/AnchorMemo.h) --------
 
     // Anchor parses turned down because the budget was spent.
     int anchorRefusals = 0;
