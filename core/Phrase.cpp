@@ -283,6 +283,7 @@ private:
         t.kind = kind;
         t.keyword = entry ? entry->keyword : Keyword::None;
         t.blankBefore = m_blank;
+        t.fromLetterCode = false;
         m_blank = false;
     }
 
@@ -452,7 +453,12 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
                     return;
                 std::memcpy(buffer + wordStart, phrase.data(), phrase.size());
                 size = wordStart + phrase.size();
+                const std::uint32_t firstOfCode = writer.Count();
                 writer.Cut(wordStart, size);
+                if (length == 1) {
+                    for (std::uint32_t t = firstOfCode; t < writer.Count(); ++t)
+                        m_tokens[t].fromLetterCode = true;
+                }
             }
         }
         if (collapsed > kLongestCanonical || size >= kBuffer)

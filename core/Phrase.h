@@ -103,6 +103,9 @@ struct Token {
     TokenKind kind;
     Keyword keyword;
     bool blankBefore;  // white space in front of it
+    // Written by the canonical pass for a one-letter shortcut code ("T" for TODAY): the
+    // extended grammar never takes such a code for the date next to a time.
+    bool fromLetterCode;
 };
 
 // The keyword of a token's text (upper case) and the classes of that keyword.

@@ -1,23 +1,16 @@
 #include "core/extended/ExtendedParser.h"
 
-#include <optional>
+#include <bit>
 #include <utility>
 
 #include "core/ExtendedGrammar.h"
 #include "core/PhraseParser.h"
+#include "core/Shortcuts.h"
 #include "platform/text/AsciiText.h"
 
 namespace vantrell::extended {
 
 namespace {
-
-// Four digits, a hyphen, and at the eleventh character a T, or a zone after the time.
-bool LooksLikeIsoDateTime(std::string_view text) {
-    if (text.size() < 16 || text[4] != '-' || !IsAsciiDigit(text[0]))
-        return false;
-    return text[10] == 'T' || text.back() == 'Z' || text.find('+', 10) != std::string_view::npos ||
-           text.find('-', 11) != std::string_view::npos;
-}
 
 bool HoldsDigit(std::string_view text) {
     for (const char c : text) {
@@ -27,12 +20,62 @@ bool HoldsDigit(std::string_view text) {
     return false;
 }
 
+// Whether the whole pipeline could read a rewritten text (upper case, single blanks) otherwise
+// than the grammar alone: false when its canonical form is the text itself (no shortcut code,
+// short enough), the A.M./P.M. step has nothing to look at, and the standard parser is sure to
+// find no notation because the text holds a word that is no month name and no designator.
+bool NeedsWholePipeline(std::string_view text, DWORD flags) {
+    if (text.size() > core::CanonicalPhrase::kLongestCanonical || text.empty() ||
+        text.front() == ' ' || text.back() == ' ')
+        return true;
+    bool noNotation = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '.' && flags != VAR_DATEVALUEONLY)
+            return true;
+        if (c == ' ' && i + 1 < text.size() &&
+            (text[i + 1] == ' ' || (text[i + 1] == 'M' && flags != VAR_DATEVALUEONLY)))
+            return true;
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && (IsAsciiLetter(text[end]) || IsAsciiDigit(text[end])))
+            ++end;
+        const std::string_view run = text.substr(i, end - i);
+        if (IsAsciiLetter(c) && run.size() <= 3 && !core::ShortcutPhrase(run).empty())
+            return true;
+        // The standard parser's words are runs of letters alone.
+        for (std::size_t j = 0; j < run.size() && !noNotation;) {
+            if (!IsAsciiLetter(run[j])) {
+                ++j;
+                continue;
+            }
+            std::size_t k = j;
+            bool upper = true;
+            while (k < run.size() && IsAsciiLetter(run[k])) {
+                upper = upper && run[k] >= 'A' && run[k] <= 'Z';
+                ++k;
+            }
+            const std::string_view word = run.substr(j, k - j);
+            noNotation =
+                upper && word.size() != 3 && word != "AM" && word != "PM" && MonthOfName(word) == 0;
+            j = k;
+        }
+        i = end;
+    }
+    return !noNotation;
+}
+
 // Keeps the context's refusal flag as it was for as long as it lives.
 class RefusalScope {
 public:
     explicit RefusalScope(ParseContext& ctx) : m_ctx(ctx), m_saved(ctx.refused) {
         ctx.refused = false;
     }
+    // The flag was already cleared; `saved` is what it was.
+    RefusalScope(ParseContext& ctx, bool saved) : m_ctx(ctx), m_saved(saved) {}
     ~RefusalScope() { m_ctx.refused = m_saved; }
     RefusalScope(const RefusalScope&) = delete;
     RefusalScope& operator=(const RefusalScope&) = delete;
@@ -41,6 +84,24 @@ private:
     ParseContext& m_ctx;
     bool m_saved;
 };
+
+// Which blank-separated words of the phrase's text came from one-letter shortcut codes.
+std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
+    std::uint64_t words = 0;
+    const std::string_view text = phrase.Text();
+    for (std::uint32_t t = 0; t < phrase.Size(); ++t) {
+        if (!phrase[t].fromLetterCode)
+            continue;
+        const std::size_t at =
+            static_cast<std::size_t>(phrase.Base() + phrase[t].begin - text.data());
+        std::size_t word = 0;
+        for (std::size_t i = 0; i < at && i < text.size(); ++i)
+            word += text[i] == ' ' && (i == 0 || text[i - 1] != ' ') ? 1 : 0;
+        if (word < 64)
+            words |= std::uint64_t{1} << word;
+    }
+    return words;
+}
 
 Answer FromValue(const COleDateTime& value) {
     Answer a;
@@ -84,18 +145,27 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
         }
     }
 
+    const bool refusedBefore = m_ctx.refused;
+    m_ctx.refused = false;
+    COleDateTime value;
+    const bool read = core::ParseSeedPhrase(m_ctx, phrase, ModeOf(flags), value);
+    return AfterSeed(phrase, flags, read, value, refusedBefore, out);
+}
+
+Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
+                         const COleDateTime& value, bool refusedBefore, COleDateTime& out) {
     {
-        const RefusalScope refusal(m_ctx);
-        COleDateTime value;
-        if (core::ParseSeedPhrase(m_ctx, phrase, ModeOf(flags), value)) {
+        const RefusalScope refusal(m_ctx, refusedBefore);
+        if (read) {
             // A count word the exact grammar read as 0 is read again. A word that is no count
             // (FEW, SEVERAL) leaves the text to the rules, which read no such count either:
             // the exact grammar's reading of it as 0 is never the answer.
-            const auto rules = m_ctx.Rules();
-            const auto at = static_cast<std::size_t>(m_ctx.level);
-            const auto seedRule =
-                at < rules.size() ? static_cast<core::Rule>(rules[at].rule) : core::Rule::None;
-            const CountException exception = FindCountException(text, seedRule);
+            const core::Rule seedRule = SeedRuleOf(m_ctx);
+            if (!ReadsAnyCountWord(seedRule)) {
+                out = value;
+                return FromValue(value);
+            }
+            const CountException exception = FindCountException(phrase.Text(), seedRule);
             if (!exception.applies) {
                 out = value;
                 return FromValue(value);
@@ -104,7 +174,7 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
                 return {};
             --m_ctx.extendedBudget;
             if (exception.rewritten.empty())
-                return RunRules(text, flags, out);
+                return RunRules(phrase, flags, out);
             m_ctx.SetOuterRuleNumber(RuleNumber(Rule::CountWord));
             ++m_ctx.level;
             Answer inner = Reread(exception.rewritten, flags, out);
@@ -121,7 +191,7 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
     if (m_ctx.extendedBudget <= 0)
         return {};
     --m_ctx.extendedBudget;
-    return RunRules(text, flags, out);
+    return RunRules(phrase, flags, out);
 }
 
 Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
@@ -130,10 +200,18 @@ Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
         const core::PhraseTokens tokens(text);
         return Run(tokens.View(), flags, out);
     }
-    // The whole pipeline, at this level of the chain.
+    // The whole pipeline, at this level of the chain; most rewritten texts can be no standard
+    // notation and are their own canonical form, and go to the grammar at once.
     --m_ctx.level;
     COleDateTime value;
-    const bool parsed = core::ParseTextPart(m_ctx, text, flags, value);
+    bool parsed = false;
+    if (NeedsWholePipeline(text, flags)) {
+        parsed = core::ParseTextPart(m_ctx, text, flags, value);
+    } else {
+        const core::SubPhraseLevel level(m_ctx);
+        const core::PhraseTokens tokens(text);
+        parsed = core::ParsePhrase(m_ctx, tokens.View(), ModeOf(flags), value);
+    }
     ++m_ctx.level;
     if (!parsed) {
         Answer a;
@@ -162,8 +240,9 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
     return FromValue(value);
 }
 
-Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out) {
-    const Words words(working);
+Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
+    const std::string_view working = phrase.Text();
+    Words words(working);
     if (words.empty() || !words.complete())
         return {};
 
@@ -174,25 +253,31 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
                                 : mode == Mode::Time ? kForTime
                                                      : kForAll;
     std::uint32_t features = FeaturesOf(words);
-    std::string current(working);
-    std::optional<Words> rewritten;  // the words of `current` once a rewrite changed it
+    // Only the pairs of a date and a time ask which words were one-letter codes.
+    if (features & feature::kPairMark)
+        words.MarkLetterCodes(LetterCodeWords(phrase));
+    std::string current;  // the text once a rewrite changed it
+    std::string next;
+    Words rewritten;  // the words of `current`
+    const Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
-    std::string next;
-    for (std::size_t i = 0; i < kRewriteRuleCount; ++i) {
+    for (std::uint32_t pending = RewritesFor(features, modes); pending != 0;) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(pending));
+        pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
-        if ((rule.modes & modes) == 0 || (rule.triggers & features) == 0)
-            continue;
-        const Words& now = rewritten ? *rewritten : words;
         next.clear();
-        if (!rule.apply(*this, now, next) || next == now.text())
+        if (!rule.apply(*this, *now, next) || next == now->text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
         current.swap(next);
-        rewritten.emplace(current);
-        features = FeaturesOf(*rewritten);
+        rewritten.Cut(current);
+        now = &rewritten;
+        features = FeaturesOf(rewritten);
+        // The rules after this one, as the new text's features call for them.
+        pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;
@@ -202,6 +287,8 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
     }
 
     for (std::size_t i = 0; i < kReadRuleCount; ++i) {
+        if ((kReadRules[i].needs & features) != kReadRules[i].needs)
+            continue;
         Answer answer = kReadRules[i].read(*this, words, flags, out);
         if (answer.outcome == Outcome::Unrecognized)
             continue;
@@ -216,16 +303,61 @@ Answer Parser::RunRules(std::string_view working, DWORD flags, COleDateTime& out
 
 namespace vantrell::core {
 
-bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
-    extended::Parser parser(ctx);
-    COleDateTime value;
-    const extended::Answer answer = parser.Run(phrase, extended::Parser::FlagsOf(mode), value);
+namespace {
+
+// The parser's answer as ParseExtended gives it.
+bool Conclude(const extended::Answer& answer, ParseContext& ctx, const COleDateTime& value,
+              COleDateTime& out) {
     if (answer.outcome == Outcome::Refused)
         ctx.Refuse();
     if (!answer.Parsed())
         return false;
     out = value;
     return true;
+}
+
+[[gnu::noinline]] bool ParseWholly(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                                   COleDateTime& out) {
+    extended::Parser parser(ctx);
+    COleDateTime value;
+    return Conclude(parser.Run(phrase, extended::Parser::FlagsOf(mode), value), ctx, value, out);
+}
+
+[[gnu::noinline]] bool ParseAfterSeed(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                                      bool read, const COleDateTime& seed, bool refusedBefore,
+                                      COleDateTime& out) {
+    extended::Parser parser(ctx);
+    COleDateTime value;
+    const extended::Answer answer =
+        parser.AfterSeed(phrase, extended::Parser::FlagsOf(mode), read, seed, refusedBefore, value);
+    return Conclude(answer, ctx, value, out);
+}
+
+}  // namespace
+
+bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
+    if (ctx.depth >= ParseContext::kMaxDepth || extended::LooksLikeIsoDateTime(phrase.Text()))
+        return ParseWholly(ctx, phrase, mode, out);
+    // Parser::Run, with the exact grammar's phrases (most texts) answered here at once: they
+    // pay for its reading and one look at the rule that read it.
+    const ParseDepth depth(ctx);
+    const bool refusedBefore = ctx.refused;
+    ctx.refused = false;
+    COleDateTime seed;
+    const bool read = ParseSeedPhrase(ctx, phrase, mode, seed);
+    if (read && !extended::ReadsAnyCountWord(extended::SeedRuleOf(ctx))) {
+        ctx.refused = refusedBefore;
+        out = seed;
+        return true;
+    }
+    // A Seed refusal stands; without budget left no rule runs (a nested anchor's tails, mostly).
+    if (!read && ctx.refused)
+        return false;
+    if (!read && ctx.extendedBudget <= 0) {
+        ctx.refused = refusedBefore;
+        return false;
+    }
+    return ParseAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
 }
 
 std::string_view ExtendedRuleName(std::uint8_t rule, std::uint8_t detail) {

@@ -18,6 +18,21 @@
 
 namespace vantrell::extended {
 
+// Four digits, a hyphen, and at the eleventh character a T, or a zone after the time.
+inline bool LooksLikeIsoDateTime(std::string_view text) {
+    if (text.size() < 16 || text[4] != '-' || text[0] < '0' || text[0] > '9')
+        return false;
+    return text[10] == 'T' || text.back() == 'Z' || text.find('+', 10) != std::string_view::npos ||
+           text.find('-', 11) != std::string_view::npos;
+}
+
+// The rule the exact grammar recorded for the phrase just read at the context's level.
+inline core::Rule SeedRuleOf(const core::ParseContext& ctx) {
+    const auto rules = ctx.Rules();
+    const auto at = static_cast<std::size_t>(ctx.level);
+    return at < rules.size() ? static_cast<core::Rule>(rules[at].rule) : core::Rule::None;
+}
+
 using core::Outcome;
 using core::ParseContext;
 using core::ParseMode;
@@ -30,6 +45,10 @@ public:
 
     // A canonical phrase (trimmed, upper case, shortcut codes expanded) read in a mode.
     Answer Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out);
+    // The rest of Run once the exact grammar has read the phrase (`read`, with `value`), with
+    // the context's refusal flag cleared for that reading and `refusedBefore` what it was.
+    Answer AfterSeed(const core::Phrase& phrase, DWORD flags, bool read, const COleDateTime& value,
+                     bool refusedBefore, COleDateTime& out);
 
     const COleDateTime& Now() const { return m_ctx.Now(); }
     ParseContext& Context() const { return m_ctx; }
@@ -42,7 +61,8 @@ public:
     static Mode ModeOf(DWORD flags);
 
 private:
-    Answer RunRules(std::string_view working, DWORD flags, COleDateTime& out);
+    // The rules on the text of a phrase the exact grammar did not read.
+    Answer RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out);
     // A rewritten text read again: by the whole pipeline at the top, by the grammar alone
     // inside an anchor (which the standard notations never are).
     Answer Reread(std::string_view text, DWORD flags, COleDateTime& out);

@@ -3,6 +3,8 @@
 
 #include "core/extended/ExtendedRules.h"
 
+#include <bit>
+
 #include "core/extended/ExtendedParser.h"
 #include "core/extended/Words.h"
 
@@ -64,7 +66,7 @@ std::string_view RuleName(Rule rule) {
     return {};
 }
 
-const RewriteRule kRewriteRules[] = {
+constexpr RewriteRule kRewriteRules[] = {
     {Rule::Filler, RewriteFiller, kForAll, feature::kPunctuation | feature::kFiller},
     {Rule::HalfAnHour, RewriteHalfAnHour, kForTime, feature::kQuarterHalf},
     {Rule::CountWord, RewriteCountWord, kForAll, feature::kSpelled},
@@ -88,22 +90,55 @@ const RewriteRule kRewriteRules[] = {
     {Rule::ToReadsAsTill, RewriteToAsTill, kForTime, feature::kOffset},
 };
 const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
+static_assert(std::size(kRewriteRules) <= 32);
+
+namespace {
+
+// For each feature bit and each mode, the rewrites (bits by table index) it triggers.
+struct RewriteTriggers {
+    std::uint32_t byFeature[32] = {};
+    std::uint32_t byMode[4] = {};
+};
+
+constexpr RewriteTriggers kTriggers = [] {
+    RewriteTriggers t;
+    for (std::size_t i = 0; i < std::size(kRewriteRules); ++i) {
+        for (int bit = 0; bit < 32; ++bit) {
+            if (kRewriteRules[i].triggers >> bit & 1u)
+                t.byFeature[bit] |= 1u << i;
+        }
+        for (unsigned char modes = 0; modes < 4; ++modes) {
+            if (kRewriteRules[i].modes & modes)
+                t.byMode[modes] |= 1u << i;
+        }
+    }
+    return t;
+}();
+
+}  // namespace
+
+std::uint32_t RewritesFor(std::uint32_t features, unsigned char modes) {
+    std::uint32_t rules = 0;
+    for (std::uint32_t f = features & feature::kRewriteTriggers; f != 0; f &= f - 1)
+        rules |= kTriggers.byFeature[std::countr_zero(f)];
+    return rules & kTriggers.byMode[modes & 3];
+}
 
 // The month and day shapes go before the date and time pairs, so that "march 14th 2003" stays a
 // date; the edges and the parts of the day before the pairs, which try several splits.
 const ReadRule kReadRules[] = {
-    {Rule::Iso8601, ReadIso8601},
-    {Rule::ThisWeekday, ReadThisWeekday},
-    {Rule::MonthAndDay, ReadMonthAndDay},
-    {Rule::DayOfMonth, ReadDayOfMonth},
-    {Rule::WeekdayOfMonth, ReadWeekdayOfMonth},
-    {Rule::Holiday, ReadHoliday},
-    {Rule::MonthEdge, ReadMonthEdge},
-    {Rule::YearEdge, ReadYearEdge},
-    {Rule::WeekEdge, ReadWeekEdge},
-    {Rule::PartOfDay, ReadPartOfDay},
-    {Rule::HoursFromTime, ReadHoursFromTime},
-    {Rule::DateAndTime, ReadDateAndTime},
+    {Rule::Iso8601, ReadIso8601, feature::kIsoShape},
+    {Rule::ThisWeekday, ReadThisWeekday, feature::kThis | feature::kWeekdayName},
+    {Rule::MonthAndDay, ReadMonthAndDay, feature::kMonthName | feature::kDigitWord},
+    {Rule::DayOfMonth, ReadDayOfMonth, feature::kDigitWord},
+    {Rule::WeekdayOfMonth, ReadWeekdayOfMonth, feature::kInWord | feature::kWeekdayName},
+    {Rule::Holiday, ReadHoliday, feature::kHolidayName},
+    {Rule::MonthEdge, ReadMonthEdge, feature::kEdgeFirst | feature::kOf},
+    {Rule::YearEdge, ReadYearEdge, feature::kEdgeFirst | feature::kOf},
+    {Rule::WeekEdge, ReadWeekEdge, feature::kEdgeFirst | feature::kOf},
+    {Rule::PartOfDay, ReadPartOfDay, feature::kPartOfDay},
+    {Rule::HoursFromTime, ReadHoursFromTime, feature::kHours},
+    {Rule::DateAndTime, ReadDateAndTime, feature::kPairMark},
 };
 const std::size_t kReadRuleCount = std::size(kReadRules);
 

@@ -104,6 +104,7 @@ struct RewriteRule {
 struct ReadRule {
     Rule rule;
     ReadFn read;
+    std::uint32_t needs;  // feature:: bits, all of which the text must hold
 };
 
 // The tables, in order.
@@ -111,6 +112,10 @@ extern const RewriteRule kRewriteRules[];
 extern const std::size_t kRewriteRuleCount;
 extern const ReadRule kReadRules[];
 extern const std::size_t kReadRuleCount;
+
+// The rewrites a text with these features may need in a mode (kForDate, kForTime or kForAll),
+// as bits by their index in kRewriteRules: one look at the features instead of one per rule.
+std::uint32_t RewritesFor(std::uint32_t features, unsigned char modes);
 
 // Exception to "the exact grammar first": a count word that is not a number, in a phrase the
 // exact grammar read (by seedRule) with the count 0. Empty when the text is no such phrase;
@@ -121,6 +126,13 @@ struct CountException {
     std::string rewritten;  // empty: unrecognized
 };
 CountException FindCountException(std::string_view text, core::Rule seedRule);
+
+// The exact grammar's rules that read a count word without asking whether it is a number: the
+// only answers of the exact grammar that the exception can void.
+constexpr bool ReadsAnyCountWord(core::Rule seedRule) {
+    return seedRule == core::Rule::CountedOffsetFromToday || seedRule == core::Rule::OClock ||
+           seedRule == core::Rule::TimeOffsetFromNow || seedRule == core::Rule::TrailingUnit;
+}
 
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, std::string&);

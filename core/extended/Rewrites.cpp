@@ -111,19 +111,11 @@ bool StartsWithDigit(std::string_view word) {
 }  // namespace
 
 CountException FindCountException(std::string_view text, core::Rule seedRule) {
-    // Only these families read a count word without asking whether it is a number.
+    if (!ReadsAnyCountWord(seedRule))
+        return {};
     std::size_t at = 0;
-    switch (seedRule) {
-        case core::Rule::CountedOffsetFromToday:
-        case core::Rule::OClock:
-        case core::Rule::TimeOffsetFromNow:
-            break;
-        case core::Rule::TrailingUnit:
-            at = text.substr(0, 3) == "IN " ? 1 : 0;
-            break;
-        default:
-            return {};
-    }
+    if (seedRule == core::Rule::TrailingUnit)
+        at = text.substr(0, 3) == "IN " ? 1 : 0;
     // A count in digits, the common case, needs no look at the words.
     if (StartsWithDigit(text.substr(at == 0 ? 0 : 3)))
         return {};

@@ -2,6 +2,7 @@
 // "tomorrow morning"), hours before or after a time, and a date with a time ("tomorrow at
 // 3pm", "noon on friday", "3pm tomorrow").
 
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -93,6 +94,22 @@ private:
     std::size_t m_at = 0;
 };
 
+// Has the zone rules read again when TZ changed since this thread last looked. tzset on every
+// call would notice that too, but with TZ unset it reads the zone file again each time, which
+// costs more than the whole rest of a parse.
+void RefreshZoneRules() {
+    thread_local bool known = false;
+    thread_local bool wasSet = false;
+    thread_local std::string was;
+    const char* tz = std::getenv("TZ");
+    if (known && wasSet == (tz != nullptr) && (!tz || was == tz))
+        return;
+    tzset();
+    known = true;
+    wasSet = tz != nullptr;
+    was = tz ? tz : "";
+}
+
 }  // namespace
 
 Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
@@ -171,7 +188,7 @@ Answer ReadIso8601(Parser&, const Words& w, DWORD flags, COleDateTime& out) {
             h * 3600 + mi * 60 + sec - offsetMinutes * 60;
         const auto instant = static_cast<std::time_t>(utc);
         std::tm local{};
-        tzset();
+        RefreshZoneRules();
         if (localtime_r(&instant, &local) == nullptr)
             return Refuse(Rule::Iso8601);
         y = local.tm_year + 1900;
@@ -264,16 +281,6 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
 
 namespace {
 
-bool EndsWithDesignator(std::string_view word) {
-    if (word.empty() || (word.back() != 'M' && word.back() != '.'))
-        return false;
-    for (const std::string_view d : {"AM", "PM", "A.M.", "P.M.", "A.M", "P.M", "AM.", "PM."}) {
-        if (word.size() >= d.size() && word.substr(word.size() - d.size()) == d)
-            return word.size() == d.size() || (word[0] >= '0' && word[0] <= '9');
-    }
-    return false;
-}
-
 bool HasDesignator(const Words& w, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         if (EndsWithDesignator(w[i]))
@@ -286,11 +293,8 @@ bool HasDesignator(const Words& w, std::size_t from, std::size_t to) {
 // O'CLOCK. A bare number is not enough ("christmas 12", "march 14th 2003").
 bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-        const std::string_view word = w[i];
-        if (word.find(':') != std::string_view::npos || word == "NOON" || word == "MIDNIGHT" ||
-            word == "OCLOCK" || word == "O'CLOCK" || word == "CLOCK" || EndsWithDesignator(word)) {
+        if (IsTimeMark(w[i]))
             return true;
-        }
     }
     return false;
 }
@@ -411,9 +415,16 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
             break;
     }
     // DATE TIME and TIME DATE: the time a few words long and marked as a time, or the date
-    // ending with a part of the day ("8 tonight"). A one-letter shortcut code is no date here.
+    // ending with a part of the day ("8 tonight"). A one-letter shortcut code is no date here
+    // ("t 3pm" is not today at 3pm), as typed or as the canonical pass expanded it.
     const auto oneLetter = [&](std::size_t from, std::size_t to) {
-        return to - from == 1 && w[from].size() == 1;
+        if (to - from == 1 && w[from].size() == 1)
+            return true;
+        for (std::size_t i = from; i < to; ++i) {
+            if (!w.FromLetterCode(i))
+                return false;
+        }
+        return true;
     };
     for (std::size_t k = 1; k <= 3 && k < n; ++k) {
         if (!oneLetter(0, n - k) && OpensTime(w[n - k]) &&

@@ -1,5 +1,7 @@
 #include "core/extended/Words.h"
 
+#include <array>
+
 namespace vantrell::extended {
 
 namespace {
@@ -8,18 +10,6 @@ struct Named {
     std::string_view word;
     int value;
 };
-
-constexpr Named kUnits[] = {
-    {"ONE", 1}, {"TWO", 2},   {"THREE", 3}, {"FOUR", 4}, {"FIVE", 5},
-    {"SIX", 6}, {"SEVEN", 7}, {"EIGHT", 8}, {"NINE", 9},
-};
-
-constexpr Named kTeens[] = {
-    {"TEN", 10},     {"ELEVEN", 11},  {"TWELVE", 12},    {"THIRTEEN", 13}, {"FOURTEEN", 14},
-    {"FIFTEEN", 15}, {"SIXTEEN", 16}, {"SEVENTEEN", 17}, {"EIGHTEEN", 18}, {"NINETEEN", 19},
-};
-
-constexpr Named kTens[] = {{"TWENTY", 20}, {"THIRTY", 30}, {"FORTY", 40}, {"FIFTY", 50}};
 
 std::optional<int> Find(std::string_view word, const Named* first, const Named* last) {
     for (const Named* n = first; n != last; ++n) {
@@ -91,7 +81,16 @@ std::string_view WithoutFinalPeriod(std::string_view word) {
 
 }  // namespace
 
-Words::Words(std::string_view text) : m_text(text) {
+Words::Words(std::string_view text, std::uint64_t fromLetterCode) {
+    Cut(text);
+    m_fromLetterCode = fromLetterCode;
+}
+
+void Words::Cut(std::string_view text) {
+    m_text = text;
+    m_count = 0;
+    m_fromLetterCode = 0;
+    m_complete = true;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i] == ' ')
@@ -105,16 +104,16 @@ Words::Words(std::string_view text) : m_text(text) {
             m_complete = false;
             return;
         }
-        m_words[m_count++] = text.substr(start, i - start);
+        m_begin[m_count] = static_cast<std::uint32_t>(start);
+        m_length[m_count] = static_cast<std::uint32_t>(i - start);
+        ++m_count;
     }
 }
 
 std::string_view Words::Span(std::size_t from, std::size_t to) const {
     if (from >= to || to > m_count)
         return {};
-    const char* first = m_words[from].data();
-    const char* last = m_words[to - 1].data() + m_words[to - 1].size();
-    return std::string_view(first, static_cast<std::size_t>(last - first));
+    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
 }
 
 std::string Join(const Words& words, std::size_t from, std::size_t to) {
@@ -139,35 +138,34 @@ bool MaySpellANumber(std::string_view word) {
     }
 }
 
+namespace {
+// The value of a spelled number of one word (ONE .. NINETEEN and the tens), 0 for none.
+int SpelledWordValue(std::string_view word);
+}  // namespace
+
 std::optional<int> SpelledUnit(std::string_view word) {
-    if (!MaySpellANumber(word))
-        return std::nullopt;
-    return Find(word, kUnits);
+    const int n = MaySpellANumber(word) ? SpelledWordValue(word) : 0;
+    return n >= 1 && n <= 9 ? std::optional<int>(n) : std::nullopt;
 }
 
 std::optional<int> SpelledTens(std::string_view word) {
-    if (!MaySpellANumber(word))
-        return std::nullopt;
-    return Find(word, kTens);
+    const int n = MaySpellANumber(word) ? SpelledWordValue(word) : 0;
+    return n >= 20 && n % 10 == 0 ? std::optional<int>(n) : std::nullopt;
 }
 
 std::optional<int> SpelledNumber(std::string_view word) {
     if (!MaySpellANumber(word))
         return std::nullopt;
-    if (const auto unit = Find(word, kUnits))
-        return unit;
-    if (const auto teen = Find(word, kTeens))
-        return teen;
-    if (const auto tens = Find(word, kTens))
-        return tens;
+    if (const int n = SpelledWordValue(word); n != 0)
+        return n;
     // A compound is a tens word (five or six letters), a hyphen, and a unit.
     const std::size_t hyphen = word.size() > 7 && word[5] == '-'   ? 5
                                : word.size() > 8 && word[6] == '-' ? 6
                                                                    : std::string_view::npos;
     if (hyphen == std::string_view::npos)
         return std::nullopt;
-    const auto tens = Find(word.substr(0, hyphen), kTens);
-    const auto unit = Find(word.substr(hyphen + 1), kUnits);
+    const auto tens = SpelledTens(word.substr(0, hyphen));
+    const auto unit = SpelledUnit(word.substr(hyphen + 1));
     if (!tens || !unit)
         return std::nullopt;
     return *tens + *unit;
@@ -255,6 +253,222 @@ bool IsUnitWord(std::string_view word) {
     return false;
 }
 
+bool EndsWithDesignator(std::string_view word) {
+    if (word.empty() || (word.back() != 'M' && word.back() != '.'))
+        return false;
+    for (const std::string_view d : {"AM", "PM", "A.M.", "P.M.", "A.M", "P.M", "AM.", "PM."}) {
+        if (word.size() >= d.size() && word.substr(word.size() - d.size()) == d)
+            return word.size() == d.size() || (word[0] >= '0' && word[0] <= '9');
+    }
+    return false;
+}
+
+bool IsTimeMark(std::string_view word) {
+    return word.find(':') != std::string_view::npos || word == "NOON" || word == "MIDNIGHT" ||
+           word == "OCLOCK" || word == "O'CLOCK" || word == "CLOCK" || EndsWithDesignator(word);
+}
+
+namespace {
+
+// What one word tells, by where it stands.
+struct WordFeatures {
+    std::string_view word;
+    std::uint32_t anywhere;
+    std::uint32_t first = 0;          // as the first word
+    std::uint32_t last = 0;           // as the last word
+    std::uint32_t afterNumber = 0;    // in a text that opens with a number
+    std::uint32_t withoutPeriod = 0;  // the same word with a final period
+    int number = 0;                   // of a spelled number
+};
+
+namespace f = feature;
+
+constexpr WordFeatures kWordFeatures[] = {
+    {"A", f::kSpelled},
+    {"AN", f::kSpelled},
+    {"ONE", f::kSpelled, 0, 0, 0, 0, 1},
+    {"TWO", f::kSpelled, 0, 0, 0, 0, 2},
+    {"THREE", f::kSpelled, 0, 0, 0, 0, 3},
+    {"FOUR", f::kSpelled, 0, 0, 0, 0, 4},
+    {"FIVE", f::kSpelled, 0, 0, 0, 0, 5},
+    {"SIX", f::kSpelled, 0, 0, 0, 0, 6},
+    {"SEVEN", f::kSpelled, 0, 0, 0, 0, 7},
+    {"EIGHT", f::kSpelled, 0, 0, 0, 0, 8},
+    {"NINE", f::kSpelled, 0, 0, 0, 0, 9},
+    {"TEN", f::kSpelled, 0, 0, 0, 0, 10},
+    {"ELEVEN", f::kSpelled, 0, 0, 0, 0, 11},
+    {"TWELVE", f::kSpelled, 0, 0, 0, 0, 12},
+    {"THIRTEEN", f::kSpelled, 0, 0, 0, 0, 13},
+    {"FOURTEEN", f::kSpelled, 0, 0, 0, 0, 14},
+    {"FIFTEEN", f::kSpelled, 0, 0, 0, 0, 15},
+    {"SIXTEEN", f::kSpelled, 0, 0, 0, 0, 16},
+    {"SEVENTEEN", f::kSpelled, 0, 0, 0, 0, 17},
+    {"EIGHTEEN", f::kSpelled, 0, 0, 0, 0, 18},
+    {"NINETEEN", f::kSpelled, 0, 0, 0, 0, 19},
+    {"TWENTY", f::kSpelled, 0, 0, 0, 0, 20},
+    {"THIRTY", f::kSpelled, 0, 0, 0, 0, 30},
+    {"FORTY", f::kSpelled, 0, 0, 0, 0, 40},
+    {"FIFTY", f::kSpelled, 0, 0, 0, 0, 50},
+    {"THE", 0, f::kFiller},
+    {"ON", f::kPairMark, f::kFiller},
+    {"AT", f::kPairMark, f::kFiller},
+    {"AROUND", 0, f::kFiller},
+    {"ABOUT", 0, f::kFiller},
+    {"APPROXIMATELY", 0, f::kFiller},
+    {"IN", f::kInWord, f::kIn},
+    {"NOW", 0, f::kNow},
+    {"THIS", 0, f::kThis},
+    {"HENCE", 0, 0, f::kHence},
+    {"BEFORE", 0, 0, 0, f::kOffset},
+    {"TO", 0, 0, 0, f::kOffset},
+    {"OF", f::kOf, 0, 0, f::kOffset},
+    {"DAY", f::kDay},
+    {"FORTNIGHTS", f::kFortnight},
+    {"HALF", f::kQuarterHalf},
+    {"HALF-HOUR", f::kQuarterHalf},
+    {"QUARTER", f::kQuarterHalf},
+    {"MIDDAY", f::kTimeWord},
+    {"MID-DAY", f::kTimeWord},
+    {"MIDNIGHT", f::kTimeWord | f::kPairMark},
+    {"NOON", f::kTimeWord | f::kPairMark},
+    {"RIGHT", f::kTimeWord},
+    {"PREVIOUS", f::kPrevious},
+    {"MIN", f::kUnitShort},
+    {"MINS", f::kUnitShort},
+    {"HR", f::kUnitShort},
+    {"HRS", f::kUnitShort},
+    {"WK", f::kUnitShort},
+    {"WKS", f::kUnitShort},
+    {"YR", f::kUnitShort},
+    {"YRS", f::kUnitShort},
+    {"SUN", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"MON", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"TUE", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"TUES", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"WED", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"THU", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"THUR", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"THURS", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"FRI", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"SAT", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
+    {"JAN", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"FEB", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"MAR", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"APR", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"JUN", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"JUL", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"AUG", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"SEP", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"SEPT", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"OCT", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"NOV", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"DEC", f::kMonthShort, 0, 0, 0, f::kMonthShort},
+    {"SUNDAY", f::kWeekdayName},
+    {"MONDAY", f::kWeekdayName},
+    {"TUESDAY", f::kWeekdayName},
+    {"WEDNESDAY", f::kWeekdayName},
+    {"THURSDAY", f::kWeekdayName},
+    {"FRIDAY", f::kWeekdayName},
+    {"SATURDAY", f::kWeekdayName},
+    {"JANUARY", f::kMonthName},
+    {"FEBRUARY", f::kMonthName},
+    {"MARCH", f::kMonthName},
+    {"APRIL", f::kMonthName},
+    {"MAY", f::kMonthName},
+    {"JUNE", f::kMonthName},
+    {"JULY", f::kMonthName},
+    {"AUGUST", f::kMonthName},
+    {"SEPTEMBER", f::kMonthName},
+    {"OCTOBER", f::kMonthName},
+    {"NOVEMBER", f::kMonthName},
+    {"DECEMBER", f::kMonthName},
+    {"VALENTINES", f::kHolidayName},
+    {"VALENTINE", f::kHolidayName},
+    {"ST", f::kHolidayName},
+    {"SAINT", f::kHolidayName},
+    {"MOTHERS", f::kHolidayName},
+    {"FATHERS", f::kHolidayName},
+    {"MARTIN", f::kHolidayName},
+    {"MLK", f::kHolidayName},
+    {"END", 0, f::kEdgeFirst},
+    {"LAST", 0, f::kEdgeFirst},
+    {"START", 0, f::kEdgeFirst},
+    {"BEGINNING", 0, f::kEdgeFirst},
+    {"FIRST", 0, f::kEdgeFirst},
+    {"MORNING", f::kPartOfDay | f::kPairMark},
+    {"AFTERNOON", f::kPartOfDay | f::kPairMark},
+    {"EVENING", f::kPartOfDay | f::kPairMark},
+    {"NIGHT", f::kPartOfDay | f::kPairMark},
+    {"TONIGHT", f::kPartOfDay | f::kPairMark},
+    {"HOURS", f::kHours},
+    {"OCLOCK", f::kPairMark},
+    {"O'CLOCK", f::kPairMark},
+    {"CLOCK", f::kPairMark},
+    {"AM", f::kPairMark},
+    {"PM", f::kPairMark},
+    {"A.M.", f::kPairMark},
+    {"P.M.", f::kPairMark},
+    {"A.M", f::kPairMark},
+    {"P.M", f::kPairMark},
+    {"AM.", f::kPairMark},
+    {"PM.", f::kPairMark},
+};
+
+// An open-addressed table over the words, built at compile time.
+constexpr std::size_t kSlots = 512;
+
+constexpr std::size_t HashOf(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return (h >> 12) % kSlots;
+}
+
+constexpr auto kWordSlots = [] {
+    std::array<std::uint8_t, kSlots> slots{};  // 1 + index into kWordFeatures; 0 is empty
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
+        std::size_t at = HashOf(kWordFeatures[k].word);
+        while (slots[at] != 0)
+            at = (at + 1) % kSlots;
+        slots[at] = static_cast<std::uint8_t>(k + 1);
+    }
+    return slots;
+}();
+static_assert(std::size(kWordFeatures) < 255);
+
+constexpr std::size_t kLongestFeatureWord = 13;
+
+// For each first character, the lengths (as bits) of the table's words that begin with it: most
+// words that are in no table are told so without a probe.
+constexpr auto kLengthsByFirst = [] {
+    std::array<std::uint16_t, 256> lengths{};
+    for (const WordFeatures& k : kWordFeatures)
+        lengths[static_cast<unsigned char>(k.word.front())] |=
+            static_cast<std::uint16_t>(1u << k.word.size());
+    return lengths;
+}();
+static_assert(kLongestFeatureWord < 16);
+
+const WordFeatures* FeaturesOfWord(std::string_view word) {
+    if (word.empty() || word.size() > kLongestFeatureWord ||
+        (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) == 0)
+        return nullptr;
+    for (std::size_t at = HashOf(word);; at = (at + 1) % kSlots) {
+        const std::uint8_t slot = kWordSlots[at];
+        if (slot == 0)
+            return nullptr;
+        if (kWordFeatures[slot - 1].word == word)
+            return &kWordFeatures[slot - 1];
+    }
+}
+
+int SpelledWordValue(std::string_view word) {
+    const WordFeatures* known = FeaturesOfWord(word);
+    return known ? known->number : 0;
+}
+
+}  // namespace
+
 std::uint32_t FeaturesOf(const Words& w) {
     using namespace feature;
     std::uint32_t f = 0;
@@ -265,93 +479,41 @@ std::uint32_t FeaturesOf(const Words& w) {
             (c == '.' &&
              (i + 1 == text.size() || (i >= 2 && text[i - 1] == 'T' && text[i - 2] == 'S')))) {
             f |= kPunctuation;
-            break;
+        } else if (c == ':') {
+            f |= kPairMark;
         }
     }
     if (w.empty())
         return f;
-    const std::string_view first = w[0];
-    if (first == "THE" || first == "ON" || first == "AT" || first == "AROUND" || first == "ABOUT" ||
-        first == "APPROXIMATELY")
-        f |= kFiller;
-    if (first == "IN")
-        f |= kIn;
-    if (first == "NOW")
-        f |= kNow;
-    if (first == "THIS")
-        f |= kThis;
-    if (w.back() == "HENCE")
-        f |= kHence;
-    const bool leadingNumber = first[0] >= '0' && first[0] <= '9';
+    if (text.size() >= 16 && text[4] == '-' && text[0] >= '0' && text[0] <= '9')
+        f |= kIsoShape;
+    const bool leadingNumber = w[0][0] >= '0' && w[0][0] <= '9';
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = w[i];
-        switch (word[0]) {
-            case 'A':
-                if (word == "A" || word == "AN")
-                    f |= kSpelled;
-                break;
-            case '1':
-                if (word == "1")
-                    f |= kOne;
-                break;
-            case 'B':
-                if (word == "BEFORE" && leadingNumber)
-                    f |= kOffset;
-                break;
-            case 'D':
-                if (word == "DAY")
-                    f |= kDay;
-                break;
-            case 'F':
-                if (word == "FORTNIGHTS")
-                    f |= kFortnight;
-                break;
-            case 'H':
-                if (word == "HALF" || word == "HALF-HOUR")
-                    f |= kQuarterHalf;
-                break;
-            case 'M':
-                if (word == "MIDDAY" || word == "MID-DAY" || word == "MIDNIGHT")
-                    f |= kTimeWord;
-                break;
-            case 'N':
-                if (word == "NOON")
-                    f |= kTimeWord;
-                break;
-            case 'O':
-                if (word == "OF")
-                    f |= kOf | (leadingNumber ? kOffset : 0);
-                break;
-            case 'P':
-                if (word == "PREVIOUS")
-                    f |= kPrevious;
-                break;
-            case 'Q':
-                if (word == "QUARTER")
-                    f |= kQuarterHalf;
-                break;
-            case 'R':
-                if (word == "RIGHT")
-                    f |= kTimeWord;
-                break;
-            case 'T':
-                if (word == "TO" && leadingNumber)
-                    f |= kOffset;
-                break;
-            default:
-                break;
+        if (word[0] >= '0' && word[0] <= '9') {
+            f |= kDigitWord;
+            if (word == "1")
+                f |= kOne;
+            if (EndsWithDesignator(word))
+                f |= kPairMark;
+            continue;
         }
-        // Abbreviations are two to five letters (six with a period); numbers three to twelve.
-        if (word.size() >= 2 && word.size() <= 6 && word[0] >= 'A') {
-            if (UnitOfAbbreviation(word))
-                f |= kUnitShort;
-            if (WeekdayOfAbbreviation(word))
-                f |= kWeekdayShort;
-            if (MonthOfAbbreviation(word))
-                f |= kMonthShort;
+        if (const WordFeatures* known = FeaturesOfWord(word)) {
+            f |= known->anywhere;
+            if (i == 0)
+                f |= known->first;
+            if (i + 1 == w.size())
+                f |= known->last;
+            if (leadingNumber)
+                f |= known->afterNumber;
+        } else if (word.size() > 1 && word.back() == '.') {
+            // "FRI.", "SEPT.": an abbreviation with its period.
+            if (const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1)))
+                f |= shortForm->withoutPeriod;
+        } else if (word.size() > 7 && word.find('-') != std::string_view::npos &&
+                   SpelledNumber(word)) {
+            f |= kSpelled;  // "TWENTY-ONE"
         }
-        if ((f & kSpelled) == 0 && word[0] >= 'A' && SpelledNumber(word))
-            f |= kSpelled;
     }
     return f;
 }

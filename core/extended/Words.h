@@ -18,24 +18,42 @@ class Words {
 public:
     static constexpr std::size_t kMost = 64;
 
-    explicit Words(std::string_view text);
+    // fromLetterCode: bit i set when word i is the expansion of a one-letter shortcut code.
+    explicit Words(std::string_view text, std::uint64_t fromLetterCode = 0);
+    // No words, until Cut.
+    Words() = default;
+    Words(const Words&) = delete;
+    Words& operator=(const Words&) = delete;
+
+    // The words of another text, none of them from a shortcut code.
+    void Cut(std::string_view text);
+    // Bit i set: word i is the expansion of a one-letter shortcut code.
+    void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     bool complete() const { return m_complete; }
-    std::string_view operator[](std::size_t i) const { return m_words[i]; }
-    std::string_view back() const { return m_words[m_count - 1]; }
+    std::string_view operator[](std::size_t i) const {
+        return m_text.substr(m_begin[i], m_length[i]);
+    }
+    std::string_view back() const { return (*this)[m_count - 1]; }
     // Words [from, to) joined by single blanks: a view into the working text.
     std::string_view Span(std::size_t from, std::size_t to) const;
     std::string_view text() const { return m_text; }
     bool Is(std::size_t i, std::string_view word) const {
-        return i < m_count && m_words[i] == word;
+        return i < m_count && (*this)[i] == word;
     }
+    // The word stands for a one-letter shortcut code ("TODAY" typed as "t").
+    bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
 private:
     std::string_view m_text;
-    std::array<std::string_view, kMost> m_words{};
+    // Where each word lies in m_text; the first m_count are set (left uninitialized
+    // otherwise: the words are cut several times a parse).
+    std::uint32_t m_begin[kMost];
+    std::uint32_t m_length[kMost];
     std::size_t m_count = 0;
+    std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
 };
 
@@ -71,8 +89,17 @@ std::optional<std::string_view> UnitOfAbbreviation(std::string_view word);
 // The hour of a part of the day (MORNING 9, AFTERNOON 15, EVENING 19, NIGHT and TONIGHT 20).
 std::optional<int> PartOfDayHour(std::string_view word);
 
-// What a text holds, as bits: a rewrite runs only when the text holds one of its triggers.
+// A designator ends the word: AM, PM, A.M., P.M. (and A.M, P.M, AM., PM.) alone, or after a
+// number run into it ("3PM", "10:30P.M.").
+bool EndsWithDesignator(std::string_view word);
+// The word tells a time next to a date without AT or ON: a colon, a designator, NOON, MIDNIGHT
+// or O'CLOCK.
+bool IsTimeMark(std::string_view word);
+
+// What a text holds, as bits, found with one look at each word: a rewrite runs only when the
+// text holds one of its triggers, a reader only when it holds all of its needs.
 namespace feature {
+// Triggers of the rewrites.
 inline constexpr std::uint32_t kSpelled = 1u << 0;      // A, AN, ONE .. FIFTY-NINE
 inline constexpr std::uint32_t kPunctuation = 1u << 1;  // , ' @ ST. or a final period
 inline constexpr std::uint32_t kFiller = 1u << 2;       // a leading filler word
@@ -91,6 +118,18 @@ inline constexpr std::uint32_t kDay = 1u << 14;
 inline constexpr std::uint32_t kTimeWord = 1u << 15;     // RIGHT MIDDAY NOON MIDNIGHT
 inline constexpr std::uint32_t kQuarterHalf = 1u << 16;  // QUARTER HALF HALF-HOUR
 inline constexpr std::uint32_t kOffset = 1u << 17;       // TO OF BEFORE after a leading number
+inline constexpr std::uint32_t kRewriteTriggers = (1u << 18) - 1;
+// Needs of the readers.
+inline constexpr std::uint32_t kIsoShape = 1u << 18;     // four digits and a hyphen, 16 or more
+inline constexpr std::uint32_t kWeekdayName = 1u << 19;  // SUNDAY .. SATURDAY
+inline constexpr std::uint32_t kMonthName = 1u << 20;    // JANUARY .. DECEMBER
+inline constexpr std::uint32_t kDigitWord = 1u << 21;    // a word that opens with a digit
+inline constexpr std::uint32_t kInWord = 1u << 22;       // IN anywhere
+inline constexpr std::uint32_t kHolidayName = 1u << 23;  // first words of the extra holidays
+inline constexpr std::uint32_t kEdgeFirst = 1u << 24;    // END LAST START BEGINNING FIRST first
+inline constexpr std::uint32_t kPartOfDay = 1u << 25;    // MORNING .. TONIGHT
+inline constexpr std::uint32_t kHours = 1u << 26;
+inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);

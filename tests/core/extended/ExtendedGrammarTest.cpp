@@ -344,6 +344,39 @@ TEST(ExtendedGrammar, DateAndTimeTogether) {
     ExpectReadings(cases);
 }
 
+// The canonical pass has already turned "t" into TODAY when the rules look at the text: the
+// mark it leaves on the word is what keeps a one-letter code from being the date of a pair.
+TEST(ExtendedGrammar, AOneLetterCodeIsNoDateNextToATime) {
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "t 3pm", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "t 3pm", kDate, "unrecognized"},
+        {"2002-12-18 10:00:00", "t 3pm", kTime, "unrecognized"},
+        {"2002-12-18 10:00:00", "3pm t", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "T 3:30", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "y noon", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "5pm x", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "n 3pm", kBoth, "unrecognized"},
+        // The words the codes stand for, and codes of two letters, are dates as ever.
+        {"2002-12-18 10:00:00", "today 3pm", kBoth, "2002-12-18 15:00:00"},
+        {"2002-12-18 10:00:00", "today at 3pm", kBoth, "2002-12-18 15:00:00"},
+        {"2002-12-18 10:00:00", "3pm today", kBoth, "2002-12-18 15:00:00"},
+        {"2002-12-18 10:00:00", "christmas 5pm", kBoth, "2002-12-25 17:00:00"},
+        {"2002-12-18 10:00:00", "tm 3pm", kBoth, "2002-12-19 15:00:00"},
+        // With AT or ON the pair says which part is the date.
+        {"2002-12-18 10:00:00", "t at 3pm", kBoth, "2002-12-18 15:00:00"},
+        {"2002-12-18 10:00:00", "noon on x", kBoth, "2002-12-25 12:00:00"},
+    };
+    ExpectReadings(cases);
+    // Alone, and inside the exact grammar's phrases, the codes read as before in both grammars.
+    for (const char* phrase : {"t", "y", "x", "e", "h", "n", "3 days after x", "x + 3"}) {
+        for (const DWORD flags : {kBoth, kDate, kTime}) {
+            EXPECT_EQ(Extended(kMoments[0], phrase, flags), Seed(kMoments[0], phrase, flags))
+                << '"' << phrase << "\" in mode " << flags;
+        }
+        EXPECT_NE(Seed(kMoments[0], phrase), "unrecognized") << phrase;
+    }
+}
+
 TEST(ExtendedGrammar, Iso8601WithAZoneIsConvertedByTheZoneRules) {
     const char* saved = std::getenv("TZ");
     const std::string previous = saved ? saved : "";
