@@ -106,11 +106,35 @@ public:
     // on it too, so however a text nests the extension's work stays bounded.
     int extendedBudget = 16;
 
+    // ---- What a replay of an anchor read before needs to know (core/AnchorMemo.h) --------
+
+    // Anchor parses turned down because the budget was spent.
+    int anchorRefusals = 0;
+    // The deepest depth reached, and grammar entries turned down for the depth.
+    int depthPeak = 0;
+    int depthRefusals = 0;
+
+    // While one or more anchor readings are being recorded, every rule recorded and every
+    // refusal is also written down here in order, so that a replay can make them again.
+    struct RuleOp {
+        enum Kind : std::uint8_t { Inner, Outer, Refusal } kind;
+        std::uint8_t rule;
+        std::uint8_t detail;
+        int level;
+    };
+    static constexpr std::uint32_t kJournal = 32;
+    std::array<RuleOp, kJournal> journal;
+    std::uint32_t journalSize = 0;  // ops made while recording; only the first kJournal kept
+    int recording = 0;              // anchor readings being recorded
+
     // ---- What the parse finds out -------------------------------------------------------------
 
     // A rule recognised the shape of the text (or of a part of it) and turned it down. The
     // parse as a whole ends Refused when no rule reads the text after that.
-    void Refuse() { refused = true; }
+    void Refuse() {
+        refused = true;
+        Journal({RuleOp::Refusal, 0, 0, level});
+    }
     bool refused = false;
 
     // Set when the top-level parse ends.
@@ -121,6 +145,7 @@ public:
         SetRuleNumber(static_cast<std::uint8_t>(rule), detail);
     }
     void SetRuleNumber(std::uint8_t rule, std::uint8_t detail = 0) {
+        Journal({RuleOp::Inner, rule, detail, level});
         if (level < 0 || level >= kMaxRules)
             return;
         m_rules[static_cast<std::size_t>(level)] = {rule, detail};
@@ -131,6 +156,7 @@ public:
         SetOuterRuleNumber(static_cast<std::uint8_t>(rule), detail);
     }
     void SetOuterRuleNumber(std::uint8_t rule, std::uint8_t detail = 0) {
+        Journal({RuleOp::Outer, rule, detail, level});
         if (level < 0 || level >= kMaxRules)
             return;
         m_rules[static_cast<std::size_t>(level)] = {rule, detail};
@@ -148,6 +174,14 @@ public:
 
 private:
     static constexpr int kMaxRules = kMaxDepth + 2;
+
+    void Journal(const RuleOp& op) {
+        if (recording == 0)
+            return;
+        if (journalSize < kJournal)
+            journal[journalSize] = op;
+        ++journalSize;
+    }
 
     void ReadClock();
 
@@ -178,15 +212,22 @@ private:
 // within bounds.
 class ParseDepth {
 public:
-    explicit ParseDepth(ParseContext& ctx) : m_ctx(ctx) { ++m_ctx.depth; }
+    explicit ParseDepth(ParseContext& ctx)
+        : m_ctx(ctx), m_within(++ctx.depth <= ParseContext::kMaxDepth) {
+        if (ctx.depth > ctx.depthPeak)
+            ctx.depthPeak = ctx.depth;
+        if (!m_within)
+            ++ctx.depthRefusals;
+    }
     ~ParseDepth() { --m_ctx.depth; }
     ParseDepth(const ParseDepth&) = delete;
     ParseDepth& operator=(const ParseDepth&) = delete;
 
-    bool WithinLimit() const { return m_ctx.depth <= ParseContext::kMaxDepth; }
+    bool WithinLimit() const { return m_within; }
 
 private:
     ParseContext& m_ctx;
+    bool m_within;
 };
 
 }  // namespace vantrell::core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "core/Shortcuts.h"
@@ -162,21 +163,51 @@ constexpr bool IsOrdinalSuffix(char a, char b) {
 
 enum class CharKind : std::uint8_t { Other, Space, Digit, Letter };
 
-constexpr auto kCharKinds = [] {
-    std::array<CharKind, 256> kinds{};
+// What the cutting passes ask of a character: its kind and its upper-case form, in one load.
+struct CharInfo {
+    CharKind kind;
+    char upper;
+};
+
+constexpr auto kCharInfo = [] {
+    std::array<CharInfo, 256> info{};
+    for (std::size_t c = 0; c < info.size(); ++c)
+        info[c] = {CharKind::Other, AsciiToUpper(static_cast<char>(c))};
     for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-        kinds[static_cast<unsigned char>(c)] = CharKind::Space;
+        info[static_cast<unsigned char>(c)].kind = CharKind::Space;
     for (char c = '0'; c <= '9'; ++c)
-        kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
+        info[static_cast<unsigned char>(c)].kind = CharKind::Digit;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        kinds[static_cast<unsigned char>(c)] = CharKind::Letter;
-        kinds[static_cast<unsigned char>(c - 'A' + 'a')] = CharKind::Letter;
+        info[static_cast<unsigned char>(c)].kind = CharKind::Letter;
+        info[static_cast<unsigned char>(c - 'A' + 'a')].kind = CharKind::Letter;
     }
-    return kinds;
+    return info;
 }();
 
+CharInfo InfoOf(char c) {
+    return kCharInfo[static_cast<unsigned char>(c)];
+}
+
 CharKind KindOf(char c) {
-    return kCharKinds[static_cast<unsigned char>(c)];
+    return InfoOf(c).kind;
+}
+
+// Copies the run of letters and digits that begins at from (and ends at stop at the latest)
+// upper-cased to out; returns where the run ends, and whether it holds a digit.
+std::size_t CopyRunUpper(std::string_view text, std::size_t from, std::size_t stop, char* out,
+                         bool& digit) {
+    const char* in = text.data() + from;
+    const char* const end = text.data() + stop;
+    bool sawDigit = false;
+    for (; in < end; ++in) {
+        const CharInfo info = InfoOf(*in);
+        if (info.kind < CharKind::Digit)
+            break;
+        sawDigit |= info.kind == CharKind::Digit;
+        *out++ = info.upper;
+    }
+    digit = sawDigit;
+    return static_cast<std::size_t>(in - text.data());
 }
 
 // Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
@@ -287,60 +318,48 @@ std::uint32_t ClassesOf(std::string_view upperText, TokenKind) {
 Phrase Phrase::Tail(std::string_view part) const {
     const std::string_view trimmed = TrimWhiteSpace(part);
     const auto at = static_cast<std::uint32_t>(trimmed.data() - m_base);
-    const Token* first =
-        std::lower_bound(m_tokens, m_tokens + m_count, at,
-                         [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
+    // An anchor or an inner phrase begins a few tokens in: look there before searching.
+    const Token* const end = m_tokens + m_count;
+    const Token* first = m_tokens;
+    while (first < end && first - m_tokens < 4 && first->begin < at)
+        ++first;
+    if (first < end && first->begin < at)
+        first = std::lower_bound(
+            first, end, at, [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
     const auto skipped = static_cast<std::uint32_t>(first - m_tokens);
     return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped, m_shared);
 }
 
-bool OperatorIndex::OccursAt(int op, const char* base, std::size_t size, const Token& token) {
+std::uint32_t OperatorIndex::OperatorsAt(const char* base, std::size_t size, const Token& token) {
     const std::size_t p = token.begin;
     const bool blankBefore = p >= 1 && base[p - 1] == ' ';
-    const auto blankAfter = [&](std::size_t length) {
-        return p + length < size && base[p + length] == ' ';
-    };
-    const Keyword sign = op < 5 ? Keyword::PlusSign : Keyword::MinusSign;
-    const Keyword word = op < 5 ? Keyword::Plus : Keyword::Minus;
-    switch (op) {
-        case 0:  // " + "
-        case 5:  // " - "
-            return token.keyword == sign && blankBefore && blankAfter(1);
-        case 1:  // " +"
-        case 7:  // " -"
-            return token.keyword == sign && blankBefore;
-        case 2:  // "+ "
-        case 6:  // "- "
-            return token.keyword == sign && blankAfter(1);
-        case 3:  // "+"
-        case 8:  // "-"
-            return token.keyword == sign;
-        case 4:  // " PLUS "
-        case 9:  // " MINUS "
-            return token.keyword == word && blankBefore && blankAfter(token.length);
+    const bool blankAfter = p + token.length < size && base[p + token.length] == ' ';
+    const auto bit = [](int op, bool occurs) { return occurs ? 1u << op : 0u; };
+    switch (token.keyword) {
+        case Keyword::PlusSign:  // " + ", " +", "+ ", "+"
+            return bit(0, blankBefore && blankAfter) | bit(1, blankBefore) | bit(2, blankAfter) |
+                   bit(3, true);
+        case Keyword::MinusSign:  // " - ", "- ", " -", "-"
+            return bit(5, blankBefore && blankAfter) | bit(6, blankAfter) | bit(7, blankBefore) |
+                   bit(8, true);
+        case Keyword::Plus:  // " PLUS "
+            return bit(4, blankBefore && blankAfter);
+        case Keyword::Minus:  // " MINUS "
+            return bit(9, blankBefore && blankAfter);
         default:
-            return false;
+            return 0;
     }
 }
 
 OperatorIndex::OperatorIndex(const char* base, std::size_t size, const Token* tokens,
                              std::uint32_t count)
-    : m_count(count),
-      m_next(
-          std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(kOperators) * (count + 1))) {
-    std::uint32_t* const next = m_next.get();
-    const std::size_t stride = count + 1;
-    for (int op = 0; op < kOperators; ++op)
-        next[static_cast<std::size_t>(op) * stride + count] = count;
+    : m_count(count), m_next(std::make_unique_for_overwrite<Row[]>(count + 1)) {
+    Row* const next = m_next.get();
+    next[count].fill(count);
     for (std::uint32_t t = count; t-- > 0;) {
-        const Token& token = tokens[t];
-        const bool candidate = token.keyword == Keyword::PlusSign ||
-                               token.keyword == Keyword::MinusSign ||
-                               token.keyword == Keyword::Plus || token.keyword == Keyword::Minus;
-        for (int op = 0; op < kOperators; ++op) {
-            std::uint32_t* row = next + static_cast<std::size_t>(op) * stride;
-            row[t] = candidate && OccursAt(op, base, size, token) ? t : row[t + 1];
-        }
+        next[t] = next[t + 1];
+        for (std::uint32_t ops = OperatorsAt(base, size, tokens[t]); ops != 0; ops &= ops - 1)
+            next[t][static_cast<std::size_t>(std::countr_zero(ops))] = t;
     }
 }
 
@@ -373,7 +392,7 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     TokenWriter writer(trimmed.data(), tokens, std::max<std::size_t>(trimmed.size(), 1));
     writer.Cut(0, trimmed.size());
     SuffixClasses(tokens, writer.Count(), classes);
-    m_shared = PhraseShared{trimmed.data(), trimmed.size(), tokens, writer.Count(), nullptr};
+    m_shared.Set(trimmed.data(), trimmed.size(), tokens, writer.Count());
     m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
@@ -408,21 +427,14 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
             ++i;
         } else {
             const std::size_t wordStart = size;
-            // The scan stops where the buffer would be full, so a long word is not read whole.
-            const std::size_t stop = std::min(last, i + (kBuffer - size) + 1);
-            std::size_t end = i;
+            // The word is copied upper-cased as it is scanned, up to where the buffer is full;
+            // a word that goes on from there does not fit, and is not read whole.
+            const std::size_t stop = std::min(last, i + (kBuffer - size));
             bool digit = false;
-            for (; end < stop; ++end) {
-                const CharKind k = KindOf(text[end]);
-                if (k < CharKind::Digit)
-                    break;
-                digit = digit || k == CharKind::Digit;
-            }
-            const std::size_t length = end - i;
-            if (size + length > kBuffer)
+            const std::size_t end = CopyRunUpper(text, i, stop, buffer + size, digit);
+            if (end == stop && end < last && KindOf(text[end]) >= CharKind::Digit)
                 return;
-            for (std::size_t k = 0; k < length; ++k)
-                buffer[size + k] = AsciiToUpper(text[i + k]);
+            const std::size_t length = end - i;
             size += length;
             i = end;
             m_hasDigit = m_hasDigit || digit;
@@ -455,7 +467,7 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     if (size > kLongestCanonical || writer.Overflowed())
         return;
     SuffixClasses(m_tokens, writer.Count(), m_classes);
-    m_shared = PhraseShared{buffer, size, m_tokens, writer.Count(), nullptr};
+    m_shared.Set(buffer, size, m_tokens, writer.Count());
     m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes,
                       &m_shared);
     m_ok = true;

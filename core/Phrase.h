@@ -16,6 +16,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/AnchorMemo.h"
 #include "platform/text/AsciiText.h"
 
 namespace vantrell::core {
@@ -121,20 +122,24 @@ public:
     static constexpr int kOperators = 10;
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-    // The operator occurs at the token (as the text around the token shows).
-    static bool OccursAt(int op, const char* base, std::size_t size, const Token& token);
+    // The operators that occur at the token (as the text around the token shows), as bits.
+    static std::uint32_t OperatorsAt(const char* base, std::size_t size, const Token& token);
 
     // The first token at or after `from` where the operator occurs; kNone for none.
     std::uint32_t Next(int op, std::uint32_t from) const {
-        const std::uint32_t at = m_next[static_cast<std::size_t>(op) * (m_count + 1) + from];
+        const std::uint32_t at = m_next[from][static_cast<std::size_t>(op)];
         return at == m_count ? kNone : at;
     }
 
     OperatorIndex(const char* base, std::size_t size, const Token* tokens, std::uint32_t count);
 
 private:
+    // For each token (and one past the last), the next occurrence of each operator: a token
+    // that holds no operator shares the row of the token after it.
+    using Row = std::array<std::uint32_t, kOperators>;
+
     std::uint32_t m_count;
-    std::unique_ptr<std::uint32_t[]> m_next;
+    std::unique_ptr<Row[]> m_next;
 };
 
 // What the tails of one token array share: the array itself and what is built for it on
@@ -146,9 +151,19 @@ struct PhraseShared {
     std::uint32_t count;
     mutable std::unique_ptr<OperatorIndex> operators;
     mutable std::size_t lastClock = kUnknown;
+    // One per tail (by its first token, and one for the empty tail), made on first use.
+    mutable std::unique_ptr<AnchorMemo[]> anchorMemos{};
 
     static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
     static constexpr std::size_t kNoClock = static_cast<std::size_t>(-2);
+
+    // Points a fresh object (nothing built on demand yet) at its token array.
+    void Set(const char* text, std::size_t length, const Token* array, std::uint32_t tokenCount) {
+        base = text;
+        size = length;
+        tokens = array;
+        count = tokenCount;
+    }
 
     const OperatorIndex& Operators() const;
     // Where the last "CLOCK" of the text begins (kNoClock for none): every tail sees at once

@@ -175,7 +175,8 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         }
     }
 
-    if (FirstWordIsNumeric(s)) {
+    // The word in front of the first blank is numeric (as FirstWordIsNumeric tells).
+    if (first.hasBlank && IsNumericText(TrimWhiteSpace(first.before))) {
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
         for (const OffsetPrefix& p : kOffsetPrefixes) {

@@ -3,8 +3,10 @@
 // The anchor is any phrase that the date or the time grammar reads, another anchored phrase
 // included.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "core/NaturalDateTime.h"
@@ -114,15 +116,151 @@ const Operator* FindOperatorByTokens(const Phrase& phrase, std::size_t& at) {
     return nullptr;
 }
 
+// A phrase of more tokens than this keeps what its failed anchor readings did (AnchorMemo.h):
+// only such a phrase can nest deep enough for the same anchor to come up again and again.
+constexpr std::uint32_t kMemoTokens = 16;
+
+// The place of the anchor's memo when it is a tail of a token array that keeps memos (the first
+// token's index); -1 otherwise.
+// Only the exact grammar's readings are kept: they read nothing of the context but its
+// settings, the anchor budget and the depth, and write nothing but rules and refusals.
+int MemoIndexOf(const ParseContext& ctx, const Phrase& anchor) {
+    const core::PhraseShared* shared = anchor.Shared();
+    if (!shared || shared->count <= kMemoTokens || ctx.GetGrammar() != core::Grammar::Seed)
+        return -1;
+    const std::uint32_t first = anchor.FirstIndex();
+    // A tail: its tokens and its text run to the end of the array's.
+    if (first + anchor.Size() != shared->count ||
+        anchor.Text().data() + anchor.Text().size() != shared->base + shared->size ||
+        (anchor.Size() > 0 && anchor.Text().data() != shared->base + anchor[0].begin))
+        return -1;
+    return static_cast<int>(first);
+}
+
+// The memos of a token array, made when the first is kept: a phrase whose anchors are all
+// read needs none.
+core::AnchorMemo& MemoAt(const core::PhraseShared& shared, int index) {
+    if (!shared.anchorMemos)
+        shared.anchorMemos = std::make_unique<core::AnchorMemo[]>(shared.count + 1);
+    return shared.anchorMemos[static_cast<std::size_t>(index)];
+}
+
+// Whether reading the anchor again now would do exactly what the kept reading did: the same
+// parse, and a budget and a depth that turn down nothing it was not turned down before.
+//
+// A reading that spent the budget is read the same way with any smaller budget when it made no
+// rule and no refusal: it reads the same anchors in the same order until the budget runs out,
+// earlier, and fails as it did, having spent the budget again.
+bool Replays(const core::AnchorMemo& memo, const ParseContext& ctx) {
+    if (memo.context != &ctx)
+        return false;
+    const bool budget = memo.budgetRefusals == 0
+                            ? ctx.anchorParses + memo.parses <= kMaxAnchorParses
+                            : ctx.anchorParses == memo.startParses ||
+                                  (memo.opCount == 0 && ctx.anchorParses > memo.startParses);
+    const bool depth = memo.depthRefusals == 0
+                           ? ctx.depth + memo.depthPeak <= ParseContext::kMaxDepth
+                           : ctx.depth == memo.startDepth;
+    return budget && depth;
+}
+
+// Makes the effects of the kept reading at the present level.
+void Replay(const core::AnchorMemo& memo, ParseContext& ctx) {
+    ctx.anchorParses = memo.budgetRefusals == 0 ? ctx.anchorParses + memo.parses : kMaxAnchorParses;
+    ctx.anchorRefusals += memo.budgetRefusals;
+    ctx.depthPeak = std::max(ctx.depthPeak, ctx.depth + memo.depthPeak);
+    ctx.depthRefusals += memo.depthRefusals;
+    const int level = ctx.level;
+    for (int i = 0; i < memo.opCount; ++i) {
+        const core::AnchorMemo::Op& op = memo.ops[i];
+        ctx.level = level + op.level;
+        if (op.kind == ParseContext::RuleOp::Refusal)
+            ctx.Refuse();
+        else if (op.kind == ParseContext::RuleOp::Outer)
+            ctx.SetOuterRuleNumber(op.rule, op.detail);
+        else
+            ctx.SetRuleNumber(op.rule, op.detail);
+    }
+    ctx.level = level;
+}
+
+// Records the effects of one anchor reading on the context, for as long as it lives.
+class AnchorRecording {
+public:
+    explicit AnchorRecording(ParseContext& ctx)
+        : m_ctx(ctx),
+          m_parses(ctx.anchorParses),
+          m_budgetRefusals(ctx.anchorRefusals),
+          m_depth(ctx.depth),
+          m_depthPeak(ctx.depthPeak),
+          m_depthRefusals(ctx.depthRefusals),
+          m_level(ctx.level),
+          m_journal(ctx.journalSize) {
+        ctx.depthPeak = ctx.depth;
+        ++ctx.recording;
+    }
+    ~AnchorRecording() {
+        m_ctx.depthPeak = std::max(m_ctx.depthPeak, m_depthPeak);
+        if (--m_ctx.recording == 0)
+            m_ctx.journalSize = 0;
+    }
+    AnchorRecording(const AnchorRecording&) = delete;
+    AnchorRecording& operator=(const AnchorRecording&) = delete;
+
+    // Keeps what the reading did; nothing when it made more rules than a memo holds.
+    void Keep(core::AnchorMemo& memo) const {
+        const std::uint32_t ops = m_ctx.journalSize - m_journal;
+        if (ops > core::AnchorMemo::kOps || m_ctx.journalSize > ParseContext::kJournal)
+            return;
+        memo.context = &m_ctx;
+        memo.startParses = m_parses;
+        memo.parses = m_ctx.anchorParses - m_parses;
+        memo.budgetRefusals = m_ctx.anchorRefusals - m_budgetRefusals;
+        memo.startDepth = m_depth;
+        memo.depthPeak = m_ctx.depthPeak - m_depth;
+        memo.depthRefusals = m_ctx.depthRefusals - m_depthRefusals;
+        memo.opCount = static_cast<int>(ops);
+        for (std::uint32_t i = 0; i < ops; ++i) {
+            const ParseContext::RuleOp& op = m_ctx.journal[m_journal + i];
+            memo.ops[i] = {op.kind, op.rule, op.detail, op.level - m_level};
+        }
+    }
+
+private:
+    ParseContext& m_ctx;
+    int m_parses;
+    int m_budgetRefusals;
+    int m_depth;
+    int m_depthPeak;
+    int m_depthRefusals;
+    int m_level;
+    std::uint32_t m_journal;
+};
+
 // Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
+// out is written when the anchor is read; callers use it only then.
 bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
     if (ctx.anchorDepth == 0)
         ctx.anchorParses = 0;  // a new outermost anchor
-    if (ctx.anchorParses >= kMaxAnchorParses)
+    if (ctx.anchorParses >= kMaxAnchorParses) {
+        ++ctx.anchorRefusals;
         return false;
+    }
     ++ctx.anchorParses;
     const AnchorLevel level(ctx.anchorDepth);
-    return core::ParseSubPhrase(ctx, anchor, ParseMode::Both, out);
+    const int memo = MemoIndexOf(ctx, anchor);
+    if (memo < 0)
+        return core::ParseSubPhrase(ctx, anchor, ParseMode::Both, out);
+    const core::PhraseShared& shared = *anchor.Shared();
+    if (shared.anchorMemos && Replays(shared.anchorMemos[static_cast<std::size_t>(memo)], ctx)) {
+        Replay(shared.anchorMemos[static_cast<std::size_t>(memo)], ctx);
+        return false;
+    }
+    const AnchorRecording recording(ctx);
+    if (core::ParseSubPhrase(ctx, anchor, ParseMode::Both, out))
+        return true;
+    recording.Keep(MemoAt(shared, memo));
+    return false;
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ constexpr YearWord kYearWords[] = {
 }  // namespace
 
 bool grammar::ParseFixedDayWord(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    // Each day word is at most three words, and a text that equals one has as many tokens.
+    if (phrase.Size() > 3)
+        return false;
     for (const DayWord& w : kDayWords) {
         if (!EqualsUpper(phrase.Text(), w.phrase))
             continue;

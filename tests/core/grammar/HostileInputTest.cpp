@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "core/ParseContext.h"
+#include "core/PhraseParser.h"
+
 #include "tests/core/grammar/PhraseTable.h"
 
 namespace vantrell::test {
@@ -43,6 +46,41 @@ TEST(HostileInput, NestingThatResolvesStillParses) {
     };
     ExpectPhrases(cases);
     ExpectPhrases(cases, 0);
+}
+
+// In a wide nesting the same anchor is reached along many paths and under budgets spent to
+// different degrees; every path must come to what reading it afresh would: its refusals, its
+// rules and its value, whatever was read before.
+TEST(HostileInput, AnAnchorReachedAgainReadsAsBefore) {
+    ScopedClock clock(Moment(kWed));
+    const struct {
+        std::string text;
+        core::Outcome outcome;
+        const char* rules;  // each step
+        int steps;
+        const char* last;
+    } cases[] = {
+        // A count of 60 before TILL is turned down at the bottom of every path.
+        {Repeat("1-1 DAYS FROM ", 10) + "60 TILL 5", core::Outcome::Refused, "", 0, ""},
+        {Repeat("1-1 DAYS FROM ", 16) + "60 TILL 5", core::Outcome::Refused, "", 0, ""},
+        {Repeat("1-1 DAYS FROM ", 16) + "SOON", core::Outcome::Unrecognized, "", 0, ""},
+        {Repeat("1-1 DAYS FROM ", 16) + "TODAY", core::Outcome::Valid, "anchored offset", 16,
+         "day word"},
+        {Repeat("1-1 DAYS FROM ", 16) + "1 MINUTES PAST 7", core::Outcome::Valid, "anchored offset",
+         16, "minutes before or after a time > clock number"},
+        {Repeat("1 DAYS FROM 1+", 16) + "NOON", core::Outcome::Valid,
+         "anchored offset > anchor arithmetic", 16, "time word"},
+    };
+    for (const auto& c : cases) {
+        core::ParseContext ctx;
+        COleDateTime out;
+        core::ParseText(ctx, c.text, 0, out);
+        EXPECT_EQ(ctx.outcome, c.outcome) << c.text;
+        std::string rules;
+        for (int i = 0; i < c.steps; ++i)
+            rules += std::string(c.rules) + " > ";
+        EXPECT_EQ(ctx.RuleText(), rules + c.last) << c.text;
+    }
 }
 
 TEST(HostileInput, MonthArithmeticOnHugeCounts) {
