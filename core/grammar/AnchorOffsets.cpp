@@ -122,11 +122,12 @@ constexpr std::uint32_t kMemoTokens = 16;
 
 // The place of the anchor's memo when it is a tail of a token array that keeps memos (the first
 // token's index); -1 otherwise.
-// Only the exact grammar's readings are kept: they read nothing of the context but its
-// settings, the anchor budget and the depth, and write nothing but rules and refusals.
-int MemoIndexOf(const ParseContext& ctx, const Phrase& anchor) {
+// The exact grammar's readings read nothing of the context but its settings, the anchor budget
+// and the depth, and write nothing but rules and refusals; the extended grammar's also read and
+// write the refusal flag and the budget of extension passes, which a memo keeps as well.
+int MemoIndexOf(const Phrase& anchor) {
     const core::PhraseShared* shared = anchor.Shared();
-    if (!shared || shared->count <= kMemoTokens || ctx.GetGrammar() != core::Grammar::Seed)
+    if (!shared || shared->count <= kMemoTokens)
         return -1;
     const std::uint32_t first = anchor.FirstIndex();
     // A tail: its tokens and its text run to the end of the array's.
@@ -161,7 +162,14 @@ bool Replays(const core::AnchorMemo& memo, const ParseContext& ctx) {
     const bool depth = memo.depthRefusals == 0
                            ? ctx.depth + memo.depthPeak <= ParseContext::kMaxDepth
                            : ctx.depth == memo.startDepth;
-    return budget && depth;
+    // The extended grammar reads the refusal flag and its budget of passes too: a reading that
+    // begins from the state the kept one began from reads the same. One cut short earlier by
+    // the anchor budget would make fewer extension passes.
+    const bool extended =
+        ctx.GetGrammar() == core::Grammar::Seed ||
+        (ctx.extendedBudget == memo.startExtendedBudget && ctx.refused == memo.startRefused &&
+         (memo.budgetRefusals == 0 || ctx.anchorParses == memo.startParses));
+    return budget && depth && extended;
 }
 
 // Makes the effects of the kept reading at the present level.
@@ -182,6 +190,11 @@ void Replay(const core::AnchorMemo& memo, ParseContext& ctx) {
             ctx.SetRuleNumber(op.rule, op.detail);
     }
     ctx.level = level;
+    if (ctx.GetGrammar() != core::Grammar::Seed) {
+        // Its refusals may have been made inside a part whose refusal stays inside.
+        ctx.refused = memo.endRefused;
+        ctx.extendedBudget = memo.endExtendedBudget;
+    }
 }
 
 // Records the effects of one anchor reading on the context, for as long as it lives.
@@ -195,7 +208,9 @@ public:
           m_depthPeak(ctx.depthPeak),
           m_depthRefusals(ctx.depthRefusals),
           m_level(ctx.level),
-          m_journal(ctx.journalSize) {
+          m_journal(ctx.journalSize),
+          m_extendedBudget(ctx.extendedBudget),
+          m_refused(ctx.refused) {
         ctx.depthPeak = ctx.depth;
         ++ctx.recording;
     }
@@ -219,6 +234,10 @@ public:
         memo.startDepth = m_depth;
         memo.depthPeak = m_ctx.depthPeak - m_depth;
         memo.depthRefusals = m_ctx.depthRefusals - m_depthRefusals;
+        memo.startExtendedBudget = m_extendedBudget;
+        memo.endExtendedBudget = m_ctx.extendedBudget;
+        memo.startRefused = m_refused;
+        memo.endRefused = m_ctx.refused;
         memo.opCount = static_cast<int>(ops);
         for (std::uint32_t i = 0; i < ops; ++i) {
             const ParseContext::RuleOp& op = m_ctx.journal[m_journal + i];
@@ -235,6 +254,8 @@ private:
     int m_depthRefusals;
     int m_level;
     std::uint32_t m_journal;
+    int m_extendedBudget;
+    bool m_refused;
 };
 
 // Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
@@ -248,7 +269,7 @@ bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
     }
     ++ctx.anchorParses;
     const AnchorLevel level(ctx.anchorDepth);
-    const int memo = MemoIndexOf(ctx, anchor);
+    const int memo = MemoIndexOf(anchor);
     if (memo < 0)
         return core::ParseSubPhrase(ctx, anchor, ParseMode::Both, out);
     const core::PhraseShared& shared = *anchor.Shared();

@@ -83,6 +83,56 @@ TEST(HostileInput, AnAnchorReachedAgainReadsAsBefore) {
     }
 }
 
+// The extended grammar's readings also clear and restore the refusal flag and spend passes of
+// its own budget: an anchor reached again must leave both, and the chain, as reading it afresh
+// would, whether the budget was spent before it or inside it.
+TEST(HostileInput, AnAnchorReachedAgainReadsAsBeforeInTheExtendedGrammar) {
+    ScopedClock clock(Moment(kWed));
+    const struct {
+        std::string text;
+        core::Outcome outcome;
+        int budgetLeft;
+        const char* rules;
+    } cases[] = {
+        {Repeat("1-1 DAYS FROM a week from ", 9) + "noon", core::Outcome::Valid, 15,
+         "anchored offset > count word > singular unit > anchored offset > anchored offset > "
+         "anchored offset > anchored offset > anchored offset > anchored offset > anchored offset "
+         "> anchored offset > anchored offset > anchored offset > anchored offset > anchored "
+         "offset > anchored offset > anchored offset > anchored offset > anchored offset > "
+         "anchored offset > time word"},
+        {Repeat("1-1 DAYS FROM ", 16) + "feb 30", core::Outcome::Refused, 0, ""},
+        {Repeat("1-1 DAYS FROM ", 16) + "SOON", core::Outcome::Unrecognized, 0, ""},
+        {Repeat("1-1 DAYS FROM ", 16) + "a week from today", core::Outcome::Valid, 15,
+         "anchored offset > anchored offset > anchored offset > anchored offset > anchored offset "
+         "> anchored offset > anchored offset > anchored offset > anchored offset > anchored "
+         "offset > anchored offset > anchored offset > anchored offset > anchored offset > "
+         "anchored offset > anchored offset > count word > singular unit > anchored offset > day "
+         "word"},
+        {Repeat("1 DAY AFTER 1-", 16) + "noon", core::Outcome::Valid, 0,
+         "singular unit > anchored offset > anchor arithmetic > singular unit > anchored offset > "
+         "anchor arithmetic > singular unit > anchored offset > anchor arithmetic > singular unit "
+         "> anchored offset > anchor arithmetic > singular unit > anchored offset > anchor "
+         "arithmetic > singular unit > anchored offset > anchor arithmetic > singular unit > "
+         "anchored offset > anchor arithmetic > singular unit > anchored offset > anchor "
+         "arithmetic > singular unit > anchored offset > anchor arithmetic > singular unit > "
+         "anchored offset > anchor arithmetic > singular unit > anchored offset > anchor "
+         "arithmetic > singular unit > anchored offset > anchor arithmetic > singular unit > "
+         "anchored offset > anchor arithmetic > singular unit > anchored offset > anchor "
+         "arithmetic > singular unit > anchored offset > anchor arithmetic > singular unit > "
+         "anchored offset > anchor arithmetic > time word"},
+        {Repeat("1-1 DAYS FROM ", 16) + "60 TILL 5", core::Outcome::Refused, 15, ""},
+    };
+    for (const auto& c : cases) {
+        core::ParseContext ctx(core::ParseContext::kDefaultHourRule,
+                               core::ParseContext::kDefaultMorningStart, core::Grammar::Extended);
+        COleDateTime out;
+        core::ParseText(ctx, c.text, 0, out);
+        EXPECT_EQ(ctx.outcome, c.outcome) << c.text;
+        EXPECT_EQ(ctx.extendedBudget, c.budgetLeft) << c.text;
+        EXPECT_EQ(ctx.RuleText(), c.rules) << c.text;
+    }
+}
+
 TEST(HostileInput, MonthArithmeticOnHugeCounts) {
     CNaturalDateTime calendar;
     COleDateTime from;
