@@ -27,8 +27,12 @@ echo "== ASan+UBSan build and test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON -DVANTRELL_WERROR=ON \
       -DVANTRELL_BUILD_BENCH=OFF -DVANTRELL_BUILD_QT=ON >/dev/null
 cmake --build build-asan -j"$jobs"
+# The end-to-end run under a window manager repeats the plain run's steps (which run here), and
+# the Qt widget is covered here by its QTest cases: those two end-to-end runs are left to the
+# normal build, for time.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" ctest --test-dir build-asan --output-on-failure -j"$jobs" \
+    -E '^e2e_vantrell_(wm|qt)$'
 stage_done "ASan+UBSan"
 
 # The parser keeps no shared mutable state: its tests, and eight threads parsing at once, under
