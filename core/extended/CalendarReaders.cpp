@@ -29,19 +29,11 @@ bool TimeOnly(DWORD flags) {
 }
 
 Answer Read(const COleDateTime& value, Rule rule, std::uint8_t detail = 0) {
-    Answer a;
-    a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
-    a.rule = rule;
-    a.detail = detail;
-    a.record = true;
-    return a;
+    return Answer::Reading(value, rule, detail);
 }
 
 Answer Refuse(Rule rule) {
-    Answer a;
-    a.outcome = Outcome::Refused;
-    a.rule = rule;
-    return a;
+    return Answer::Refusal(rule);
 }
 
 bool ValidYear(std::int64_t year) {

@@ -79,6 +79,25 @@ struct Answer {
     bool Parsed() const {
         return outcome == core::Outcome::Valid || outcome == core::Outcome::InvalidValue;
     }
+
+    // A reading of the rule's own, which the parser records: valid, or a value that does not
+    // exist.
+    static Answer Reading(const COleDateTime& value, Rule rule, std::uint8_t detail = 0) {
+        Answer a;
+        a.outcome = value.GetStatus() == COleDateTime::valid ? core::Outcome::Valid
+                                                             : core::Outcome::InvalidValue;
+        a.rule = rule;
+        a.detail = detail;
+        a.record = true;
+        return a;
+    }
+    // The rule knew the shape and turned it down; the text stays refused.
+    static Answer Refusal(Rule rule) {
+        Answer a;
+        a.outcome = core::Outcome::Refused;
+        a.rule = rule;
+        return a;
+    }
 };
 
 // The holiday names of the holiday rule, by detail.

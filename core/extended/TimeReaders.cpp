@@ -25,19 +25,13 @@ using Mode = Parser::Mode;
 using namespace vantrell;
 
 Answer Read(const COleDateTime& value, Rule rule, bool around = false) {
-    Answer a;
-    a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
-    a.rule = rule;
+    Answer a = Answer::Reading(value, rule);
     a.around = around;
-    a.record = true;
     return a;
 }
 
 Answer Refuse(Rule rule) {
-    Answer a;
-    a.outcome = Outcome::Refused;
-    a.rule = rule;
-    return a;
+    return Answer::Refusal(rule);
 }
 
 bool IsValid(const COleDateTime& value) {
