@@ -117,7 +117,7 @@ public:
     CString ExpandShortcuts(LPCTSTR lpszText) const;
     // The phrase of one shortcut code, or the word itself.
     CString ExpandShortcut(LPCTSTR lpszWord) const;
-    // Fills the process-wide shortcut map from the table of core/ShortcutMap.cpp. The first
+    // Fills the process-wide shortcut map from the table of core/Shortcuts.h. The first
     // construction calls it once, thread-safely; calling it again rewrites the same entries.
     static void BuildShortcutMap();
     // The first dotted or spaced A.M./P.M. form after the first character rewritten to " AM " or

@@ -5,163 +5,21 @@
 #include <bit>
 #include <cstring>
 
-#include "core/Shortcuts.h"
+#include "core/WordTable.h"
 
 namespace vantrell::core {
 namespace {
 
-struct KeywordEntry {
-    std::string_view text;
-    Keyword keyword;
-    std::uint32_t classes;
-};
-
-constexpr KeywordEntry kKeywords[] = {
-    {"TODAY", Keyword::Today, kw::kDayWordEnd | kw::kToday},
-    {"NOW", Keyword::Now, kw::kDayWordEnd | kw::kNow},
-    {"YESTERDAY", Keyword::Yesterday, kw::kDayWordEnd},
-    {"TOMORROW", Keyword::Tomorrow, kw::kDayWordEnd},
-    {"WEEK", Keyword::Week, kw::kDayWordEnd},
-    {"MONTH", Keyword::Month, kw::kMonth},
-    {"YEAR", Keyword::Year, kw::kYear},
-    {"DAYS", Keyword::Days, kw::kUnitPlural},
-    {"WEEKS", Keyword::Weeks, kw::kUnitPlural},
-    {"MONTHS", Keyword::Months, kw::kUnitPlural},
-    {"YEARS", Keyword::Years, kw::kUnitPlural},
-    {"SUNDAY", Keyword::Sunday, kw::kWeekday},
-    {"MONDAY", Keyword::Monday, kw::kWeekday},
-    {"TUESDAY", Keyword::Tuesday, kw::kWeekday},
-    {"WEDNESDAY", Keyword::Wednesday, kw::kWeekday},
-    {"THURSDAY", Keyword::Thursday, kw::kWeekday},
-    {"FRIDAY", Keyword::Friday, kw::kWeekday},
-    {"SATURDAY", Keyword::Saturday, kw::kWeekday},
-    {"AGO", Keyword::Ago, kw::kAgo},
-    {"IN", Keyword::In, kw::kIn},
-    {"FROM", Keyword::From, kw::kAnchorLink},
-    {"AFTER", Keyword::After, kw::kAnchorLink},
-    {"BEFORE", Keyword::Before, kw::kAnchorLink},
-    {"PLUS", Keyword::Plus, kw::kSign},
-    {"MINUS", Keyword::Minus, kw::kSign},
-    {"+", Keyword::PlusSign, kw::kSign},
-    {"-", Keyword::MinusSign, kw::kSign},
-    {"NEXT", Keyword::Next, kw::kDirection},
-    {"THIS", Keyword::This, kw::kDirection},
-    {"LAST", Keyword::Last, kw::kDirection},
-    {"PAST", Keyword::Past, kw::kDirection},
-    // The forms of n of "n-th weekday in a month"; FOURTH, FORTH and 4TH also open a holiday.
-    {"1ST", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"1", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"FIRST", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"2ND", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"2", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"SECOND", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"3RD", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"3", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"THIRD", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"4TH", Keyword::OrdinalForm, kw::kOrdinalForm | kw::kHolidayStart},
-    {"4", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"FOURTH", Keyword::OrdinalForm, kw::kOrdinalForm | kw::kHolidayStart},
-    {"FORTH", Keyword::OrdinalForm, kw::kOrdinalForm | kw::kHolidayStart},
-    {"5TH", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"5", Keyword::OrdinalForm, kw::kOrdinalForm},
-    {"FIFTH", Keyword::OrdinalForm, kw::kOrdinalForm},
-    // The first words of the holiday names.
-    {"CHRISTMAS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"XMAS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"X", Keyword::HolidayStart, kw::kHolidayStart},
-    {"XMASS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"NEW", Keyword::HolidayStart, kw::kHolidayStart},
-    {"HALLOWEEN", Keyword::HolidayStart, kw::kHolidayStart},
-    {"JULY", Keyword::HolidayStart, kw::kHolidayStart},
-    {"INDEPENDENCE", Keyword::HolidayStart, kw::kHolidayStart},
-    {"EASTER", Keyword::HolidayStart, kw::kHolidayStart},
-    {"GOOD", Keyword::HolidayStart, kw::kHolidayStart},
-    {"ASH", Keyword::HolidayStart, kw::kHolidayStart},
-    {"VETERANS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"VETERAN", Keyword::HolidayStart, kw::kHolidayStart},
-    {"MEMORIAL", Keyword::HolidayStart, kw::kHolidayStart},
-    {"LABOR", Keyword::HolidayStart, kw::kHolidayStart},
-    {"COLUMBUS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"THANKSGIVING", Keyword::HolidayStart, kw::kHolidayStart},
-    {"WASHINGTON", Keyword::HolidayStart, kw::kHolidayStart},
-    {"WASHINGTONS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"PRESIDENTS", Keyword::HolidayStart, kw::kHolidayStart},
-    {"PRESIDENT", Keyword::HolidayStart, kw::kHolidayStart},
-    // Time words.
-    {"NOON", Keyword::Noon, 0},
-    {"MIDNIGHT", Keyword::Midnight, 0},
-    {"HALF", Keyword::Half, 0},
-    {"TILL", Keyword::Till, 0},
-    {"TIL", Keyword::Til, 0},
-    {"UNTIL", Keyword::Until, 0},
-    {"MINUTES", Keyword::Minutes, 0},
-    {"HOURS", Keyword::Hours, 0},
-};
-
-// An open-addressed table over the keywords, built at compile time: one probe finds most
-// words, and a word that is no keyword usually meets an empty slot at once.
-constexpr std::size_t kSlots = 256;
-constexpr std::size_t kLongestKeyword = 12;
-
-constexpr std::size_t HashOf(std::string_view s) {
-    return (s.size() * 31u + static_cast<unsigned char>(s.front()) * 7u +
-            static_cast<unsigned char>(s.back()) * 3u +
-            static_cast<unsigned char>(s[s.size() / 2])) %
-           kSlots;
-}
-
-constexpr auto kTable = [] {
-    std::array<std::uint8_t, kSlots> slots{};  // 1 + index into kKeywords; 0 is empty
-    for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
-        std::size_t at = HashOf(kKeywords[k].text);
-        while (slots[at] != 0)
-            at = (at + 1) % kSlots;
-        slots[at] = static_cast<std::uint8_t>(k + 1);
-    }
-    return slots;
-}();
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
-// For each first character, the lengths (as bits) of the keywords that begin with it: most
-// words that are no keyword are told so without a probe.
-constexpr auto kLengthsByFirst = [] {
-    std::array<std::uint16_t, 256> lengths{};
-    for (const KeywordEntry& k : kKeywords)
-        lengths[static_cast<unsigned char>(k.text.front())] |=
-            static_cast<std::uint16_t>(1u << k.text.size());
-    return lengths;
-}();
-
-const KeywordEntry* FindKeyword(std::string_view upper) {
-    if (upper.empty() || upper.size() > kLongestKeyword)
-        return nullptr;
-    if ((kLengthsByFirst[static_cast<unsigned char>(upper.front())] >> upper.size() & 1u) == 0)
-        return nullptr;
-    for (std::size_t at = HashOf(upper);; at = (at + 1) % kSlots) {
-        const std::uint8_t slot = kTable[at];
-        if (slot == 0)
-            return nullptr;
-        const KeywordEntry& entry = kKeywords[slot - 1];
-        if (SameText(entry.text, upper))
-            return &entry;
-    }
-}
+using words::WordInfo;
 
 constexpr bool IsOrdinalSuffix(char a, char b) {
     return (a == 'S' && b == 'T') || (a == 'N' && b == 'D') || (a == 'R' && b == 'D') ||
            (a == 'T' && b == 'H');
 }
 
-enum class CharKind : std::uint8_t { Other, Space, Digit, Letter };
+// In the order the cutting passes test them: a kind at or above Digit is part of a run. Digit
+// and Letter are bits of their own, so that the kinds of a run can be gathered by OR.
+enum class CharKind : std::uint8_t { Other = 0, Space = 1, Digit = 2, Letter = 4 };
 
 // What the cutting passes ask of a character: its kind and its upper-case form, in one load.
 struct CharInfo {
@@ -192,22 +50,23 @@ CharKind KindOf(char c) {
     return InfoOf(c).kind;
 }
 
-// Copies the run of letters and digits that begins at from (and ends at stop at the latest)
-// upper-cased to out; returns where the run ends, and whether it holds a digit.
-std::size_t CopyRunUpper(std::string_view text, std::size_t from, std::size_t stop, char* out,
-                         bool& digit) {
-    const char* in = text.data() + from;
-    const char* const end = text.data() + stop;
-    bool sawDigit = false;
-    for (; in < end; ++in) {
-        const CharInfo info = InfoOf(*in);
-        if (info.kind < CharKind::Digit)
-            break;
-        sawDigit |= info.kind == CharKind::Digit;
-        *out++ = info.upper;
-    }
-    digit = sawDigit;
-    return static_cast<std::size_t>(in - text.data());
+bool InRun(CharKind kind) {
+    return kind >= CharKind::Digit;
+}
+
+// The value of a run of digits so far, with one more digit: it stops growing once it passes
+// the limit of int, and NumberValue saturates it there.
+constexpr long long WithDigit(long long value, char digit) {
+    return value < 2147483647LL ? value * 10 + (digit - '0') : value;
+}
+
+constexpr std::int32_t NumberValue(long long value) {
+    return static_cast<std::int32_t>(value < 2147483647LL ? value : 2147483647LL);
+}
+
+// The keyword of a number token: only numbers of one digit are keywords.
+const WordInfo& NumberInfo(const char* digits, std::size_t length) {
+    return length == 1 ? words::LookupChar(digits[0]) : words::detail::kInfos[0];
 }
 
 // Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
@@ -223,26 +82,40 @@ public:
     // and the word run into it, or a word.
     void Run(std::size_t begin, std::size_t end) {
         if (KindOf(m_base[begin]) == CharKind::Letter) {
-            Emit(begin, end, TokenKind::Word, 0);
+            Word(begin, end);
             return;
         }
         std::size_t j = begin;
         long long value = 0;
-        for (; j < end && KindOf(m_base[j]) == CharKind::Digit; ++j) {
-            if (value < 2147483647LL)
-                value = value * 10 + (m_base[j] - '0');
-        }
-        const auto number = static_cast<std::int32_t>(value < 2147483647LL ? value : 2147483647LL);
-        if (end == j + 2 && IsOrdinalSuffix(m_base[j], m_base[j + 1])) {
-            Emit(begin, end, TokenKind::Ordinal, number);
-            return;
-        }
-        Emit(begin, j, TokenKind::Number, number);
-        if (end > j)
-            Emit(j, end, TokenKind::Word, 0);
+        for (; j < end && KindOf(m_base[j]) == CharKind::Digit; ++j)
+            value = WithDigit(value, m_base[j]);
+        NumberRun(begin, j, end, NumberValue(value), false);
     }
 
-    void Separator(std::size_t at) { Emit(at, at + 1, TokenKind::Separator, 0); }
+    // A run that begins with the digits [begin, digitsEnd) of the given value and ends at end.
+    // `padded`: the text is followed by zero bytes up to 16 characters from any point of the
+    // run, so that its words are looked up without a copy.
+    void NumberRun(std::size_t begin, std::size_t digitsEnd, std::size_t end, std::int32_t value,
+                   bool padded) {
+        if (end == digitsEnd + 2 && IsOrdinalSuffix(m_base[digitsEnd], m_base[digitsEnd + 1])) {
+            Emit(begin, end, TokenKind::Ordinal, value, LookupOf(begin, end, padded));
+            return;
+        }
+        Emit(begin, digitsEnd, TokenKind::Number, value,
+             NumberInfo(m_base + begin, digitsEnd - begin));
+        if (end > digitsEnd)
+            Emit(digitsEnd, end, TokenKind::Word, 0, LookupOf(digitsEnd, end, padded));
+    }
+
+    // A word at [begin, end), whose keyword is known.
+    void Word(std::size_t begin, std::size_t end, const WordInfo& info) {
+        Emit(begin, end, TokenKind::Word, 0, info);
+    }
+    void Word(std::size_t begin, std::size_t end) { Word(begin, end, LookupOf(begin, end, false)); }
+
+    void Separator(std::size_t at) {
+        Emit(at, at + 1, TokenKind::Separator, 0, words::LookupChar(m_base[at]));
+    }
 
     // Cuts [begin, end) of the text.
     void Cut(std::size_t begin, std::size_t end) {
@@ -256,7 +129,7 @@ public:
                 ++i;
             } else {
                 std::size_t j = i + 1;
-                while (j < end && KindOf(m_base[j]) >= CharKind::Digit)
+                while (j < end && InRun(KindOf(m_base[j])))
                     ++j;
                 Run(i, j);
                 i = j;
@@ -265,23 +138,32 @@ public:
     }
 
     std::uint32_t Count() const { return m_count; }
+    Token* Tokens() const { return m_out; }
     // More tokens than the storage holds were found (none of them was written).
     bool Overflowed() const { return m_overflow; }
 
 private:
-    void Emit(std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value) {
+    // The word at [begin, end) (see NumberRun for `padded`).
+    const WordInfo& LookupOf(std::size_t begin, std::size_t end, bool padded) const {
+        if (end - begin > words::kLongestWord)
+            return words::detail::kInfos[0];
+        return padded ? words::LookupPadded(m_base + begin)
+                      : words::Lookup(std::string_view(m_base + begin, end - begin));
+    }
+
+    void Emit(std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value,
+              const WordInfo& info) {
         if (m_count == m_capacity) {
             m_overflow = true;
             return;
         }
-        const KeywordEntry* entry = FindKeyword(std::string_view(m_base + begin, end - begin));
         Token& t = m_out[m_count++];
         t.begin = static_cast<std::uint32_t>(begin);
         t.length = static_cast<std::uint32_t>(end - begin);
         t.value = value;
-        t.classes = entry ? entry->classes : 0u;
+        t.classes = info.classes;
         t.kind = kind;
-        t.keyword = entry ? entry->keyword : Keyword::None;
+        t.keyword = info.keyword;
         t.blankBefore = m_blank;
         t.fromLetterCode = false;
         m_blank = false;
@@ -306,13 +188,11 @@ void SuffixClasses(const Token* tokens, std::uint32_t count, std::uint32_t* clas
 }  // namespace
 
 Keyword KeywordOf(std::string_view upperText, TokenKind) {
-    const KeywordEntry* entry = FindKeyword(upperText);
-    return entry ? entry->keyword : Keyword::None;
+    return words::Lookup(upperText).keyword;
 }
 
 std::uint32_t ClassesOf(std::string_view upperText, TokenKind) {
-    const KeywordEntry* entry = FindKeyword(upperText);
-    return entry ? entry->classes : 0u;
+    return words::Lookup(upperText).classes;
 }
 
 Phrase Phrase::Tail(std::string_view part) const {
@@ -396,79 +276,161 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
+namespace {
+
+// The canonical pass over the visible part of a text (see CanonicalPhrase): it writes the
+// canonical text to a buffer of CanonicalPhrase::kBuffer characters and its tokens as it
+// goes, reading each character once. Each run of letters and digits is copied upper-cased
+// and followed by 16 zero bytes, so that its words are looked up straight from the buffer.
+class CanonicalPass {
+public:
+    static constexpr std::size_t kLongest = CanonicalPhrase::kLongestCanonical;
+
+    CanonicalPass(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity)
+        : m_text(visible), m_base(buffer), m_writer(buffer, tokens, capacity) {}
+
+    // False as soon as the canonical text is known to be longer than kLongest.
+    bool Run() {
+        while (m_at < m_text.size()) {
+            if (m_size > kLongest)
+                return false;
+            const CharInfo info = InfoOf(m_text[m_at]);
+            if (info.kind == CharKind::Space)
+                Space();
+            else if (info.kind == CharKind::Other)
+                Separator();
+            else if (!(info.kind == CharKind::Letter ? LetterRun() : DigitRun()))
+                return false;
+        }
+        return m_size <= kLongest && !m_writer.Overflowed();
+    }
+
+    std::size_t Size() const { return m_size; }
+    const TokenWriter& Writer() const { return m_writer; }
+    bool HasDigit() const { return m_hasDigit; }
+    bool HasPeriod() const { return m_hasPeriod; }
+    bool HasBlankM() const { return m_hasBlankM; }
+
+private:
+    // White space stays as it is, but a run of blanks becomes one.
+    void Space() {
+        const char c = m_text[m_at++];
+        m_base[m_size++] = c;
+        m_writer.Blank();
+        if (c != ' ')
+            return;
+        m_at = SkipBlanks(m_text, m_at);
+        if (m_at < m_text.size() && (m_text[m_at] == 'M' || m_text[m_at] == 'm'))
+            m_hasBlankM = true;
+    }
+
+    void Separator() {
+        const char c = m_text[m_at++];
+        m_hasPeriod = m_hasPeriod || c == '.';
+        m_base[m_size] = c;
+        m_writer.Separator(m_size++);
+    }
+
+    // Copies the run at m_at upper-cased while its characters are of the kinds `more` holds,
+    // and gathers their kinds; stops where the canonical text would pass kLongest + 1.
+    template <typename More>
+    unsigned CopyWhile(More more) {
+        const std::size_t stop = std::min(m_text.size(), m_at + (kLongest + 1 - m_size));
+        unsigned kinds = 0;
+        for (; m_at < stop; ++m_at) {
+            const CharInfo info = InfoOf(m_text[m_at]);
+            if (!more(info.kind))
+                break;
+            kinds |= static_cast<unsigned>(info.kind);
+            m_base[m_size++] = info.upper;
+        }
+        return kinds;
+    }
+
+    // The run went on where the copy stopped: the canonical text is too long.
+    bool Cut() const { return m_at < m_text.size() && InRun(KindOf(m_text[m_at])); }
+
+    void PadRun() { std::memset(m_base + m_size, 0, 16); }
+
+    bool LetterRun() {
+        const std::size_t begin = m_size;
+        m_hasDigit = (CopyWhile(InRun) & static_cast<unsigned>(CharKind::Digit)) != 0 || m_hasDigit;
+        if (Cut())
+            return false;
+        PadRun();
+        const std::size_t length = m_size - begin;
+        const WordInfo& info = length <= words::kLongestWord ? words::LookupPadded(m_base + begin)
+                                                             : words::detail::kInfos[0];
+        if (info.shortcut.empty()) {
+            m_writer.Word(begin, m_size, info);
+            return true;
+        }
+        return Expand(begin, info.shortcut, length == 1);
+    }
+
+    bool DigitRun() {
+        const std::size_t begin = m_size;
+        long long value = 0;
+        CopyWhile([&](CharKind kind) {
+            if (kind != CharKind::Digit)
+                return false;
+            value = WithDigit(value, m_text[m_at]);
+            return true;
+        });
+        const std::size_t digitsEnd = m_size;
+        CopyWhile(InRun);
+        if (Cut())
+            return false;
+        PadRun();
+        m_hasDigit = true;
+        m_writer.NumberRun(begin, digitsEnd, m_size, NumberValue(value), true);
+        return true;
+    }
+
+    // The shortcut code at [begin, m_size) replaced by its phrase; the tokens of a one-letter
+    // code are marked.
+    bool Expand(std::size_t begin, std::string_view phrase, bool letterCode) {
+        if (begin + phrase.size() > kLongest)
+            return false;
+        std::memcpy(m_base + begin, phrase.data(), phrase.size());
+        m_size = begin + phrase.size();
+        const std::uint32_t first = m_writer.Count();
+        m_writer.Cut(begin, m_size);
+        if (letterCode) {
+            for (std::uint32_t t = first; t < m_writer.Count(); ++t)
+                m_writer.Tokens()[t].fromLetterCode = true;
+        }
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    char* m_base;
+    std::size_t m_size = 0;
+    TokenWriter m_writer;
+    bool m_hasDigit = false;
+    bool m_hasPeriod = false;
+    bool m_hasBlankM = false;
+};
+
+}  // namespace
+
 CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
     // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
-    // pass stops as soon as the collapsed text is too long, so a long text is never copied
-    // whole.
-    const std::size_t last = TrimmedEnd(text);
-    std::size_t i = std::min(SkipWhiteSpace(text), last);
-    m_first = i;
-    m_last = last;
-    char* const buffer = m_text;
-    TokenWriter writer(buffer, m_tokens, kInlineTokens);
-    std::size_t size = 0;
-    std::size_t collapsed = 0;  // the length before shortcuts expand
-    while (i < last) {
-        const char c = text[i];
-        const CharKind kind = KindOf(c);
-        if (kind == CharKind::Space) {
-            buffer[size++] = c;
-            ++collapsed;
-            writer.Blank();
-            i = c == ' ' ? SkipBlanks(text.substr(0, last), i + 1) : i + 1;
-            if (i < last && text[i - 1] == ' ' && (text[i] == 'M' || text[i] == 'm'))
-                m_hasBlankM = true;
-        } else if (kind == CharKind::Other) {  // a separator passes through
-            m_hasPeriod = m_hasPeriod || c == '.';
-            buffer[size] = c;
-            writer.Separator(size++);
-            ++collapsed;
-            ++i;
-        } else {
-            const std::size_t wordStart = size;
-            // The word is copied upper-cased as it is scanned, up to where the buffer is full;
-            // a word that goes on from there does not fit, and is not read whole.
-            const std::size_t stop = std::min(last, i + (kBuffer - size));
-            bool digit = false;
-            const std::size_t end = CopyRunUpper(text, i, stop, buffer + size, digit);
-            if (end == stop && end < last && KindOf(text[end]) >= CharKind::Digit)
-                return;
-            const std::size_t length = end - i;
-            size += length;
-            i = end;
-            m_hasDigit = m_hasDigit || digit;
-            collapsed += length;
-            if (collapsed > kLongestCanonical)
-                return;
-            // Every shortcut code has one to three characters and begins with a letter.
-            const std::string_view phrase =
-                length <= 3 && kind == CharKind::Letter
-                    ? ShortcutPhrase(std::string_view(buffer + wordStart, length))
-                    : std::string_view();
-            if (phrase.empty()) {
-                writer.Run(wordStart, size);
-            } else {
-                if (wordStart + phrase.size() > kBuffer)
-                    return;
-                std::memcpy(buffer + wordStart, phrase.data(), phrase.size());
-                size = wordStart + phrase.size();
-                const std::uint32_t firstOfCode = writer.Count();
-                writer.Cut(wordStart, size);
-                if (length == 1) {
-                    for (std::uint32_t t = firstOfCode; t < writer.Count(); ++t)
-                        m_tokens[t].fromLetterCode = true;
-                }
-            }
-        }
-        if (collapsed > kLongestCanonical || size >= kBuffer)
-            return;
-    }
-    if (size > kLongestCanonical || writer.Overflowed())
+    // pass stops as soon as the text is too long, so a long text is never copied whole.
+    m_last = TrimmedEnd(text);
+    m_first = std::min(SkipWhiteSpace(text), m_last);
+    CanonicalPass pass(text.substr(m_first, m_last - m_first), m_text, m_tokens, kInlineTokens);
+    if (!pass.Run())
         return;
-    SuffixClasses(m_tokens, writer.Count(), m_classes);
-    m_shared.Set(buffer, size, m_tokens, writer.Count());
-    m_phrase = Phrase(buffer, std::string_view(buffer, size), m_tokens, writer.Count(), m_classes,
+    const std::uint32_t count = pass.Writer().Count();
+    m_hasDigit = pass.HasDigit();
+    m_hasPeriod = pass.HasPeriod();
+    m_hasBlankM = pass.HasBlankM();
+    SuffixClasses(m_tokens, count, m_classes);
+    m_shared.Set(m_text, pass.Size(), m_tokens, count);
+    m_phrase = Phrase(m_text, std::string_view(m_text, pass.Size()), m_tokens, count, m_classes,
                       &m_shared);
     m_ok = true;
 }
