@@ -232,12 +232,24 @@ inline constexpr auto kByChar = [] {
 
 }  // namespace detail
 
-// The word at `word`, which is followed by zero bytes up to 16 characters from its start (the
-// word itself holds no zero byte).
-inline const WordInfo& LookupPadded(const char* word) {
+// The first `bytes` bytes (1 to 8) of a machine word loaded from text, the rest zero.
+constexpr std::uint64_t FirstBytes(std::uint64_t loaded, std::size_t bytes) {
+    const std::uint64_t all = ~std::uint64_t{0};
+    if constexpr (std::endian::native == std::endian::little)
+        return loaded & (all >> (64 - 8 * bytes));
+    else
+        return loaded & (all << (64 - 8 * bytes));
+}
+
+// The word of `length` characters (1 or more) at `word`, where 16 bytes can be read.
+inline const WordInfo& LookupIn(const char* word, std::size_t length) {
+    if (length > kLongestWord)
+        return detail::kInfos[0];
     WordKey key;
     std::memcpy(&key.low, word, 8);
     std::memcpy(&key.high, word + 8, 8);
+    key.low = FirstBytes(key.low, length < 8 ? length : 8);
+    key.high = length > 8 ? FirstBytes(key.high, length - 8) : 0;
     const WordInfo& info =
         detail::kInfos[detail::kSlotTable[detail::SlotOf(key, detail::kMultiplier)]];
     return info.key == key ? info : detail::kInfos[0];
@@ -252,9 +264,9 @@ inline const WordInfo& LookupChar(char c) {
 inline const WordInfo& Lookup(std::string_view word) {
     if (word.empty() || word.size() > kLongestWord)
         return detail::kInfos[0];
-    char padded[16] = {};
-    std::memcpy(padded, word.data(), word.size());
-    return LookupPadded(padded);
+    char copy[16] = {};
+    std::memcpy(copy, word.data(), word.size());
+    return LookupIn(copy, word.size());
 }
 
 }  // namespace vantrell::core::words

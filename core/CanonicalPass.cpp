@@ -1,0 +1,287 @@
+#include "core/CanonicalPass.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "core/TokenWriter.h"
+#include "core/WordTable.h"
+#include "platform/text/AsciiText.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vantrell::core {
+namespace {
+
+using cut::CharInfo;
+using cut::CharKind;
+using cut::InfoOf;
+using cut::InRun;
+using cut::KindOf;
+using cut::NumberValue;
+using cut::TokenWriter;
+using cut::WithDigit;
+using words::WordInfo;
+
+// The canonical pass over any visible text, a character at a time: it writes the canonical
+// text and its tokens as it goes, reading each character once. Each run of letters and digits
+// is copied upper-cased and followed by 16 zero bytes, so that its words are looked up
+// straight from the buffer.
+class CanonicalPass {
+public:
+    static constexpr std::size_t kLongest = CanonicalPhrase::kLongestCanonical;
+
+    CanonicalPass(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity)
+        : m_text(visible), m_base(buffer), m_writer(buffer, tokens, capacity, true) {}
+
+    // False as soon as the canonical text is known to be longer than kLongest.
+    bool Run() {
+        while (m_at < m_text.size()) {
+            if (m_size > kLongest)
+                return false;
+            const CharInfo info = InfoOf(m_text[m_at]);
+            if (info.kind == CharKind::Space)
+                Space();
+            else if (info.kind == CharKind::Other)
+                Separator();
+            else if (!(info.kind == CharKind::Letter ? LetterRun() : DigitRun()))
+                return false;
+        }
+        return m_size <= kLongest && !m_writer.Overflowed();
+    }
+
+    CanonicalCut Result() const {
+        return {m_size, m_writer.Count(), m_hasDigit, m_hasPeriod, m_hasBlankM};
+    }
+
+private:
+    // White space stays as it is, but a run of blanks becomes one.
+    void Space() {
+        const char c = m_text[m_at++];
+        m_base[m_size++] = c;
+        m_writer.Blank();
+        if (c != ' ')
+            return;
+        m_at = SkipBlanks(m_text, m_at);
+        if (m_at < m_text.size() && (m_text[m_at] == 'M' || m_text[m_at] == 'm'))
+            m_hasBlankM = true;
+    }
+
+    void Separator() {
+        const char c = m_text[m_at++];
+        m_hasPeriod = m_hasPeriod || c == '.';
+        m_base[m_size] = c;
+        m_writer.Separator(m_size++);
+    }
+
+    // Copies the run at m_at upper-cased while its characters are of the kinds `more` holds,
+    // and gathers their kinds; stops where the canonical text would pass kLongest + 1.
+    template <typename More>
+    unsigned CopyWhile(More more) {
+        const std::size_t stop = std::min(m_text.size(), m_at + (kLongest + 1 - m_size));
+        unsigned kinds = 0;
+        for (; m_at < stop; ++m_at) {
+            const CharInfo info = InfoOf(m_text[m_at]);
+            if (!more(info.kind))
+                break;
+            kinds |= static_cast<unsigned>(info.kind);
+            m_base[m_size++] = info.upper;
+        }
+        return kinds;
+    }
+
+    // The run went on where the copy stopped: the canonical text is too long.
+    bool Cut() const { return m_at < m_text.size() && InRun(KindOf(m_text[m_at])); }
+
+    void PadRun() { std::memset(m_base + m_size, 0, 16); }
+
+    bool LetterRun() {
+        const std::size_t begin = m_size;
+        m_hasDigit = (CopyWhile(InRun) & static_cast<unsigned>(CharKind::Digit)) != 0 || m_hasDigit;
+        if (Cut())
+            return false;
+        PadRun();
+        const std::size_t length = m_size - begin;
+        const WordInfo& info = words::LookupIn(m_base + begin, length);
+        if (info.shortcut.empty()) {
+            m_writer.Word(begin, m_size, info);
+            return true;
+        }
+        return Expand(begin, info.shortcut, length == 1);
+    }
+
+    bool DigitRun() {
+        const std::size_t begin = m_size;
+        long long value = 0;
+        CopyWhile([&](CharKind kind) {
+            if (kind != CharKind::Digit)
+                return false;
+            value = WithDigit(value, m_text[m_at]);
+            return true;
+        });
+        const std::size_t digitsEnd = m_size;
+        CopyWhile(InRun);
+        if (Cut())
+            return false;
+        PadRun();
+        m_hasDigit = true;
+        m_writer.NumberRun(begin, digitsEnd, m_size, NumberValue(value));
+        return true;
+    }
+
+    // The shortcut code at [begin, m_size) replaced by its phrase; the tokens of a one-letter
+    // code are marked.
+    bool Expand(std::size_t begin, std::string_view phrase, bool letterCode) {
+        if (begin + phrase.size() > kLongest)
+            return false;
+        std::memcpy(m_base + begin, phrase.data(), phrase.size());
+        m_size = begin + phrase.size();
+        PadRun();
+        const std::uint32_t first = m_writer.Count();
+        m_writer.Cut(begin, m_size);
+        if (letterCode) {
+            for (std::uint32_t t = first; t < m_writer.Count(); ++t)
+                m_writer.Tokens()[t].fromLetterCode = true;
+        }
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    char* m_base;
+    std::size_t m_size = 0;
+    TokenWriter m_writer;
+    bool m_hasDigit = false;
+    bool m_hasPeriod = false;
+    bool m_hasBlankM = false;
+};
+
+#if defined(__SSE2__)
+// The pass over a short text, 16 characters a step: a text of up to kShort characters with no
+// two blanks in a row is its own canonical form once upper-cased, and its tokens follow from
+// masks of where its kinds of character lie. It leaves a text that holds a shortcut code to
+// CanonicalPass.
+class ShortPass {
+public:
+    static constexpr std::size_t kShort = 64;
+    // What the buffer is cleared to first: every load of the pass and its lookups stays in it.
+    static constexpr std::size_t kCleared = kShort + 16;
+    static_assert(kCleared <= CanonicalPhrase::kLongestCanonical);
+
+    // False when the text is not one this pass reads; nothing is promised of the buffer and the
+    // tokens then.
+    static bool Run(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity,
+                    CanonicalCut& cut) {
+        const std::size_t n = visible.size();
+        if (n == 0 || n > kShort)
+            return false;
+        for (std::size_t at = 0; at < kCleared; at += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), _mm_setzero_si128());
+        std::memcpy(buffer, visible.data(), n);
+        const Masks masks = Classify(buffer, n);
+        if ((masks.blank & masks.blank >> 1) != 0)
+            return false;
+        TokenWriter writer(buffer, tokens, capacity, true);
+        if (!CutTokens(buffer, n, masks, writer))
+            return false;
+        cut = {n, writer.Count(), masks.digit != 0, masks.period != 0,
+               (masks.blank << 1 & masks.m) != 0};
+        return true;
+    }
+
+private:
+    // A bit per character of the text.
+    struct Masks {
+        std::uint64_t letter = 0;
+        std::uint64_t digit = 0;
+        std::uint64_t white = 0;  // white space of any kind
+        std::uint64_t blank = 0;
+        std::uint64_t period = 0;
+        std::uint64_t m = 0;  // M or m
+    };
+
+    // The characters from lowest to lowest + span.
+    static __m128i InRange(__m128i chunk, char lowest, char span) {
+        const __m128i offset = _mm_sub_epi8(chunk, _mm_set1_epi8(lowest));
+        return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(span)), offset);
+    }
+
+    static std::uint64_t Bits(__m128i mask, std::size_t at) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mask))) << at;
+    }
+
+    // Upper-cases the first n characters of the buffer in place and finds their kinds; the
+    // cleared characters behind them are of no kind.
+    static Masks Classify(char* buffer, std::size_t n) {
+        Masks masks;
+        for (std::size_t at = 0; at < n; at += 16) {
+            auto* const where = reinterpret_cast<__m128i*>(buffer + at);
+            const __m128i chunk = _mm_loadu_si128(where);
+            const __m128i lower = InRange(chunk, 'a', 'z' - 'a');
+            const __m128i upper = _mm_sub_epi8(chunk, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
+            _mm_storeu_si128(where, upper);
+            masks.letter |= Bits(InRange(upper, 'A', 'Z' - 'A'), at);
+            masks.digit |= Bits(InRange(chunk, '0', '9' - '0'), at);
+            masks.white |= Bits(detail::WhiteSpaceMask(chunk), at);
+            masks.blank |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), at);
+            masks.period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
+            masks.m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
+        }
+        return masks;
+    }
+
+    // The tokens, from the first character of each run and each separator; false at a shortcut
+    // code.
+    static bool CutTokens(const char* text, std::size_t n, const Masks& masks,
+                          TokenWriter& writer) {
+        const std::uint64_t run = masks.letter | masks.digit;
+        const std::uint64_t valid = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+        const std::uint64_t separators = valid & ~(masks.white | run);
+        const std::uint64_t blankBefore = masks.white << 1;
+        for (std::uint64_t starts = (run & ~(run << 1)) | separators; starts != 0;
+             starts &= starts - 1) {
+            const auto at = static_cast<std::size_t>(std::countr_zero(starts));
+            if ((blankBefore >> at & 1u) != 0)
+                writer.Blank();
+            if ((separators >> at & 1u) != 0) {
+                writer.Separator(at);
+                continue;
+            }
+            const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
+            if ((masks.letter >> at & 1u) != 0) {
+                const WordInfo& info = words::LookupIn(text + at, end - at);
+                if (!info.shortcut.empty())
+                    return false;
+                writer.Word(at, end, info);
+                continue;
+            }
+            const std::size_t digitsEnd =
+                at + static_cast<std::size_t>(std::countr_one(masks.digit >> at));
+            long long value = 0;
+            for (std::size_t i = at; i < digitsEnd; ++i)
+                value = WithDigit(value, text[i]);
+            writer.NumberRun(at, digitsEnd, end, NumberValue(value));
+        }
+        return true;
+    }
+};
+#endif
+
+}  // namespace
+
+bool CutCanonical(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity,
+                  CanonicalCut& cut) {
+#if defined(__SSE2__)
+    if (ShortPass::Run(visible, buffer, tokens, capacity, cut))
+        return true;
+#endif
+    CanonicalPass pass(visible, buffer, tokens, capacity);
+    if (!pass.Run())
+        return false;
+    cut = pass.Result();
+    return true;
+}
+
+}  // namespace vantrell::core

@@ -1,0 +1,29 @@
+#pragma once
+// The canonical pass of CanonicalPhrase: the visible part of a text made canonical (upper
+// case, each run of blanks one blank, shortcut codes expanded) and cut into tokens.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/Phrase.h"
+
+namespace vantrell::core {
+
+// What the pass made of a text.
+struct CanonicalCut {
+    std::size_t size = 0;     // of the canonical text
+    std::uint32_t count = 0;  // tokens
+    bool hasDigit = false;    // the text held a digit, a period, a blank directly followed by M
+    bool hasPeriod = false;
+    bool hasBlankM = false;
+};
+
+// Writes the canonical text of `visible` (trimmed already) to buffer, which holds
+// CanonicalPhrase::kBuffer characters, and its tokens to `tokens`, which holds `capacity`
+// (one per character of the buffer). False when the canonical text would be longer than
+// CanonicalPhrase::kLongestCanonical; the pass then stops without reading the rest.
+bool CutCanonical(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity,
+                  CanonicalCut& cut);
+
+}  // namespace vantrell::core
