@@ -136,6 +136,19 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     return std::nullopt;
 }
 
+bool vantrell::MayHoldAmPmForm(std::string_view canonical) {
+    for (std::size_t i = 0; i < canonical.size(); ++i) {
+        if (kCharacterClasses[static_cast<unsigned char>(canonical[i])] !=
+            CharacterClass::FormStart)
+            continue;
+        for (const AmPmForm& f : kAmPmForms) {
+            if (MatchesAt(canonical, i, f.form))
+                return true;
+        }
+    }
+    return false;
+}
+
 CString CNaturalDateTime::NormalizeAmPm(const CString& strText) const {
     std::optional<CString> rewritten = vantrell::RewriteFirstAmPmForm(strText.View());
     return rewritten ? std::move(*rewritten) : strText;
