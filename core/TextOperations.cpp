@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -24,6 +25,21 @@ constexpr AmPmForm kAmPmForms[] = {
     {"A.M.", " AM "}, {"A M.", " AM "}, {"A M", " AM "}, {"A.M", " AM "}, {"AM.", " AM "},
     {"P.M.", " PM "}, {"P M.", " PM "}, {"P M", " PM "}, {"P.M", " PM "}, {"PM.", " PM "},
 };
+
+// Three characters as one number.
+constexpr std::uint32_t ThreeOf(const char* at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(at[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(at[2])) << 16;
+}
+
+// The first three characters of each form.
+constexpr auto kFormStarts = [] {
+    std::array<std::uint32_t, std::size(kAmPmForms)> starts{};
+    for (std::size_t f = 0; f < starts.size(); ++f)
+        starts[f] = ThreeOf(kAmPmForms[f].form);
+    return starts;
+}();
 
 // What the search for the forms makes of a character: every form begins with an A or a P, and
 // white space is passed in runs. One table look-up per character of the text.
@@ -137,12 +153,14 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
 }
 
 bool vantrell::MayHoldAmPmForm(std::string_view canonical) {
-    for (std::size_t i = 0; i < canonical.size(); ++i) {
+    // Each form begins with one of these three characters, so that one test per A or P does.
+    for (std::size_t i = 0; i + 3 <= canonical.size(); ++i) {
         if (kCharacterClasses[static_cast<unsigned char>(canonical[i])] !=
             CharacterClass::FormStart)
             continue;
-        for (const AmPmForm& f : kAmPmForms) {
-            if (MatchesAt(canonical, i, f.form))
+        const std::uint32_t three = ThreeOf(canonical.data() + i);
+        for (const std::uint32_t start : kFormStarts) {
+            if (three == start)
                 return true;
         }
     }
