@@ -175,7 +175,7 @@ public:
     static bool Run(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity,
                     CanonicalCut& cut) {
         const std::size_t n = visible.size();
-        if (n == 0 || n > kShort)
+        if (n == 0 || n > kShort || capacity < kShort)
             return false;
         for (std::size_t at = 0; at < kCleared; at += 16)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), _mm_setzero_si128());
@@ -183,11 +183,10 @@ public:
         const Masks masks = Classify(buffer, n);
         if ((masks.blank & masks.blank >> 1) != 0)
             return false;
-        TokenWriter writer(buffer, tokens, capacity, true);
-        if (!CutTokens(buffer, n, masks, writer))
+        std::uint32_t count = 0;
+        if (!CutTokens(buffer, n, masks, tokens, count))
             return false;
-        cut = {n, writer.Count(), masks.digit != 0, masks.period != 0,
-               (masks.blank << 1 & masks.m) != 0};
+        cut = {n, count, masks.digit != 0, masks.period != 0, (masks.blank << 1 & masks.m) != 0};
         return true;
     }
 
@@ -233,28 +232,32 @@ private:
     }
 
     // The tokens, from the first character of each run and each separator; false at a shortcut
-    // code.
-    static bool CutTokens(const char* text, std::size_t n, const Masks& masks,
-                          TokenWriter& writer) {
+    // code. There is room for a token per character.
+    static bool CutTokens(const char* text, std::size_t n, const Masks& masks, Token* tokens,
+                          std::uint32_t& count) {
         const std::uint64_t run = masks.letter | masks.digit;
         const std::uint64_t valid = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
         const std::uint64_t separators = valid & ~(masks.white | run);
         const std::uint64_t blankBefore = masks.white << 1;
+        const auto lookup = [text](std::size_t begin, std::size_t end) -> const WordInfo& {
+            return words::LookupIn(text + begin, end - begin);
+        };
+        std::uint32_t made = 0;
         for (std::uint64_t starts = (run & ~(run << 1)) | separators; starts != 0;
              starts &= starts - 1) {
             const auto at = static_cast<std::size_t>(std::countr_zero(starts));
-            if ((blankBefore >> at & 1u) != 0)
-                writer.Blank();
+            const bool blank = (blankBefore >> at & 1u) != 0;
             if ((separators >> at & 1u) != 0) {
-                writer.Separator(at);
+                tokens[made++] = cut::MakeToken(at, at + 1, TokenKind::Separator, 0,
+                                                words::LookupChar(text[at]), blank);
                 continue;
             }
             const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
             if ((masks.letter >> at & 1u) != 0) {
-                const WordInfo& info = words::LookupIn(text + at, end - at);
+                const WordInfo& info = lookup(at, end);
                 if (!info.shortcut.empty())
                     return false;
-                writer.Word(at, end, info);
+                tokens[made++] = cut::MakeToken(at, end, TokenKind::Word, 0, info, blank);
                 continue;
             }
             const std::size_t digitsEnd =
@@ -262,8 +265,10 @@ private:
             long long value = 0;
             for (std::size_t i = at; i < digitsEnd; ++i)
                 value = WithDigit(value, text[i]);
-            writer.NumberRun(at, digitsEnd, end, NumberValue(value));
+            made += cut::NumberRunTokens(text, at, digitsEnd, end, NumberValue(value), blank,
+                                         lookup, tokens + made);
         }
+        count = made;
         return true;
     }
 };

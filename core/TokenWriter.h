@@ -72,6 +72,39 @@ inline const WordInfo& NumberInfo(const char* digits, std::size_t length) {
     return length == 1 ? words::LookupChar(digits[0]) : words::detail::kInfos[0];
 }
 
+// The token of the text at [begin, end).
+inline Token MakeToken(std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value,
+                       const WordInfo& info, bool blankBefore) {
+    return {static_cast<std::uint32_t>(begin),
+            static_cast<std::uint32_t>(end - begin),
+            value,
+            info.classes,
+            kind,
+            info.keyword,
+            blankBefore,
+            false};
+}
+
+// The tokens of a run of letters and digits (upper case) in base that begins with the digits
+// [begin, digitsEnd) of the given value and ends at end: an ordinal, or a number and the word
+// run into it. `lookup(begin, end)` is the WordInfo of a part of the text. Writes one or two
+// tokens to out and returns how many.
+template <typename Lookup>
+std::uint32_t NumberRunTokens(const char* base, std::size_t begin, std::size_t digitsEnd,
+                              std::size_t end, std::int32_t value, bool blankBefore, Lookup lookup,
+                              Token* out) {
+    if (end == digitsEnd + 2 && IsOrdinalSuffix(base[digitsEnd], base[digitsEnd + 1])) {
+        out[0] = MakeToken(begin, end, TokenKind::Ordinal, value, lookup(begin, end), blankBefore);
+        return 1;
+    }
+    out[0] = MakeToken(begin, digitsEnd, TokenKind::Number, value,
+                       NumberInfo(base + begin, digitsEnd - begin), blankBefore);
+    if (end == digitsEnd)
+        return 1;
+    out[1] = MakeToken(digitsEnd, end, TokenKind::Word, 0, lookup(digitsEnd, end), false);
+    return 2;
+}
+
 // Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
 // the white space between them, as the cutting passes find them.
 class TokenWriter {
@@ -99,14 +132,15 @@ public:
 
     // A run that begins with the digits [begin, digitsEnd) of the given value and ends at end.
     void NumberRun(std::size_t begin, std::size_t digitsEnd, std::size_t end, std::int32_t value) {
-        if (end == digitsEnd + 2 && IsOrdinalSuffix(m_base[digitsEnd], m_base[digitsEnd + 1])) {
-            Emit(begin, end, TokenKind::Ordinal, value, LookupOf(begin, end));
-            return;
-        }
-        Emit(begin, digitsEnd, TokenKind::Number, value,
-             NumberInfo(m_base + begin, digitsEnd - begin));
-        if (end > digitsEnd)
-            Emit(digitsEnd, end, TokenKind::Word, 0, LookupOf(digitsEnd, end));
+        Token made[2];
+        const std::uint32_t count = NumberRunTokens(
+            m_base, begin, digitsEnd, end, value, m_blank,
+            [this](std::size_t from, std::size_t to) -> const WordInfo& {
+                return LookupOf(from, to);
+            },
+            made);
+        for (std::uint32_t i = 0; i < count; ++i)
+            Put(made[i]);
     }
 
     // A word at [begin, end), whose keyword is known.
@@ -152,20 +186,16 @@ private:
 
     void Emit(std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value,
               const WordInfo& info) {
+        Put(MakeToken(begin, end, kind, value, info, m_blank));
+    }
+
+    void Put(const Token& token) {
+        m_blank = false;
         if (m_count == m_capacity) {
             m_overflow = true;
             return;
         }
-        Token& t = m_out[m_count++];
-        t.begin = static_cast<std::uint32_t>(begin);
-        t.length = static_cast<std::uint32_t>(end - begin);
-        t.value = value;
-        t.classes = info.classes;
-        t.kind = kind;
-        t.keyword = info.keyword;
-        t.blankBefore = m_blank;
-        t.fromLetterCode = false;
-        m_blank = false;
+        m_out[m_count++] = token;
     }
 
     const char* m_base;

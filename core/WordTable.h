@@ -232,14 +232,14 @@ inline constexpr auto kByChar = [] {
 
 }  // namespace detail
 
-// The first `bytes` bytes (1 to 8) of a machine word loaded from text, the rest zero.
-constexpr std::uint64_t FirstBytes(std::uint64_t loaded, std::size_t bytes) {
-    const std::uint64_t all = ~std::uint64_t{0};
-    if constexpr (std::endian::native == std::endian::little)
-        return loaded & (all >> (64 - 8 * bytes));
-    else
-        return loaded & (all << (64 - 8 * bytes));
-}
+// For each length of word up to kLongestWord, the bytes of its two machine words that hold it.
+inline constexpr auto kKeyMasks = [] {
+    std::array<WordKey, kLongestWord + 1> masks{};
+    for (std::size_t length = 0; length < masks.size(); ++length)
+        masks[length] =
+            KeyOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", length));
+    return masks;
+}();
 
 // The word of `length` characters (1 or more) at `word`, where 16 bytes can be read.
 inline const WordInfo& LookupIn(const char* word, std::size_t length) {
@@ -248,8 +248,8 @@ inline const WordInfo& LookupIn(const char* word, std::size_t length) {
     WordKey key;
     std::memcpy(&key.low, word, 8);
     std::memcpy(&key.high, word + 8, 8);
-    key.low = FirstBytes(key.low, length < 8 ? length : 8);
-    key.high = length > 8 ? FirstBytes(key.high, length - 8) : 0;
+    key.low &= kKeyMasks[length].low;
+    key.high &= kKeyMasks[length].high;
     const WordInfo& info =
         detail::kInfos[detail::kSlotTable[detail::SlotOf(key, detail::kMultiplier)]];
     return info.key == key ? info : detail::kInfos[0];
