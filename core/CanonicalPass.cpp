@@ -161,14 +161,12 @@ private:
 #if defined(__SSE2__)
 // The pass over a short text, 16 characters a step: a text of up to kShort characters with no
 // two blanks in a row is its own canonical form once upper-cased, and its tokens follow from
-// masks of where its kinds of character lie. It leaves a text that holds a shortcut code to
-// CanonicalPass.
+// masks of where its kinds of character lie. The text is read straight into registers and its
+// words are looked up from a copy in machine words, so that no load waits for the stores of
+// the bytes it reads. It leaves a text that holds a shortcut code to CanonicalPass.
 class ShortPass {
 public:
     static constexpr std::size_t kShort = 64;
-    // What the buffer is cleared to first: every load of the pass and its lookups stays in it.
-    static constexpr std::size_t kCleared = kShort + 16;
-    static_assert(kCleared <= CanonicalPhrase::kLongestCanonical);
 
     // False when the text is not one this pass reads; nothing is promised of the buffer and the
     // tokens then.
@@ -177,14 +175,12 @@ public:
         const std::size_t n = visible.size();
         if (n == 0 || n > kShort || capacity < kShort)
             return false;
-        for (std::size_t at = 0; at < kCleared; at += 16)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), _mm_setzero_si128());
-        std::memcpy(buffer, visible.data(), n);
-        const Masks masks = Classify(buffer, n);
+        Text text;
+        const Masks masks = Classify(visible, buffer, text);
         if ((masks.blank & masks.blank >> 1) != 0)
             return false;
         std::uint32_t count = 0;
-        if (!CutTokens(buffer, n, masks, tokens, count))
+        if (!CutTokens(buffer, text, n, masks, tokens, count))
             return false;
         cut = {n, count, masks.digit != 0, masks.period != 0, (masks.blank << 1 & masks.m) != 0};
         return true;
@@ -201,6 +197,12 @@ private:
         std::uint64_t m = 0;  // M or m
     };
 
+    // The upper-cased text as machine words, zero behind it, with two words to spare for the
+    // last lookup.
+    struct Text {
+        std::uint64_t words[kShort / 8 + 3];
+    };
+
     // The characters from lowest to lowest + span.
     static __m128i InRange(__m128i chunk, char lowest, char span) {
         const __m128i offset = _mm_sub_epi8(chunk, _mm_set1_epi8(lowest));
@@ -211,16 +213,44 @@ private:
         return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mask))) << at;
     }
 
-    // Upper-cases the first n characters of the buffer in place and finds their kinds; the
-    // cleared characters behind them are of no kind.
-    static Masks Classify(char* buffer, std::size_t n) {
+    static std::uint64_t Load(const char* at, std::size_t bytes) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, at, bytes);
+        return value;
+    }
+
+    // The 1 to 16 characters at p, zero behind them, read within them only.
+    static __m128i LoadShort(const char* p, std::size_t n) {
+        std::uint64_t low;
+        std::uint64_t high = 0;
+        if (n >= 8) {
+            low = Load(p, 8);
+            if (n > 8)
+                high = Load(p + n - 8, 8) >> (8 * (16 - n));
+        } else if (n >= 4) {
+            low = Load(p, 4) | Load(p + n - 4, 4) << (8 * (n - 4));
+        } else {
+            low = Load(p, 1) | Load(p + n / 2, 1) << (8 * (n / 2)) |
+                  Load(p + n - 1, 1) << (8 * (n - 1));
+        }
+        return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+    }
+
+    // Writes the text upper-cased to the buffer and to `text`, and finds the kinds of its
+    // characters.
+    static Masks Classify(std::string_view visible, char* buffer, Text& text) {
+        const std::size_t n = visible.size();
         Masks masks;
-        for (std::size_t at = 0; at < n; at += 16) {
-            auto* const where = reinterpret_cast<__m128i*>(buffer + at);
-            const __m128i chunk = _mm_loadu_si128(where);
+        std::size_t at = 0;
+        for (; at < n; at += 16) {
+            const __m128i chunk =
+                n - at >= 16
+                    ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(visible.data() + at))
+                    : LoadShort(visible.data() + at, n - at);
             const __m128i lower = InRange(chunk, 'a', 'z' - 'a');
             const __m128i upper = _mm_sub_epi8(chunk, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-            _mm_storeu_si128(where, upper);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), upper);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), upper);
             masks.letter |= Bits(InRange(upper, 'A', 'Z' - 'A'), at);
             masks.digit |= Bits(InRange(chunk, '0', '9' - '0'), at);
             masks.white |= Bits(detail::WhiteSpaceMask(chunk), at);
@@ -228,19 +258,33 @@ private:
             masks.period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
             masks.m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
         }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), _mm_setzero_si128());
+        text.words[at / 8 + 2] = 0;
         return masks;
     }
 
-    // The tokens, from the first character of each run and each separator; false at a shortcut
-    // code. There is room for a token per character.
-    static bool CutTokens(const char* text, std::size_t n, const Masks& masks, Token* tokens,
-                          std::uint32_t& count) {
+    // The 16 characters of the text from `at` on, as a lookup reads them.
+    static words::WordKey KeyAt(const Text& text, std::size_t at) {
+        const std::size_t word = at / 8;
+        const std::size_t shift = 8 * (at % 8);
+        // (x << 1) << (63 - shift) is x << (64 - shift), and zero for a shift of 0.
+        const auto join = [shift](std::uint64_t first, std::uint64_t next) {
+            return first >> shift | (next << 1) << (63 - shift);
+        };
+        return {join(text.words[word], text.words[word + 1]),
+                join(text.words[word + 1], text.words[word + 2])};
+    }
+
+    // The tokens of the upper-cased text (also in `text`), from the first character of each
+    // run and each separator; false at a shortcut code. There is room for a token per character.
+    static bool CutTokens(const char* upper, const Text& text, std::size_t n, const Masks& masks,
+                          Token* tokens, std::uint32_t& count) {
         const std::uint64_t run = masks.letter | masks.digit;
         const std::uint64_t valid = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
         const std::uint64_t separators = valid & ~(masks.white | run);
         const std::uint64_t blankBefore = masks.white << 1;
-        const auto lookup = [text](std::size_t begin, std::size_t end) -> const WordInfo& {
-            return words::LookupIn(text + begin, end - begin);
+        const auto lookup = [&text](std::size_t begin, std::size_t end) -> const WordInfo& {
+            return words::LookupKey(KeyAt(text, begin), end - begin);
         };
         std::uint32_t made = 0;
         for (std::uint64_t starts = (run & ~(run << 1)) | separators; starts != 0;
@@ -249,7 +293,7 @@ private:
             const bool blank = (blankBefore >> at & 1u) != 0;
             if ((separators >> at & 1u) != 0) {
                 tokens[made++] = cut::MakeToken(at, at + 1, TokenKind::Separator, 0,
-                                                words::LookupChar(text[at]), blank);
+                                                words::LookupChar(upper[at]), blank);
                 continue;
             }
             const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
@@ -264,8 +308,8 @@ private:
                 at + static_cast<std::size_t>(std::countr_one(masks.digit >> at));
             long long value = 0;
             for (std::size_t i = at; i < digitsEnd; ++i)
-                value = WithDigit(value, text[i]);
-            made += cut::NumberRunTokens(text, at, digitsEnd, end, NumberValue(value), blank,
+                value = WithDigit(value, upper[i]);
+            made += cut::NumberRunTokens(upper, at, digitsEnd, end, NumberValue(value), blank,
                                          lookup, tokens + made);
         }
         count = made;

@@ -153,16 +153,25 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
 }
 
 bool vantrell::MayHoldAmPmForm(std::string_view canonical) {
-    // Each form begins with one of these three characters, so that one test per A or P does.
-    for (std::size_t i = 0; i + 3 <= canonical.size(); ++i) {
-        if (kCharacterClasses[static_cast<unsigned char>(canonical[i])] !=
-            CharacterClass::FormStart)
-            continue;
-        const std::uint32_t three = ThreeOf(canonical.data() + i);
-        for (const std::uint32_t start : kFormStarts) {
-            if (three == start)
-                return true;
+    // Every form holds an M as its second or third character: only the places around each M
+    // are compared with the starts of the forms.
+    static_assert([] {
+        for (const AmPmForm& f : kAmPmForms) {
+            if (f.form[1] != 'M' && f.form[2] != 'M')
+                return false;
         }
+        return true;
+    }());
+    const auto startsForm = [&](std::size_t at) {
+        if (at + 3 > canonical.size())
+            return false;
+        const std::uint32_t three = ThreeOf(canonical.data() + at);
+        return std::find(kFormStarts.begin(), kFormStarts.end(), three) != kFormStarts.end();
+    };
+    for (std::size_t m = canonical.find('M', 1); m != std::string_view::npos;
+         m = canonical.find('M', m + 1)) {
+        if (startsForm(m - 1) || (m >= 2 && startsForm(m - 2)))
+            return true;
     }
     return false;
 }

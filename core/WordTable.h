@@ -241,18 +241,23 @@ inline constexpr auto kKeyMasks = [] {
     return masks;
 }();
 
-// The word of `length` characters (1 or more) at `word`, where 16 bytes can be read.
-inline const WordInfo& LookupIn(const char* word, std::size_t length) {
+// The word of `length` characters (1 or more) whose first 16 characters, and what follows
+// them, are `loaded` (as KeyOf lays them out).
+inline const WordInfo& LookupKey(WordKey loaded, std::size_t length) {
     if (length > kLongestWord)
         return detail::kInfos[0];
-    WordKey key;
-    std::memcpy(&key.low, word, 8);
-    std::memcpy(&key.high, word + 8, 8);
-    key.low &= kKeyMasks[length].low;
-    key.high &= kKeyMasks[length].high;
+    const WordKey key{loaded.low & kKeyMasks[length].low, loaded.high & kKeyMasks[length].high};
     const WordInfo& info =
         detail::kInfos[detail::kSlotTable[detail::SlotOf(key, detail::kMultiplier)]];
     return info.key == key ? info : detail::kInfos[0];
+}
+
+// The word of `length` characters (1 or more) at `word`, where 16 bytes can be read.
+inline const WordInfo& LookupIn(const char* word, std::size_t length) {
+    WordKey loaded;
+    std::memcpy(&loaded.low, word, 8);
+    std::memcpy(&loaded.high, word + 8, 8);
+    return LookupKey(loaded, length);
 }
 
 // The one-character word c.
