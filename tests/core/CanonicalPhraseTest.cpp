@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Phrase.h"
+
+namespace {
+
+using vantrell::core::CanonicalPhrase;
+using vantrell::core::Keyword;
+using vantrell::core::Phrase;
+using vantrell::core::PhraseTokens;
+using vantrell::core::Token;
+using vantrell::core::TokenKind;
+
+// A token as the tests spell it: its text, and a letter for its kind (n number, o ordinal,
+// w word, s separator), with a leading blank when white space comes before it.
+std::string Spell(const Phrase& phrase, const Token& t) {
+    const char kinds[] = {'n', 'o', 'w', 's'};
+    std::string out = t.blankBefore ? " " : "";
+    out += kinds[static_cast<int>(t.kind)];
+    out += ':';
+    out += phrase.TextOf(t);
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::Ordinal)
+        out += '=' + std::to_string(t.value);
+    return out;
+}
+
+std::vector<std::string> SpellAll(const Phrase& phrase) {
+    std::vector<std::string> out;
+    for (std::uint32_t i = 0; i < phrase.Size(); ++i)
+        out.push_back(Spell(phrase, phrase[i]));
+    return out;
+}
+
+TEST(CanonicalPhrase, TextAndTokens) {
+    struct Case {
+        std::string_view text;
+        std::string_view canonical;
+        std::vector<std::string> tokens;
+    };
+    const Case cases[] = {
+        {"  next   Friday \t", "NEXT FRIDAY", {"w:NEXT", " w:FRIDAY"}},
+        {"3pm", "3PM", {"n:3=3", "w:PM"}},
+        {"21st of june", "21ST OF JUNE", {"o:21ST=21", " w:OF", " w:JUNE"}},
+        {"1stx 2nd", "1STX 2ND", {"n:1=1", "w:STX", " o:2ND=2"}},
+        {"99999999999 days", "99999999999 DAYS", {"n:99999999999=2147483647", " w:DAYS"}},
+        {"5:30\tp.m.", "5:30\tP.M.", {"n:5=5", "s::", "n:30=30", " w:P", "s:.", "w:M", "s:."}},
+        {"+2-x", "+2-CHRISTMAS", {"s:+", "n:2=2", "s:-", "w:CHRISTMAS"}},
+        // Shortcut codes expand where they stand as whole words; the words they only begin or
+        // end stay as they are.
+        {"dt", "DAY AFTER TOMORROW", {"w:DAY", " w:AFTER", " w:TOMORROW"}},
+        {"2 days before x",
+         "2 DAYS BEFORE CHRISTMAS",
+         {"n:2=2", " w:DAYS", " w:BEFORE", " w:CHRISTMAS"}},
+        {"j4 xe nye",
+         "JULY 4TH CHRISTMAS EVE NEW YEARS EVE",
+         {"w:JULY", " o:4TH=4", " w:CHRISTMAS", " w:EVE", " w:NEW", " w:YEARS", " w:EVE"}},
+        {"5t tx", "5T TX", {"n:5=5", "w:T", " w:TX"}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        const CanonicalPhrase phrase{c.text};
+        ASSERT_TRUE(phrase.Ok()) << c.text;
+        EXPECT_EQ(phrase.View().Text(), c.canonical) << c.text;
+        EXPECT_EQ(SpellAll(phrase.View()), c.tokens) << c.text;
+    }
+}
+
+TEST(CanonicalPhrase, KeywordsAndLetterCodes) {
+    const CanonicalPhrase phrase{"x + 3 weeks from t"};
+    ASSERT_TRUE(phrase.Ok());
+    const Phrase& p = phrase.View();
+    ASSERT_EQ(p.Size(), 6u);
+    const Keyword expected[] = {Keyword::HolidayStart, Keyword::PlusSign, Keyword::OrdinalForm,
+                                Keyword::Weeks,        Keyword::From,     Keyword::Today};
+    for (std::uint32_t i = 0; i < p.Size(); ++i)
+        EXPECT_EQ(p[i].keyword, expected[i]) << i;
+    // The one-letter codes X and T are marked; their phrases' tokens carry the mark.
+    EXPECT_TRUE(p[0].fromLetterCode);
+    EXPECT_FALSE(p[1].fromLetterCode);
+    EXPECT_TRUE(p[5].fromLetterCode);
+    EXPECT_EQ(p.Classes(), p[0].classes | p[1].classes | p[2].classes | p[3].classes |
+                               p[4].classes | p[5].classes);
+    const Phrase tail = p.Tail(p.Text().substr(p.Text().find("WEEKS")));
+    EXPECT_EQ(tail.Classes(), p[3].classes | p[4].classes | p[5].classes);
+}
+
+// However the canonical pass reads a text (short texts and long ones, single blanks and runs of
+// them take different ways), its tokens are those the general cutter finds in the canonical
+// text.
+TEST(CanonicalPhrase, EveryWayOfReadingCutsAsTheGeneralCutter) {
+    const std::string_view texts[] = {
+        "tomorrow at 3pm",
+        "the 4th thursday in november",
+        "2 weeks from next friday + 3 days",
+        "5:30 P.M. - 2 HOURS",
+        "1st monday of 12 2002 #$%&",
+        "12345678901234567890 abcdefghijklmnop thanksgiving independence",
+    };
+    for (const std::string_view text : texts) {
+        for (const std::string& variant : {std::string(text), std::string(text) + "  ",
+                                           std::string(text) + " " + std::string(70, '.'), [&] {
+                                               std::string spaced;
+                                               for (const char c : text)
+                                                   spaced += c == ' ' ? std::string("   ")
+                                                                      : std::string(1, c);
+                                               return spaced;
+                                           }()}) {
+            const CanonicalPhrase phrase{variant};
+            ASSERT_TRUE(phrase.Ok()) << variant;
+            const PhraseTokens general(phrase.View().Text());
+            const Phrase& a = phrase.View();
+            const Phrase& b = general.View();
+            ASSERT_EQ(a.Size(), b.Size()) << variant;
+            for (std::uint32_t i = 0; i < a.Size(); ++i) {
+                EXPECT_EQ(Spell(a, a[i]), Spell(b, b[i])) << variant << " @" << i;
+                EXPECT_EQ(a[i].keyword, b[i].keyword) << variant << " @" << i;
+                EXPECT_EQ(a[i].classes, b[i].classes) << variant << " @" << i;
+            }
+        }
+    }
+}
+
+TEST(CanonicalPhrase, TooLongFailsAndBlanksDoNotCount) {
+    EXPECT_FALSE(CanonicalPhrase(std::string(256, 'a')).Ok());
+    EXPECT_TRUE(CanonicalPhrase(std::string(255, 'a')).Ok());
+    EXPECT_TRUE(CanonicalPhrase("today" + std::string(1000, ' ') + "noon").Ok());
+    // A code that would grow the text past the limit.
+    EXPECT_FALSE(CanonicalPhrase(std::string(250, '+') + " dy").Ok());
+}
+
+}  // namespace
