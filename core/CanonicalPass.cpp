@@ -263,8 +263,9 @@ private:
         return masks;
     }
 
-    // The 16 characters of the text from `at` on, as a lookup reads them.
-    static words::WordKey KeyAt(const Text& text, std::size_t at) {
+    // The characters of the text from `at` on as a lookup of a word of `length` reads them
+    // (the second machine word only for a word that reaches it).
+    static words::WordKey KeyAt(const Text& text, std::size_t at, std::size_t length) {
         const std::size_t word = at / 8;
         const std::size_t shift = 8 * (at % 8);
         // (x << 1) << (63 - shift) is x << (64 - shift), and zero for a shift of 0.
@@ -272,7 +273,7 @@ private:
             return first >> shift | (next << 1) << (63 - shift);
         };
         return {join(text.words[word], text.words[word + 1]),
-                join(text.words[word + 1], text.words[word + 2])};
+                length > 8 ? join(text.words[word + 1], text.words[word + 2]) : 0};
     }
 
     // The tokens of the upper-cased text (also in `text`), from the first character of each
@@ -284,7 +285,7 @@ private:
         const std::uint64_t separators = valid & ~(masks.white | run);
         const std::uint64_t blankBefore = masks.white << 1;
         const auto lookup = [&text](std::size_t begin, std::size_t end) -> const WordInfo& {
-            return words::LookupKey(KeyAt(text, begin), end - begin);
+            return words::LookupKey(KeyAt(text, begin, end - begin), end - begin);
         };
         std::uint32_t made = 0;
         for (std::uint64_t starts = (run & ~(run << 1)) | separators; starts != 0;
