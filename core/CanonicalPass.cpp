@@ -26,15 +26,13 @@ using cut::WithDigit;
 using words::WordInfo;
 
 // The canonical pass over any visible text, a character at a time: it writes the canonical
-// text and its tokens as it goes, reading each character once. Each run of letters and digits
-// is copied upper-cased and followed by 16 zero bytes, so that its words are looked up
-// straight from the buffer.
+// text and its tokens as it goes, reading each character once.
 class CanonicalPass {
 public:
     static constexpr std::size_t kLongest = CanonicalPhrase::kLongestCanonical;
 
     CanonicalPass(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity)
-        : m_text(visible), m_base(buffer), m_writer(buffer, tokens, capacity, true) {}
+        : m_text(visible), m_base(buffer), m_writer(buffer, tokens, capacity) {}
 
     // False as soon as the canonical text is known to be longer than kLongest.
     bool Run() {
@@ -95,16 +93,13 @@ private:
     // The run went on where the copy stopped: the canonical text is too long.
     bool Cut() const { return m_at < m_text.size() && InRun(KindOf(m_text[m_at])); }
 
-    void PadRun() { std::memset(m_base + m_size, 0, 16); }
-
     bool LetterRun() {
         const std::size_t begin = m_size;
         m_hasDigit = (CopyWhile(InRun) & static_cast<unsigned>(CharKind::Digit)) != 0 || m_hasDigit;
         if (Cut())
             return false;
-        PadRun();
         const std::size_t length = m_size - begin;
-        const WordInfo& info = words::LookupIn(m_base + begin, length);
+        const WordInfo& info = words::Lookup(std::string_view(m_base + begin, length));
         if (info.shortcut.empty()) {
             m_writer.Word(begin, m_size, info);
             return true;
@@ -125,7 +120,6 @@ private:
         CopyWhile(InRun);
         if (Cut())
             return false;
-        PadRun();
         m_hasDigit = true;
         m_writer.NumberRun(begin, digitsEnd, m_size, NumberValue(value));
         return true;
@@ -138,7 +132,6 @@ private:
             return false;
         std::memcpy(m_base + begin, phrase.data(), phrase.size());
         m_size = begin + phrase.size();
-        PadRun();
         const std::uint32_t first = m_writer.Count();
         m_writer.Cut(begin, m_size);
         if (letterCode) {

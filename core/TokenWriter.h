@@ -109,10 +109,8 @@ std::uint32_t NumberRunTokens(const char* base, std::size_t begin, std::size_t d
 // the white space between them, as the cutting passes find them.
 class TokenWriter {
 public:
-    // `wide`: 16 bytes can be read from any token of the text, so that words are looked up
-    // without a copy.
-    TokenWriter(const char* base, Token* out, std::size_t capacity, bool wide = false)
-        : m_base(base), m_out(out), m_capacity(capacity), m_wide(wide) {}
+    TokenWriter(const char* base, Token* out, std::size_t capacity)
+        : m_base(base), m_out(out), m_capacity(capacity) {}
 
     void Blank() { m_blank = true; }
 
@@ -180,8 +178,7 @@ public:
 
 private:
     const WordInfo& LookupOf(std::size_t begin, std::size_t end) const {
-        return m_wide ? words::LookupIn(m_base + begin, end - begin)
-                      : words::Lookup(std::string_view(m_base + begin, end - begin));
+        return words::Lookup(std::string_view(m_base + begin, end - begin));
     }
 
     void Emit(std::size_t begin, std::size_t end, TokenKind kind, std::int32_t value,
@@ -202,7 +199,6 @@ private:
     Token* m_out;
     std::size_t m_capacity;
     std::uint32_t m_count = 0;
-    bool m_wide;
     bool m_blank = false;
     bool m_overflow = false;
 };

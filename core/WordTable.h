@@ -252,26 +252,17 @@ inline const WordInfo& LookupKey(WordKey loaded, std::size_t length) {
     return info.key == key ? info : detail::kInfos[0];
 }
 
-// The word of `length` characters (1 or more) at `word`, where 16 bytes can be read.
-inline const WordInfo& LookupIn(const char* word, std::size_t length) {
-    WordKey loaded;
-    std::memcpy(&loaded.low, word, 8);
-    std::memcpy(&loaded.high, word + 8, 8);
-    return LookupKey(loaded, length);
-}
-
 // The one-character word c.
 inline const WordInfo& LookupChar(char c) {
     return detail::kInfos[detail::kByChar[static_cast<unsigned char>(c)]];
 }
 
-// Any word (upper case).
+// Any word (upper case), read a character at a time: a copy read back in machine words would
+// wait on the stores of its bytes.
 inline const WordInfo& Lookup(std::string_view word) {
     if (word.empty() || word.size() > kLongestWord)
         return detail::kInfos[0];
-    char copy[16] = {};
-    std::memcpy(copy, word.data(), word.size());
-    return LookupIn(copy, word.size());
+    return LookupKey(KeyOf(word), word.size());
 }
 
 }  // namespace vantrell::core::words
