@@ -140,6 +140,8 @@ constexpr WordKey KeyOf(std::string_view word) {
 // the shortcut code it is (empty for none).
 struct WordInfo {
     WordKey key;
+    // Of the word: the key alone does not tell a word from the word and a zero byte.
+    std::uint8_t length = 0;
     Keyword keyword = Keyword::None;
     std::uint32_t classes = 0;
     std::string_view shortcut;
@@ -176,14 +178,19 @@ inline constexpr auto kInfos = [] {
     std::array<WordInfo, 1 + kWords> infos{};
     std::size_t count = 1;
     for (const KeywordEntry& k : kKeywords)
-        infos[count++] = {KeyOf(k.text), k.keyword, k.classes, {}};
+        infos[count++] = {
+            KeyOf(k.text), static_cast<std::uint8_t>(k.text.size()), k.keyword, k.classes, {}};
     for (const Shortcut& s : kShortcuts) {
         const WordKey key = KeyOf(s.code);
         std::size_t at = 1;
         while (at < count && !(infos[at].key == key))
             ++at;
         if (at == count)
-            infos[count++] = {key, Keyword::None, 0, {}};
+            infos[count++] = {key,
+                              static_cast<std::uint8_t>(std::string_view(s.code).size()),
+                              Keyword::None,
+                              0,
+                              {}};
         infos[at].shortcut = s.phrase;
     }
     return infos;
@@ -249,7 +256,7 @@ inline const WordInfo& LookupKey(WordKey loaded, std::size_t length) {
     const WordKey key{loaded.low & kKeyMasks[length].low, loaded.high & kKeyMasks[length].high};
     const WordInfo& info =
         detail::kInfos[detail::kSlotTable[detail::SlotOf(key, detail::kMultiplier)]];
-    return info.key == key ? info : detail::kInfos[0];
+    return info.key == key && info.length == length ? info : detail::kInfos[0];
 }
 
 // The one-character word c.

@@ -88,6 +88,18 @@ TEST(CanonicalPhrase, KeywordsAndLetterCodes) {
     EXPECT_EQ(tail.Classes(), p[3].classes | p[4].classes | p[5].classes);
 }
 
+TEST(CanonicalPhrase, KeywordOfMatchesWholeWordsOnly) {
+    using vantrell::core::KeywordOf;
+    EXPECT_EQ(KeywordOf("NOW", TokenKind::Word), Keyword::Now);
+    EXPECT_EQ(KeywordOf("INDEPENDENCE", TokenKind::Word), Keyword::HolidayStart);
+    EXPECT_EQ(KeywordOf(std::string_view("NOW\0", 4), TokenKind::Word), Keyword::None);
+    EXPECT_EQ(KeywordOf("NOWS", TokenKind::Word), Keyword::None);
+    EXPECT_EQ(KeywordOf("INDEPENDENCES", TokenKind::Word), Keyword::None);
+    EXPECT_EQ(KeywordOf("now", TokenKind::Word), Keyword::None);  // upper case only
+    EXPECT_EQ(KeywordOf("TM", TokenKind::Word), Keyword::None);   // a code, no keyword
+    EXPECT_EQ(KeywordOf("", TokenKind::Word), Keyword::None);
+}
+
 // However the canonical pass reads a text (short texts and long ones, single blanks and runs of
 // them take different ways), its tokens are those the general cutter finds in the canonical
 // text.
