@@ -248,15 +248,15 @@ inline constexpr auto kKeyMasks = [] {
     return masks;
 }();
 
-// The word of `length` characters (1 or more) whose first 16 characters, and what follows
-// them, are `loaded` (as KeyOf lays them out).
+// The word of `length` characters (1 or more, none of them a zero byte) whose first 16
+// characters, and what follows them, are `loaded` (as KeyOf lays them out).
 inline const WordInfo& LookupKey(WordKey loaded, std::size_t length) {
     if (length > kLongestWord)
         return detail::kInfos[0];
     const WordKey key{loaded.low & kKeyMasks[length].low, loaded.high & kKeyMasks[length].high};
     const WordInfo& info =
         detail::kInfos[detail::kSlotTable[detail::SlotOf(key, detail::kMultiplier)]];
-    return info.key == key && info.length == length ? info : detail::kInfos[0];
+    return info.key == key ? info : detail::kInfos[0];
 }
 
 // The one-character word c.
@@ -265,11 +265,13 @@ inline const WordInfo& LookupChar(char c) {
 }
 
 // Any word (upper case), read a character at a time: a copy read back in machine words would
-// wait on the stores of its bytes.
+// wait on the stores of its bytes. A zero byte in the word, which no key tells apart from its
+// end, is told by the length.
 inline const WordInfo& Lookup(std::string_view word) {
     if (word.empty() || word.size() > kLongestWord)
         return detail::kInfos[0];
-    return LookupKey(KeyOf(word), word.size());
+    const WordInfo& info = LookupKey(KeyOf(word), word.size());
+    return info.length == word.size() ? info : detail::kInfos[0];
 }
 
 }  // namespace vantrell::core::words
