@@ -151,6 +151,7 @@ struct PhraseShared {
     std::uint32_t count;
     mutable std::unique_ptr<OperatorIndex> operators;
     mutable std::size_t lastClock = kUnknown;
+    mutable std::unique_ptr<std::uint32_t[]> nonNumeric{};
     // One per tail (by its first token, and one for the empty tail), made on first use.
     mutable std::unique_ptr<AnchorMemo[]> anchorMemos{};
 
@@ -169,6 +170,9 @@ struct PhraseShared {
     // Where the last "CLOCK" of the text begins (kNoClock for none): every tail sees at once
     // whether it holds one.
     std::size_t LastClock() const;
+    // The first character at or after the offset that is neither a digit nor a minus sign (size
+    // for none): every tail sees at once whether its text, or its first word, is numeric.
+    std::size_t NextNonNumeric(std::size_t at) const;
 };
 
 class Phrase {
@@ -212,7 +216,15 @@ public:
     // tokens are shared.
     Phrase Tail(std::string_view part) const;
 
+    // IsNumericText and FirstWordIsNumeric of its text. A long tail asks its token array rather
+    // than reading its text, which an anchor nested in an anchor would read again at every level.
+    bool IsNumeric() const;
+    bool FirstWordIsNumeric() const;
+
 private:
+    // Where the text begins in its token array, when it is a long tail of one; npos otherwise.
+    std::size_t LongTailAt() const;
+
     const char* m_base = nullptr;
     std::string_view m_text;
     const Token* m_tokens = nullptr;

@@ -131,7 +131,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         return true;
     };
 
-    if (IsNumericText(s)) {
+    if (phrase.IsNumeric()) {
         if (s.size() == 3)
             return clock(TextToInt(s.substr(0, 1)), TextToInt(s.substr(1)), ClockForm::ThreeDigits,
                          Rule::ClockNumber);
@@ -176,7 +176,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     }
 
     // The word in front of the first blank is numeric (as FirstWordIsNumeric tells).
-    if (first.hasBlank && IsNumericText(TrimWhiteSpace(first.before))) {
+    if (phrase.FirstWordIsNumeric()) {
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
         for (const OffsetPrefix& p : kOffsetPrefixes) {
