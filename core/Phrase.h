@@ -10,7 +10,6 @@
 // text) it was taken from. The part of a phrase from a token to its end is again a Phrase on
 // the same tokens, which is how an anchor is read without cutting its text again.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -113,10 +112,9 @@ Keyword KeywordOf(std::string_view upperText, TokenKind kind);
 std::uint32_t ClassesOf(std::string_view upperText, TokenKind kind);
 
 // Where the operators of plus-and-minus arithmetic (" + ", " +", "+ ", "+", " PLUS ", " - ",
-// "- ", " -", "-", " MINUS ") occur in the text of a token array: for each operator and each
-// token, the first token at or after it where the operator occurs. Built on first use, for a
-// long text only, and shared by every tail of it, so that reading an anchor inside an anchor
-// does not search the text again.
+// "- ", " -", "-", " MINUS ") occur in the text of a token array: the operators at each token,
+// and those at or after it. Built on first use, for a long text only, and shared by every tail
+// of it, so that reading an anchor inside an anchor does not search the text again.
 class OperatorIndex {
 public:
     static constexpr int kOperators = 10;
@@ -125,21 +123,29 @@ public:
     // The operators that occur at the token (as the text around the token shows), as bits.
     static std::uint32_t OperatorsAt(const char* base, std::size_t size, const Token& token);
 
-    // The first token at or after `from` where the operator occurs; kNone for none.
+    // The operators that occur at or after `from` (up to one past the last token), as bits.
+    std::uint32_t Present(std::uint32_t from) const { return m_present[from]; }
+
+    // The first token at or after `from` where the operator occurs; kNone for none. It walks
+    // the tokens from `from` on: a phrase that nests finds its operator a token or two in, and
+    // one that finds it farther reads the text in front of it anyway.
     std::uint32_t Next(int op, std::uint32_t from) const {
-        const std::uint32_t at = m_next[from][static_cast<std::size_t>(op)];
-        return at == m_count ? kNone : at;
+        if (((m_present[from] >> op) & 1u) == 0)
+            return kNone;
+        std::uint32_t t = from;
+        while (((m_at[t] >> op) & 1u) == 0)
+            ++t;
+        return t;
     }
 
     OperatorIndex(const char* base, std::size_t size, const Token* tokens, std::uint32_t count);
 
 private:
-    // For each token (and one past the last), the next occurrence of each operator: a token
-    // that holds no operator shares the row of the token after it.
-    using Row = std::array<std::uint32_t, kOperators>;
+    static_assert(kOperators <= 16);
 
-    std::uint32_t m_count;
-    std::unique_ptr<Row[]> m_next;
+    // Per token, and one past the last (none there).
+    std::unique_ptr<std::uint16_t[]> m_at;
+    std::unique_ptr<std::uint16_t[]> m_present;
 };
 
 // What the tails of one token array share: the array itself and what is built for it on

@@ -4,6 +4,7 @@
 // included.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,14 @@ bool CountedDays(std::string_view side, std::int64_t& days) {
 
 static_assert(std::size(kOperators) == core::OperatorIndex::kOperators);
 
+// The operators of the table that begin with a blank, as bits.
+constexpr std::uint32_t kBlankFirst = [] {
+    std::uint32_t bits = 0;
+    for (std::size_t op = 0; op < std::size(kOperators); ++op)
+        bits |= kOperators[op].text.front() == ' ' ? 1u << op : 0u;
+    return bits;
+}();
+
 // A phrase of more tokens than this finds its operator through the operator index of its
 // token array instead of searching its text: an anchor nested in an anchor then costs no new
 // search.
@@ -101,19 +110,18 @@ const Operator* FindOperatorByTokens(const Phrase& phrase, std::size_t& at) {
     const core::PhraseShared& shared = *phrase.Shared();
     const core::OperatorIndex& index = shared.Operators();
     const std::uint32_t first = phrase.FirstIndex();
+    // A blank in front of the phrase's first token lies outside the phrase: an operator that
+    // begins with one counts from the second token on.
+    const std::uint32_t present =
+        (index.Present(first) & ~kBlankFirst) | (index.Present(first + 1) & kBlankFirst);
+    if (present == 0)
+        return nullptr;
+    const int op = std::countr_zero(present);
+    const bool blankFirst = (kBlankFirst >> op) & 1u;
+    const std::uint32_t t = index.Next(op, first + (blankFirst ? 1 : 0));
     const std::size_t start = static_cast<std::size_t>(phrase.Text().data() - shared.base);
-    for (int op = 0; op < core::OperatorIndex::kOperators; ++op) {
-        std::uint32_t t = index.Next(op, first);
-        // A blank in front of the phrase's first token lies outside the phrase.
-        const bool blankFirst = kOperators[op].text.front() == ' ';
-        if (t == first && blankFirst)
-            t = first + 1 < shared.count ? index.Next(op, first + 1) : core::OperatorIndex::kNone;
-        if (t == core::OperatorIndex::kNone)
-            continue;
-        at = shared.tokens[t].begin - start - (blankFirst ? 1 : 0);
-        return &kOperators[op];
-    }
-    return nullptr;
+    at = shared.tokens[t].begin - start - (blankFirst ? 1 : 0);
+    return &kOperators[op];
 }
 
 // A phrase of more tokens than this keeps what its failed anchor readings did (AnchorMemo.h):
@@ -142,7 +150,7 @@ int MemoIndexOf(const Phrase& anchor) {
 // read needs none.
 core::AnchorMemo& MemoAt(const core::PhraseShared& shared, int index) {
     if (!shared.anchorMemos)
-        shared.anchorMemos = std::make_unique<core::AnchorMemo[]>(shared.count + 1);
+        shared.anchorMemos = std::make_unique_for_overwrite<core::AnchorMemo[]>(shared.count + 1);
     return shared.anchorMemos[static_cast<std::size_t>(index)];
 }
 
@@ -260,7 +268,8 @@ private:
 
 // Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
 // out is written when the anchor is read; callers use it only then.
-bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
+bool ParseAnchor(ParseContext& ctx, const Phrase& anchor,
+                                               COleDateTime& out) {
     if (ctx.anchorDepth == 0)
         ctx.anchorParses = 0;  // a new outermost anchor
     if (ctx.anchorParses >= kMaxAnchorParses) {
@@ -282,6 +291,15 @@ bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
         return true;
     recording.Keep(MemoAt(shared, memo));
     return false;
+}
+
+// An anchor in front of the operator. It ends before the phrase does, so it is cut into tokens
+// of its own, which take kilobytes of stack: out of line, they are not on the stack of every
+// level of a phrase that nests to the right.
+[[gnu::noinline]] bool ParseLeftAnchor(ParseContext& ctx, std::string_view left,
+                                       COleDateTime& out) {
+    const PhraseTokens leftPhrase(left);
+    return ParseAnchor(ctx, leftPhrase.View(), out);
 }
 
 }  // namespace
@@ -352,14 +370,8 @@ bool grammar::ParseAnchorArithmetic(ParseContext& ctx, const Phrase& phrase, COl
     }
 
     COleDateTime anchor;
-    bool parsed = false;
-    if (anchorOnLeft) {
-        // The left side ends before the phrase does: it is cut into tokens of its own.
-        const PhraseTokens leftPhrase(left);
-        parsed = ParseAnchor(ctx, leftPhrase.View(), anchor);
-    } else {
-        parsed = ParseAnchor(ctx, phrase.Tail(right), anchor);
-    }
+    const bool parsed = anchorOnLeft ? ParseLeftAnchor(ctx, left, anchor)
+                                     : ParseAnchor(ctx, phrase.Tail(right), anchor);
     if (!parsed)
         return false;
     out = ShiftDays(anchor, op->sign * days);
