@@ -268,7 +268,9 @@ private:
 
 // Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
 // out is written when the anchor is read; callers use it only then.
-bool ParseAnchor(ParseContext& ctx, const Phrase& anchor,
+// Inlined into each family: a phrase nested a hundred levels deep returns through every frame
+// of every level, and past the processor's return prediction each frame costs a misprediction.
+[[gnu::always_inline]] inline bool ParseAnchor(ParseContext& ctx, const Phrase& anchor,
                                                COleDateTime& out) {
     if (ctx.anchorDepth == 0)
         ctx.anchorParses = 0;  // a new outermost anchor
