@@ -373,11 +373,14 @@ std::size_t PhraseShared::LastClock() const {
 
 std::size_t PhraseShared::NextNonNumeric(std::size_t at) const {
     if (!nonNumeric) {
-        nonNumeric = std::make_unique<std::uint32_t[]>(size + 1);
-        nonNumeric[size] = static_cast<std::uint32_t>(size);
-        for (std::size_t i = size; i-- > 0;)
-            nonNumeric[i] = IsAsciiDigit(base[i]) || base[i] == '-' ? nonNumeric[i + 1]
-                                                                    : static_cast<std::uint32_t>(i);
+        nonNumeric = std::make_unique_for_overwrite<std::uint32_t[]>(size + 1);
+        auto next = static_cast<std::uint32_t>(size);
+        nonNumeric[size] = next;
+        for (std::size_t i = size; i-- > 0;) {
+            if (!IsAsciiDigit(base[i]) && base[i] != '-')
+                next = static_cast<std::uint32_t>(i);
+            nonNumeric[i] = next;
+        }
     }
     return nonNumeric[at];
 }
