@@ -99,10 +99,19 @@ constexpr std::uint32_t kBlankFirst = [] {
     return bits;
 }();
 
-// A phrase of more tokens than this finds its operator through the operator index of its
-// token array instead of searching its text: an anchor nested in an anchor then costs no new
-// search.
+// A tail of a token array of more tokens than this finds its operator through the operator
+// index of the array instead of searching its text: an anchor nested in an anchor then costs
+// no new search.
 constexpr std::uint32_t kSearchedTokens = 32;
+
+// Whether the phrase is a tail of its token array: its tokens and its text run to the end of
+// the array's.
+bool IsTail(const Phrase& phrase) {
+    const core::PhraseShared& shared = *phrase.Shared();
+    return phrase.FirstIndex() + phrase.Size() == shared.count &&
+           phrase.Text().data() + phrase.Text().size() == shared.base + shared.size &&
+           (phrase.Size() == 0 || phrase.Text().data() == shared.base + phrase[0].begin);
+}
 
 // The first operator of the table that occurs in the phrase, and where (as the text search
 // would find it: at the blank in front of an operator that begins with one).
@@ -135,15 +144,9 @@ constexpr std::uint32_t kMemoTokens = 16;
 // write the refusal flag and the budget of extension passes, which a memo keeps as well.
 int MemoIndexOf(const Phrase& anchor) {
     const core::PhraseShared* shared = anchor.Shared();
-    if (!shared || shared->count <= kMemoTokens)
+    if (!shared || shared->count <= kMemoTokens || !IsTail(anchor))
         return -1;
-    const std::uint32_t first = anchor.FirstIndex();
-    // A tail: its tokens and its text run to the end of the array's.
-    if (first + anchor.Size() != shared->count ||
-        anchor.Text().data() + anchor.Text().size() != shared->base + shared->size ||
-        (anchor.Size() > 0 && anchor.Text().data() != shared->base + anchor[0].begin))
-        return -1;
-    return static_cast<int>(first);
+    return static_cast<int>(anchor.FirstIndex());
 }
 
 // The memos of a token array, made when the first is kept: a phrase whose anchors are all
@@ -334,7 +337,8 @@ bool grammar::ParseAnchorArithmetic(ParseContext& ctx, const Phrase& phrase, COl
     const std::string_view text = phrase.Text();
     const Operator* op = nullptr;
     std::size_t at = std::string_view::npos;
-    if (phrase.Size() > kSearchedTokens && phrase.Shared()) {
+    const core::PhraseShared* shared = phrase.Shared();
+    if (shared && shared->count > kSearchedTokens && phrase.Size() > 0 && IsTail(phrase)) {
         op = FindOperatorByTokens(phrase, at);
     } else {
         // Operators with a sign can occur only when the sign does.
