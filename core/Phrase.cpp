@@ -371,51 +371,15 @@ std::size_t PhraseShared::LastClock() const {
     return lastClock;
 }
 
-std::size_t PhraseShared::NextNonNumeric(std::size_t at) const {
-    if (!nonNumeric) {
-        nonNumeric = std::make_unique_for_overwrite<std::uint32_t[]>(size + 1);
-        auto next = static_cast<std::uint32_t>(size);
-        nonNumeric[size] = next;
-        for (std::size_t i = size; i-- > 0;) {
-            if (!IsAsciiDigit(base[i]) && base[i] != '-')
-                next = static_cast<std::uint32_t>(i);
-            nonNumeric[i] = next;
-        }
+void PhraseShared::IndexNumeric() const {
+    nonNumeric = std::make_unique_for_overwrite<std::uint32_t[]>(size + 1);
+    auto next = static_cast<std::uint32_t>(size);
+    nonNumeric[size] = next;
+    for (std::size_t i = size; i-- > 0;) {
+        if (!IsAsciiDigit(base[i]) && base[i] != '-')
+            next = static_cast<std::uint32_t>(i);
+        nonNumeric[i] = next;
     }
-    return nonNumeric[at];
-}
-
-std::size_t Phrase::LongTailAt() const {
-    // A short phrase reads its text faster than the index is built.
-    constexpr std::uint32_t kReadTokens = 16;
-    if (!m_shared || m_count <= kReadTokens ||
-        m_text.data() + m_text.size() != m_shared->base + m_shared->size)
-        return std::string_view::npos;
-    return static_cast<std::size_t>(m_text.data() - m_shared->base);
-}
-
-bool Phrase::IsNumeric() const {
-    const std::size_t at = LongTailAt();
-    if (at == std::string_view::npos)
-        return IsNumericText(m_text);
-    return !m_text.empty() && m_shared->NextNonNumeric(at) == m_shared->size;
-}
-
-bool Phrase::FirstWordIsNumeric() const {
-    const std::size_t at = LongTailAt();
-    if (at == std::string_view::npos)
-        return core::FirstWordIsNumeric(m_text);
-    // The first character that is not numeric ends the word when it is the blank: then the word
-    // is numeric unless it is empty. Any other character but white space lies inside the word.
-    const std::size_t stop = m_shared->NextNonNumeric(at);
-    if (stop == m_shared->size)
-        return false;
-    const char c = m_shared->base[stop];
-    if (c == ' ')
-        return stop > at;
-    if (IsAsciiWhiteSpace(c))
-        return core::FirstWordIsNumeric(m_text);
-    return false;
 }
 
 const OperatorIndex& PhraseShared::Operators() const {

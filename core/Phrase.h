@@ -178,7 +178,12 @@ struct PhraseShared {
     std::size_t LastClock() const;
     // The first character at or after the offset that is neither a digit nor a minus sign (size
     // for none): every tail sees at once whether its text, or its first word, is numeric.
-    std::size_t NextNonNumeric(std::size_t at) const;
+    std::size_t NextNonNumeric(std::size_t at) const {
+        if (!nonNumeric)
+            IndexNumeric();
+        return nonNumeric[at];
+    }
+    void IndexNumeric() const;
 };
 
 class Phrase {
@@ -346,6 +351,41 @@ constexpr bool LastWordIsNumeric(std::string_view s) {
 constexpr int CountWord(std::string_view s) {
     const BlankSplit split = AtFirstBlank(s);
     return split.hasBlank ? TextToInt(split.before) : 0;
+}
+
+// ---- What a long tail asks its token array ------------------------------------------------------
+
+inline std::size_t Phrase::LongTailAt() const {
+    // A short phrase reads its text faster than the index is built.
+    constexpr std::uint32_t kReadTokens = 16;
+    if (!m_shared || m_count <= kReadTokens ||
+        m_text.data() + m_text.size() != m_shared->base + m_shared->size)
+        return std::string_view::npos;
+    return static_cast<std::size_t>(m_text.data() - m_shared->base);
+}
+
+inline bool Phrase::IsNumeric() const {
+    const std::size_t at = LongTailAt();
+    if (at == std::string_view::npos)
+        return IsNumericText(m_text);
+    return m_shared->NextNonNumeric(at) == m_shared->size;
+}
+
+inline bool Phrase::FirstWordIsNumeric() const {
+    const std::size_t at = LongTailAt();
+    if (at == std::string_view::npos)
+        return core::FirstWordIsNumeric(m_text);
+    // The first character that is not numeric ends the word when it is the blank: then the word
+    // is numeric unless it is empty. Any other character but white space lies inside the word.
+    const std::size_t stop = m_shared->NextNonNumeric(at);
+    if (stop == m_shared->size)
+        return false;
+    const char c = m_shared->base[stop];
+    if (c == ' ')
+        return stop > at;
+    if (IsAsciiWhiteSpace(c))
+        return core::FirstWordIsNumeric(m_text);
+    return false;
 }
 
 }  // namespace vantrell::core
