@@ -184,6 +184,7 @@ constexpr NestedShape kNestedShapes[] = {
     {"1-", "SOON"},
     {"1-", "TOMORROW AT NOON"},
     {"1+", "NOW"},
+    {"1-", "1 DAYS FROM SOON"},
 };
 
 std::string NestedText(int shape) {
@@ -320,6 +321,7 @@ void PrintGrammarProfile() {
         NestedText(3),
         NestedText(4),
         NestedText(5),
+        NestedText(6),
         [] {
             std::string t;
             while (t.size() + 20 < 250)

@@ -311,10 +311,12 @@ private:
 
 bool grammar::ParseCountedAnchorOffset(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
-    if (!FirstWordIsNumeric(text))
+    if (!phrase.FirstWordIsNumeric())
         return false;
-    const std::int64_t n = CountWord(text);
-    const std::string_view rest = TrimWhiteSpace(AtFirstBlank(text).after);
+    // The count word: the first word, in front of a blank that is there.
+    const BlankSplit first = AtFirstBlank(text);
+    const std::int64_t n = TextToInt(first.before);
+    const std::string_view rest = TrimWhiteSpace(first.after);
 
     for (const Keyword& k : kKeywords) {
         if (!StartsWithNoCase(rest, k.prefix))
