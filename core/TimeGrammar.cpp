@@ -182,8 +182,10 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         const BlankSplit first = AtFirstBlank(s);
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
+        // Each prefix begins with a letter that the rest must begin with.
+        const char lead = rest.empty() ? '\0' : AsciiToUpper(rest.front());
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (!StartsWithNoCase(rest, p.prefix))
+            if (lead != p.prefix.front() || !StartsWithNoCase(rest, p.prefix))
                 continue;
             // Counts of 1 to 58 are read.
             if (n >= 59 || n <= 0) {
