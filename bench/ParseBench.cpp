@@ -185,6 +185,8 @@ constexpr NestedShape kNestedShapes[] = {
     {"1-", "TOMORROW AT NOON"},
     {"1+", "NOW"},
     {"1-", "1 DAYS FROM SOON"},
+    {"1-", "1 MINUTES PAST TODAY"},
+    {"1+", "1 MONTHS FROM NOW"},
 };
 
 std::string NestedText(int shape) {
@@ -322,6 +324,8 @@ void PrintGrammarProfile() {
         NestedText(4),
         NestedText(5),
         NestedText(6),
+        NestedText(7),
+        NestedText(8),
         [] {
             std::string t;
             while (t.size() + 20 < 250)
