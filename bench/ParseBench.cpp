@@ -171,13 +171,31 @@ BENCHMARK(BM_Hostile1MiB)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
-// Short machine-made texts that nest anchors as deep and as wide as the length cap allows.
+// Short machine-made texts that nest anchors as deep and as wide as the length cap allows: a
+// unit repeated in front of a last anchor, which a failing one ("SOON") makes every level fail.
+struct NestedShape {
+    const char* unit;
+    const char* anchor;
+};
+constexpr NestedShape kNestedShapes[] = {
+    {"1-1 DAYS FROM ", "SOON"},
+    {"1 DAYS FROM 1+", "SOON"},
+    {"1+", "TODAY"},
+    {"1-", "SOON"},
+    {"1-", "TOMORROW AT NOON"},
+    {"1+", "NOW"},
+    {"1-", "1 DAYS FROM SOON"},
+    {"1-", "1 MINUTES PAST TODAY"},
+    {"1+", "1 MONTHS FROM NOW"},
+};
+
 std::string NestedText(int shape) {
+    const NestedShape& s = kNestedShapes[shape];
+    const std::size_t tail = std::max<std::size_t>(5, std::strlen(s.anchor));
     std::string text;
-    const char* unit = shape == 0 ? "1-1 DAYS FROM " : shape == 1 ? "1 DAYS FROM 1+" : "1+";
-    while (text.size() + std::strlen(unit) + 5 <= 255)
-        text += unit;
-    return text + (shape == 2 ? "TODAY" : "SOON");
+    while (text.size() + std::strlen(s.unit) + tail <= 255)
+        text += s.unit;
+    return text + s.anchor;
 }
 
 void BM_NestedAnchors(benchmark::State& state) {
@@ -187,7 +205,9 @@ void BM_NestedAnchors(benchmark::State& state) {
         benchmark::DoNotOptimize(ParseOnce(text.c_str(), 0));
     state.SetLabel(text.substr(0, 28) + "...");
 }
-BENCHMARK(BM_NestedAnchors)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NestedAnchors)
+    ->DenseRange(0, static_cast<int>(std::size(kNestedShapes)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // ---- Profile of the corpus: mean, slowest phrase, allocations ----------------------------
 
@@ -300,6 +320,12 @@ void PrintGrammarProfile() {
         NestedText(0),
         NestedText(1),
         NestedText(2),
+        NestedText(3),
+        NestedText(4),
+        NestedText(5),
+        NestedText(6),
+        NestedText(7),
+        NestedText(8),
         [] {
             std::string t;
             while (t.size() + 20 < 250)
@@ -319,19 +345,21 @@ void PrintGrammarProfile() {
             return t + "blah";
         }(),
     };
-    double slowest = 0;
-    std::string slowestText;
-    for (const std::string& text : nested) {
-        for (const DWORD flags : kModes) {
-            const double ns = TimeParse(text.c_str(), flags, kExtended);
-            if (ns > slowest) {
-                slowest = ns;
-                slowestText = text;
+    for (const auto grammar : {kSeed, kExtended}) {
+        double slowest = 0;
+        std::string slowestText;
+        for (const std::string& text : nested) {
+            for (const DWORD flags : kModes) {
+                const double ns = TimeParse(text.c_str(), flags, grammar);
+                if (ns > slowest) {
+                    slowest = ns;
+                    slowestText = text;
+                }
             }
         }
+        std::printf("  slowest capped text, %-8s %.1f us  \"%.40s...\"\n",
+                    grammar == kSeed ? "seed" : "extended", slowest / 1000, slowestText.c_str());
     }
-    std::printf("  slowest capped text, extended %.1f us  \"%.40s...\"\n", slowest / 1000,
-                slowestText.c_str());
 }
 
 // ---- Timing any phrase list -----------------------------------------------------------------

@@ -20,20 +20,23 @@ struct AnchorMemo {
         int level;  // relative to the level the anchor was read at
     };
 
-    const void* context = nullptr;  // the parse it belongs to; null while nothing is kept
-    int startParses = 0;            // anchor parses counted when the reading began
-    int parses = 0;                 // anchor parses made inside it
-    int budgetRefusals = 0;         // anchor parses inside it turned down by the budget
-    int startDepth = 0;
-    int depthPeak = 0;  // relative to startDepth
-    int depthRefusals = 0;
+    // The parse it belongs to; null while nothing is kept. The rest is written when a reading
+    // is kept and read only then, so a fresh memo leaves it unset: a long phrase makes one per
+    // tail, most of which are never kept.
+    const void* context = nullptr;
+    int startParses;     // anchor parses counted when the reading began
+    int parses;          // anchor parses made inside it
+    int budgetRefusals;  // anchor parses inside it turned down by the budget
+    int startDepth;
+    int depthPeak;  // relative to startDepth
+    int depthRefusals;
     // The extended grammar also reads the refusal flag and its budget of passes: a reading is
     // replayed only from the very state it began in, and leaves the state it ended in.
-    int startExtendedBudget = 0;
-    int endExtendedBudget = 0;
-    bool startRefused = false;
-    bool endRefused = false;
-    int opCount = 0;
+    int startExtendedBudget;
+    int endExtendedBudget;
+    bool startRefused;
+    bool endRefused;
+    int opCount;
     Op ops[kOps];
 };
 

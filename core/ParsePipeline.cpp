@@ -124,32 +124,6 @@ bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDa
     return RunPipeline(ctx, text, flags, out);
 }
 
-bool ParsePhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
-    if (ctx.GetGrammar() == Grammar::Extended)
-        return ParseExtended(ctx, phrase, mode, out);
-    return ParseSeedPhrase(ctx, phrase, mode, out);
-}
-
-bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
-    const SubPhraseLevel level(ctx);
-    return ParsePhrase(ctx, phrase, mode, out);
-}
-
-bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
-    switch (mode) {
-        case ParseMode::Date:
-            return ParseSeedDate(ctx, phrase, out);
-        case ParseMode::Time:
-            return ParseSeedTime(ctx, phrase, out);
-        case ParseMode::Both:
-            break;
-    }
-    const ParseDepth depth(ctx);
-    if (!depth.WithinLimit())
-        return false;
-    return ParseSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
-}
-
 }  // namespace vantrell::core
 
 using namespace vantrell::core;

@@ -68,13 +68,13 @@ std::uint32_t OperatorIndex::OperatorsAt(const char* base, std::size_t size, con
 
 OperatorIndex::OperatorIndex(const char* base, std::size_t size, const Token* tokens,
                              std::uint32_t count)
-    : m_count(count), m_next(std::make_unique_for_overwrite<Row[]>(count + 1)) {
-    Row* const next = m_next.get();
-    next[count].fill(count);
+    : m_at(std::make_unique_for_overwrite<std::uint16_t[]>(count + 1)),
+      m_present(std::make_unique_for_overwrite<std::uint16_t[]>(count + 1)) {
+    m_at[count] = 0;
+    m_present[count] = 0;
     for (std::uint32_t t = count; t-- > 0;) {
-        next[t] = next[t + 1];
-        for (std::uint32_t ops = OperatorsAt(base, size, tokens[t]); ops != 0; ops &= ops - 1)
-            next[t][static_cast<std::size_t>(std::countr_zero(ops))] = t;
+        m_at[t] = static_cast<std::uint16_t>(OperatorsAt(base, size, tokens[t]));
+        m_present[t] = static_cast<std::uint16_t>(m_present[t + 1] | m_at[t]);
     }
 }
 
@@ -84,6 +84,17 @@ std::size_t PhraseShared::LastClock() const {
         lastClock = at == std::string_view::npos ? kNoClock : at;
     }
     return lastClock;
+}
+
+void PhraseShared::IndexNumeric() const {
+    nonNumeric = std::make_unique_for_overwrite<std::uint32_t[]>(size + 1);
+    auto next = static_cast<std::uint32_t>(size);
+    nonNumeric[size] = next;
+    for (std::size_t i = size; i-- > 0;) {
+        if (!IsAsciiDigit(base[i]) && base[i] != '-')
+            next = static_cast<std::uint32_t>(i);
+        nonNumeric[i] = next;
+    }
 }
 
 const OperatorIndex& PhraseShared::Operators() const {

@@ -10,7 +10,6 @@
 // text) it was taken from. The part of a phrase from a token to its end is again a Phrase on
 // the same tokens, which is how an anchor is read without cutting its text again.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -113,10 +112,9 @@ Keyword KeywordOf(std::string_view upperText, TokenKind kind);
 std::uint32_t ClassesOf(std::string_view upperText, TokenKind kind);
 
 // Where the operators of plus-and-minus arithmetic (" + ", " +", "+ ", "+", " PLUS ", " - ",
-// "- ", " -", "-", " MINUS ") occur in the text of a token array: for each operator and each
-// token, the first token at or after it where the operator occurs. Built on first use, for a
-// long text only, and shared by every tail of it, so that reading an anchor inside an anchor
-// does not search the text again.
+// "- ", " -", "-", " MINUS ") occur in the text of a token array: the operators at each token,
+// and those at or after it. Built on first use, for a long text only, and shared by every tail
+// of it, so that reading an anchor inside an anchor does not search the text again.
 class OperatorIndex {
 public:
     static constexpr int kOperators = 10;
@@ -125,21 +123,29 @@ public:
     // The operators that occur at the token (as the text around the token shows), as bits.
     static std::uint32_t OperatorsAt(const char* base, std::size_t size, const Token& token);
 
-    // The first token at or after `from` where the operator occurs; kNone for none.
+    // The operators that occur at or after `from` (up to one past the last token), as bits.
+    std::uint32_t Present(std::uint32_t from) const { return m_present[from]; }
+
+    // The first token at or after `from` where the operator occurs; kNone for none. It walks
+    // the tokens from `from` on: a phrase that nests finds its operator a token or two in, and
+    // one that finds it farther reads the text in front of it anyway.
     std::uint32_t Next(int op, std::uint32_t from) const {
-        const std::uint32_t at = m_next[from][static_cast<std::size_t>(op)];
-        return at == m_count ? kNone : at;
+        if (((m_present[from] >> op) & 1u) == 0)
+            return kNone;
+        std::uint32_t t = from;
+        while (((m_at[t] >> op) & 1u) == 0)
+            ++t;
+        return t;
     }
 
     OperatorIndex(const char* base, std::size_t size, const Token* tokens, std::uint32_t count);
 
 private:
-    // For each token (and one past the last), the next occurrence of each operator: a token
-    // that holds no operator shares the row of the token after it.
-    using Row = std::array<std::uint32_t, kOperators>;
+    static_assert(kOperators <= 16);
 
-    std::uint32_t m_count;
-    std::unique_ptr<Row[]> m_next;
+    // Per token, and one past the last (none there).
+    std::unique_ptr<std::uint16_t[]> m_at;
+    std::unique_ptr<std::uint16_t[]> m_present;
 };
 
 // What the tails of one token array share: the array itself and what is built for it on
@@ -151,6 +157,7 @@ struct PhraseShared {
     std::uint32_t count;
     mutable std::unique_ptr<OperatorIndex> operators;
     mutable std::size_t lastClock = kUnknown;
+    mutable std::unique_ptr<std::uint32_t[]> nonNumeric{};
     // One per tail (by its first token, and one for the empty tail), made on first use.
     mutable std::unique_ptr<AnchorMemo[]> anchorMemos{};
 
@@ -169,6 +176,14 @@ struct PhraseShared {
     // Where the last "CLOCK" of the text begins (kNoClock for none): every tail sees at once
     // whether it holds one.
     std::size_t LastClock() const;
+    // The first character at or after the offset that is neither a digit nor a minus sign (size
+    // for none): every tail sees at once whether its text, or its first word, is numeric.
+    std::size_t NextNonNumeric(std::size_t at) const {
+        if (!nonNumeric)
+            IndexNumeric();
+        return nonNumeric[at];
+    }
+    void IndexNumeric() const;
 };
 
 class Phrase {
@@ -212,7 +227,15 @@ public:
     // tokens are shared.
     Phrase Tail(std::string_view part) const;
 
+    // IsNumericText and FirstWordIsNumeric of its text. A long tail asks its token array rather
+    // than reading its text, which an anchor nested in an anchor would read again at every level.
+    bool IsNumeric() const;
+    bool FirstWordIsNumeric() const;
+
 private:
+    // Where the text begins in its token array, when it is a long tail of one; npos otherwise.
+    std::size_t LongTailAt() const;
+
     const char* m_base = nullptr;
     std::string_view m_text;
     const Token* m_tokens = nullptr;
@@ -328,6 +351,41 @@ constexpr bool LastWordIsNumeric(std::string_view s) {
 constexpr int CountWord(std::string_view s) {
     const BlankSplit split = AtFirstBlank(s);
     return split.hasBlank ? TextToInt(split.before) : 0;
+}
+
+// ---- What a long tail asks its token array ------------------------------------------------------
+
+inline std::size_t Phrase::LongTailAt() const {
+    // A short phrase reads its text faster than the index is built.
+    constexpr std::uint32_t kReadTokens = 16;
+    if (!m_shared || m_count <= kReadTokens ||
+        m_text.data() + m_text.size() != m_shared->base + m_shared->size)
+        return std::string_view::npos;
+    return static_cast<std::size_t>(m_text.data() - m_shared->base);
+}
+
+inline bool Phrase::IsNumeric() const {
+    const std::size_t at = LongTailAt();
+    if (at == std::string_view::npos)
+        return IsNumericText(m_text);
+    return m_shared->NextNonNumeric(at) == m_shared->size;
+}
+
+inline bool Phrase::FirstWordIsNumeric() const {
+    const std::size_t at = LongTailAt();
+    if (at == std::string_view::npos)
+        return core::FirstWordIsNumeric(m_text);
+    // The first character that is not numeric ends the word when it is the blank: then the word
+    // is numeric unless it is empty. Any other character but white space lies inside the word.
+    const std::size_t stop = m_shared->NextNonNumeric(at);
+    if (stop == m_shared->size)
+        return false;
+    const char c = m_shared->base[stop];
+    if (c == ' ')
+        return stop > at;
+    if (IsAsciiWhiteSpace(c))
+        return core::FirstWordIsNumeric(m_text);
+    return false;
 }
 
 }  // namespace vantrell::core

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "core/ExtendedGrammar.h"
 #include "core/ParseContext.h"
 #include "core/Phrase.h"
 #include "platform/base/WinTypes.h"
@@ -29,17 +30,46 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
 // down in the rule chain; sets no outcome.
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out);
 
-// The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
-// context.
-bool ParsePhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+// The date grammar and the time grammar of the Seed grammar.
+bool ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
+bool ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
 
-// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down.
-bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+// The three below are inline: an anchor nested a hundred levels deep returns through every
+// frame of every level, and past the processor's return prediction each frame costs a
+// misprediction.
 
 // The Seed grammar alone, in a mode: the date grammar, the time grammar, or the date grammar
 // and then the time grammar.
-bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
-bool ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
-bool ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
+inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                            COleDateTime& out) {
+    switch (mode) {
+        case ParseMode::Date:
+            return ParseSeedDate(ctx, phrase, out);
+        case ParseMode::Time:
+            return ParseSeedTime(ctx, phrase, out);
+        case ParseMode::Both:
+            break;
+    }
+    const ParseDepth depth(ctx);
+    if (!depth.WithinLimit())
+        return false;
+    return ParseSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
+}
+
+// The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
+// context.
+inline bool ParsePhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                        COleDateTime& out) {
+    if (ctx.GetGrammar() == Grammar::Extended)
+        return ParseExtended(ctx, phrase, mode, out);
+    return ParseSeedPhrase(ctx, phrase, mode, out);
+}
+
+// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down.
+inline bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                           COleDateTime& out) {
+    const SubPhraseLevel level(ctx);
+    return ParsePhrase(ctx, phrase, mode, out);
+}
 
 }  // namespace vantrell::core

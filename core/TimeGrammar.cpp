@@ -131,7 +131,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         return true;
     };
 
-    if (IsNumericText(s)) {
+    if (phrase.IsNumeric()) {
         if (s.size() == 3)
             return clock(TextToInt(s.substr(0, 1)), TextToInt(s.substr(1)), ClockForm::ThreeDigits,
                          Rule::ClockNumber);
@@ -141,7 +141,9 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         return clock(TextToInt(s), 0, ClockForm::OtherNumber, Rule::ClockNumber);
     }
 
-    const BlankSplit first = AtFirstBlank(s);
+    // The count of the forms below is the word in front of the first blank; looked for only by
+    // a form that matched, as a long phrase would search most of its text for the blank.
+    const auto firstWord = [s] { return AtFirstBlank(s).before; };
     // Every o'clock form holds CLOCK, from the third character on. A long phrase asks its
     // token array, which has looked once for all its tails.
     const core::PhraseShared* shared = phrase.Shared();
@@ -155,7 +157,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         for (const std::string_view form : kOClockForms) {
             const std::size_t at = s.find(form);
             if (at != std::string_view::npos && at >= 2)
-                return clock(TextToInt(first.before), 0, ClockForm::OClock, Rule::OClock);
+                return clock(TextToInt(firstWord()), 0, ClockForm::OClock, Rule::OClock);
         }
     }
 
@@ -168,7 +170,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
             // A count beyond int saturates; its span then leaves the range and the value is
             // invalid.
             const long long minutes =
-                static_cast<long long>(TextToInt(first.before)) * o.minutesPerUnit;
+                static_cast<long long>(TextToInt(firstWord())) * o.minutesPerUnit;
             out = now + COleDateTimeSpan(static_cast<double>(minutes) / 1440.0);
             ctx.SetRule(Rule::TimeOffsetFromNow);
             return true;
@@ -176,11 +178,14 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     }
 
     // The word in front of the first blank is numeric (as FirstWordIsNumeric tells).
-    if (first.hasBlank && IsNumericText(TrimWhiteSpace(first.before))) {
+    if (phrase.FirstWordIsNumeric()) {
+        const BlankSplit first = AtFirstBlank(s);
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
+        // Each prefix begins with a letter that the rest must begin with.
+        const char lead = rest.empty() ? '\0' : AsciiToUpper(rest.front());
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (!StartsWithNoCase(rest, p.prefix))
+            if (lead != p.prefix.front() || !StartsWithNoCase(rest, p.prefix))
                 continue;
             // Counts of 1 to 58 are read.
             if (n >= 59 || n <= 0) {

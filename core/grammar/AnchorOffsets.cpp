@@ -4,6 +4,7 @@
 // included.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,10 +91,27 @@ bool CountedDays(std::string_view side, std::int64_t& days) {
 
 static_assert(std::size(kOperators) == core::OperatorIndex::kOperators);
 
-// A phrase of more tokens than this finds its operator through the operator index of its
-// token array instead of searching its text: an anchor nested in an anchor then costs no new
-// search.
+// The operators of the table that begin with a blank, as bits.
+constexpr std::uint32_t kBlankFirst = [] {
+    std::uint32_t bits = 0;
+    for (std::size_t op = 0; op < std::size(kOperators); ++op)
+        bits |= kOperators[op].text.front() == ' ' ? 1u << op : 0u;
+    return bits;
+}();
+
+// A tail of a token array of more tokens than this finds its operator through the operator
+// index of the array instead of searching its text: an anchor nested in an anchor then costs
+// no new search.
 constexpr std::uint32_t kSearchedTokens = 32;
+
+// Whether the phrase is a tail of its token array: its tokens and its text run to the end of
+// the array's.
+bool IsTail(const Phrase& phrase) {
+    const core::PhraseShared& shared = *phrase.Shared();
+    return phrase.FirstIndex() + phrase.Size() == shared.count &&
+           phrase.Text().data() + phrase.Text().size() == shared.base + shared.size &&
+           (phrase.Size() == 0 || phrase.Text().data() == shared.base + phrase[0].begin);
+}
 
 // The first operator of the table that occurs in the phrase, and where (as the text search
 // would find it: at the blank in front of an operator that begins with one).
@@ -101,19 +119,18 @@ const Operator* FindOperatorByTokens(const Phrase& phrase, std::size_t& at) {
     const core::PhraseShared& shared = *phrase.Shared();
     const core::OperatorIndex& index = shared.Operators();
     const std::uint32_t first = phrase.FirstIndex();
+    // A blank in front of the phrase's first token lies outside the phrase: an operator that
+    // begins with one counts from the second token on.
+    const std::uint32_t present =
+        (index.Present(first) & ~kBlankFirst) | (index.Present(first + 1) & kBlankFirst);
+    if (present == 0)
+        return nullptr;
+    const int op = std::countr_zero(present);
+    const bool blankFirst = (kBlankFirst >> op) & 1u;
+    const std::uint32_t t = index.Next(op, first + (blankFirst ? 1 : 0));
     const std::size_t start = static_cast<std::size_t>(phrase.Text().data() - shared.base);
-    for (int op = 0; op < core::OperatorIndex::kOperators; ++op) {
-        std::uint32_t t = index.Next(op, first);
-        // A blank in front of the phrase's first token lies outside the phrase.
-        const bool blankFirst = kOperators[op].text.front() == ' ';
-        if (t == first && blankFirst)
-            t = first + 1 < shared.count ? index.Next(op, first + 1) : core::OperatorIndex::kNone;
-        if (t == core::OperatorIndex::kNone)
-            continue;
-        at = shared.tokens[t].begin - start - (blankFirst ? 1 : 0);
-        return &kOperators[op];
-    }
-    return nullptr;
+    at = shared.tokens[t].begin - start - (blankFirst ? 1 : 0);
+    return &kOperators[op];
 }
 
 // A phrase of more tokens than this keeps what its failed anchor readings did (AnchorMemo.h):
@@ -127,22 +144,16 @@ constexpr std::uint32_t kMemoTokens = 16;
 // write the refusal flag and the budget of extension passes, which a memo keeps as well.
 int MemoIndexOf(const Phrase& anchor) {
     const core::PhraseShared* shared = anchor.Shared();
-    if (!shared || shared->count <= kMemoTokens)
+    if (!shared || shared->count <= kMemoTokens || !IsTail(anchor))
         return -1;
-    const std::uint32_t first = anchor.FirstIndex();
-    // A tail: its tokens and its text run to the end of the array's.
-    if (first + anchor.Size() != shared->count ||
-        anchor.Text().data() + anchor.Text().size() != shared->base + shared->size ||
-        (anchor.Size() > 0 && anchor.Text().data() != shared->base + anchor[0].begin))
-        return -1;
-    return static_cast<int>(first);
+    return static_cast<int>(anchor.FirstIndex());
 }
 
 // The memos of a token array, made when the first is kept: a phrase whose anchors are all
 // read needs none.
 core::AnchorMemo& MemoAt(const core::PhraseShared& shared, int index) {
     if (!shared.anchorMemos)
-        shared.anchorMemos = std::make_unique<core::AnchorMemo[]>(shared.count + 1);
+        shared.anchorMemos = std::make_unique_for_overwrite<core::AnchorMemo[]>(shared.count + 1);
     return shared.anchorMemos[static_cast<std::size_t>(index)];
 }
 
@@ -260,7 +271,10 @@ private:
 
 // Reads the anchor of an anchored phrase as a whole phrase of the date or the time grammar.
 // out is written when the anchor is read; callers use it only then.
-bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
+// Inlined into each family: a phrase nested a hundred levels deep returns through every frame
+// of every level, and past the processor's return prediction each frame costs a misprediction.
+[[gnu::always_inline]] inline bool ParseAnchor(ParseContext& ctx, const Phrase& anchor,
+                                               COleDateTime& out) {
     if (ctx.anchorDepth == 0)
         ctx.anchorParses = 0;  // a new outermost anchor
     if (ctx.anchorParses >= kMaxAnchorParses) {
@@ -284,14 +298,25 @@ bool ParseAnchor(ParseContext& ctx, const Phrase& anchor, COleDateTime& out) {
     return false;
 }
 
+// An anchor in front of the operator. It ends before the phrase does, so it is cut into tokens
+// of its own, which take kilobytes of stack: out of line, they are not on the stack of every
+// level of a phrase that nests to the right.
+[[gnu::noinline]] bool ParseLeftAnchor(ParseContext& ctx, std::string_view left,
+                                       COleDateTime& out) {
+    const PhraseTokens leftPhrase(left);
+    return ParseAnchor(ctx, leftPhrase.View(), out);
+}
+
 }  // namespace
 
 bool grammar::ParseCountedAnchorOffset(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
-    if (!FirstWordIsNumeric(text))
+    if (!phrase.FirstWordIsNumeric())
         return false;
-    const std::int64_t n = CountWord(text);
-    const std::string_view rest = TrimWhiteSpace(AtFirstBlank(text).after);
+    // The count word: the first word, in front of a blank that is there.
+    const BlankSplit first = AtFirstBlank(text);
+    const std::int64_t n = TextToInt(first.before);
+    const std::string_view rest = TrimWhiteSpace(first.after);
 
     for (const Keyword& k : kKeywords) {
         if (!StartsWithNoCase(rest, k.prefix))
@@ -314,7 +339,8 @@ bool grammar::ParseAnchorArithmetic(ParseContext& ctx, const Phrase& phrase, COl
     const std::string_view text = phrase.Text();
     const Operator* op = nullptr;
     std::size_t at = std::string_view::npos;
-    if (phrase.Size() > kSearchedTokens && phrase.Shared()) {
+    const core::PhraseShared* shared = phrase.Shared();
+    if (shared && shared->count > kSearchedTokens && phrase.Size() > 0 && IsTail(phrase)) {
         op = FindOperatorByTokens(phrase, at);
     } else {
         // Operators with a sign can occur only when the sign does.
@@ -352,14 +378,8 @@ bool grammar::ParseAnchorArithmetic(ParseContext& ctx, const Phrase& phrase, COl
     }
 
     COleDateTime anchor;
-    bool parsed = false;
-    if (anchorOnLeft) {
-        // The left side ends before the phrase does: it is cut into tokens of its own.
-        const PhraseTokens leftPhrase(left);
-        parsed = ParseAnchor(ctx, leftPhrase.View(), anchor);
-    } else {
-        parsed = ParseAnchor(ctx, phrase.Tail(right), anchor);
-    }
+    const bool parsed = anchorOnLeft ? ParseLeftAnchor(ctx, left, anchor)
+                                     : ParseAnchor(ctx, phrase.Tail(right), anchor);
     if (!parsed)
         return false;
     out = ShiftDays(anchor, op->sign * days);

@@ -74,7 +74,10 @@ std::uint32_t CandidateFamilies(const Phrase& phrase) {
         families |= Bit(kYearWord);
     if (last & kw::kWeekday)
         families |= Bit(kFixedWeekday);
-    if (last & (kw::kAgo | kw::kNow))
+    // What ends in NOW or TODAY ends in FROM NOW or FROM TODAY.
+    const bool fromBeforeLast =
+        phrase.Size() >= 2 && phrase[phrase.Size() - 2].keyword == Keyword::From;
+    if ((last & kw::kAgo) || ((last & kw::kNow) && fromBeforeLast))
         families |= Bit(kOffsetFromToday);
     if ((first & kw::kOrdinalForm) && (all & kw::kIn) && (all & kw::kWeekday))
         families |= Bit(kNthWeekdayInMonth);
@@ -87,7 +90,7 @@ std::uint32_t CandidateFamilies(const Phrase& phrase) {
         families |= Bit(kAnchorArithmetic);
     if (last & kw::kAgo)
         families |= Bit(kWeekdaysAgo);
-    if (last & (kw::kNow | kw::kToday))
+    if ((last & (kw::kNow | kw::kToday)) && fromBeforeLast)
         families |= Bit(kWeekdaysAhead);
     if (first & kw::kDirection)
         families |= Bit(kHolidayWithDirection);
