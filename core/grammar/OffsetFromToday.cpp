@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "core/NaturalDateTime.h"
@@ -93,6 +94,31 @@ constexpr TrailingUnit kTrailingUnits[] = {
     {" YEARS", Unit::Year},
 };
 
+struct UnitWord {
+    std::string_view word;
+    Unit unit;
+};
+
+constexpr UnitWord kUnitWords[] = {
+    {"DAY", Unit::Day}, {"WEEK", Unit::Week}, {"MONTH", Unit::Month}, {"YEAR", Unit::Year}};
+
+// Every literal of the tests ends in the unit word, singular or plural, then " AGO" or
+// " FROM NOW"; no two of those endings are suffixes of one another. So the end of the text
+// names the one unit whose tests can match (in the direction given), or none at all.
+std::optional<Unit> UnitInFront(std::string_view text, bool ago) {
+    const std::string_view direction = ago ? " AGO" : " FROM NOW";
+    if (!EndsWithUpper(text, direction))
+        return std::nullopt;
+    std::string_view stem = text.substr(0, text.size() - direction.size());
+    if (!stem.empty() && AsciiToUpper(stem.back()) == 'S')
+        stem.remove_suffix(1);
+    for (const UnitWord& u : kUnitWords) {
+        if (EndsWithUpper(stem, u.word))
+            return u.unit;
+    }
+    return std::nullopt;
+}
+
 bool EndsExactly(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
@@ -124,13 +150,14 @@ COleDateTime Offset(const COleDateTime& now, Unit unit, int sign, std::int64_t c
 bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
     // Every phrase of the family ends in AGO or in FROM NOW, and only the tests of that
-    // direction can match.
-    const bool ago = EndsWithUpper(text, "AGO");
-    if (!ago && !EndsWithUpper(text, "NOW"))
+    // direction and of the unit in front of it can match.
+    const bool ago = EndsWithUpper(text, " AGO");
+    const std::optional<Unit> unit = UnitInFront(text, ago);
+    if (!unit)
         return false;
 
     for (const OffsetTest& test : kOffsetTests) {
-        if ((test.sign < 0) != ago)
+        if ((test.sign < 0) != ago || test.unit != *unit)
             continue;
         bool matched = false;
         for (std::string_view literal : test.literals) {

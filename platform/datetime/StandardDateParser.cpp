@@ -9,6 +9,7 @@
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -108,20 +109,33 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
     return true;
 }
 
+constexpr std::string_view kMonthNames[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                              "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                              "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+
+// For each letter A to Z, the months whose names begin with it (bit m - 1 for month m): a word
+// is compared with at most three names.
+constexpr auto kMonthsByFirstLetter = [] {
+    std::array<std::uint16_t, 26> months{};
+    for (std::size_t m = 0; m < 12; ++m)
+        months[static_cast<std::size_t>(kMonthNames[m][0] - 'A')] |=
+            static_cast<std::uint16_t>(1u << m);
+    return months;
+}();
+
 int MonthOfName(std::string_view word) {
-    static constexpr std::string_view kNames[12] = {
-        "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-        "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-    // The names run from three to nine letters; the first letter rules out most of them.
+    // The names run from three to nine letters.
     if (word.size() < 3 || word.size() > 9)
         return 0;
     const char first = vantrell::AsciiToUpper(word[0]);
-    for (int m = 0; m < 12; ++m) {
-        if (kNames[m][0] != first)
-            continue;
-        if (vantrell::EqualsUpper(word, kNames[m]) ||
-            vantrell::EqualsUpper(word, kNames[m].substr(0, 3)))
-            return m + 1;
+    if (first < 'A' || first > 'Z')
+        return 0;
+    for (unsigned months = kMonthsByFirstLetter[static_cast<std::size_t>(first - 'A')]; months != 0;
+         months &= months - 1) {
+        const auto m = static_cast<std::size_t>(std::countr_zero(months));
+        if (vantrell::EqualsUpper(word, kMonthNames[m]) ||
+            vantrell::EqualsUpper(word, kMonthNames[m].substr(0, 3)))
+            return static_cast<int>(m) + 1;
     }
     return 0;
 }
