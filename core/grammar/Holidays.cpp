@@ -155,11 +155,15 @@ static_assert(kNamesByLength.first[NamesByLength::kLongest + 1] == std::size(kHo
 const Holiday* FindHoliday(std::string_view name) {
     if (name.size() > NamesByLength::kLongest)
         return nullptr;
+    if (name.empty())
+        return nullptr;
+    // Names of one length mostly differ in their first letter: it is compared before the rest.
+    const char initial = AsciiToUpper(name[0]);
     for (std::size_t i = kNamesByLength.first[name.size()];
          i < kNamesByLength.first[name.size() + 1]; ++i) {
-        if (EqualsUpper(name, kNamesByLength.names[i].name)) {
-            return kNamesByLength.names[i].holiday;
-        }
+        const HolidayName& candidate = kNamesByLength.names[i];
+        if (candidate.name[0] == initial && EqualsUpper(name, candidate.name))
+            return candidate.holiday;
     }
     return nullptr;
 }

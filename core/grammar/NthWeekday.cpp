@@ -1,6 +1,7 @@
 // The n-th weekday of a named month ("3rd thursday in november"), and the two searches behind
 // it that the holidays share: this year's or next year's occurrence, and one in a given year.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "core/grammar/CalendarDay.h"
 #include "core/grammar/DateFamilies.h"
 #include "core/grammar/NthWeekdaySearch.h"
+#include "platform/datetime/DateComponents.h"
+#include "platform/datetime/DateScale.h"
 #include "platform/text/AsciiText.h"
 
 using namespace vantrell;
@@ -71,18 +74,26 @@ COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nM
 }
 
 COleDateTime grammar::UpcomingNthWeekday(int n, int weekday, int month, const COleDateTime& now) {
-    const int year = now.GetYear();
+    // The moment is read off the linear scale once: its year, and whether this year's day has
+    // passed (its midnight at or before the moment).
+    const std::optional<std::int64_t> nowMs = now.ToLinearMs();
+    if (!nowMs)
+        return InvalidDate();
+    const int year = static_cast<int>(CivilFromDays(RoundToSecond(*nowMs).serial).year);
     std::optional<int> day = NthWeekdayOfMonth(n, weekday, month, year);
     if (!day)
         return InvalidDate();
-    COleDateTime found = MidnightOf(year, month, *day);
-    if (HasPassed(found, now)) {
-        day = NthWeekdayOfMonth(n, weekday, month, year + 1);
-        if (!day)
-            return InvalidDate();
-        found = MidnightOf(year + 1, month, *day);
-    }
-    return found;
+    // A valid moment lies in the years 100 to 9999, where this midnight exists.
+    const std::int64_t midnightMs =
+        (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(*day)) -
+         kZeroDateSerial) *
+        kMsPerDay;
+    if (midnightMs > *nowMs)
+        return MidnightOf(year, month, *day);
+    day = NthWeekdayOfMonth(n, weekday, month, year + 1);
+    if (!day)
+        return InvalidDate();
+    return MidnightOf(year + 1, month, *day);
 }
 
 BOOL CNaturalDateTime::SetToNthWeekday(int n, int nWeekday, int nMonth, int nYear) {

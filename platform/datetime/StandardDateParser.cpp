@@ -62,6 +62,7 @@ private:
 constexpr std::size_t kMostVisibleCharacters = 64;
 
 int MonthOfName(std::string_view word);
+bool MayBeginNotationWord(char letter);
 
 // False for a text that is no notation at the level of its characters, or that has more visible
 // characters than any notation.
@@ -86,6 +87,10 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
         } else if (vantrell::IsAsciiLetter(c)) {
+            // Most words of other phrases are turned down by their first letter, before the
+            // rest of them is read.
+            if (!MayBeginNotationWord(c))
+                return false;
             while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
                    j - i <= kMostVisibleCharacters)
                 ++j;
@@ -122,6 +127,14 @@ constexpr auto kMonthsByFirstLetter = [] {
             static_cast<std::uint16_t>(1u << m);
     return months;
 }();
+
+// Whether a word that begins with the letter can be a month name or a designator.
+bool MayBeginNotationWord(char letter) {
+    const char first = vantrell::AsciiToUpper(letter);
+    return first == 'A' || first == 'P' ||
+           (first >= 'A' && first <= 'Z' &&
+            kMonthsByFirstLetter[static_cast<std::size_t>(first - 'A')] != 0);
+}
 
 int MonthOfName(std::string_view word) {
     // The names run from three to nine letters.
