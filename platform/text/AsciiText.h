@@ -85,6 +85,11 @@ constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
 // The leading (trailing) part of the text as long as the literal equals it by EqualNoCase: a
 // literal that ends in a blank also matches a text that is the literal without it.
 constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    // A prefix that begins with a visible character matches only a text that begins with the
+    // same letter: most texts are turned down there, before anything is trimmed.
+    if (!prefix.empty() && !IsAsciiWhiteSpace(prefix[0]) &&
+        (text.empty() || AsciiToUpper(text[0]) != AsciiToUpper(prefix[0])))
+        return false;
     return EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
