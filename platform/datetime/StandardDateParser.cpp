@@ -404,17 +404,29 @@ vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, 
     if (!reader.AtEnd() || (!date && !time))
         return NotationResult::NoNotation;
 
-    COleDateTime day;  // the zero date
-    if (date && day.SetDate(date->year, date->month, date->day) != 0)
-        return NotationResult::NoSuchMoment;
-    COleDateTime clock;  // midnight
-    if (time && clock.SetTime(time->hour, time->minute, time->second) != 0)
-        return NotationResult::NoSuchMoment;
+    // Without a date the zero date, without a time midnight: both are 0 on the linear scale.
+    std::int64_t dayMs = 0;
+    if (date) {
+        const auto ms = COleDateTime::LinearMsOf(date->year, date->month, date->day, 0, 0, 0);
+        if (!ms)
+            return NotationResult::NoSuchMoment;
+        dayMs = *ms;
+    }
+    std::int64_t clockMs = 0;
+    if (time) {
+        const auto ms =
+            COleDateTime::LinearMsOf(1899, 12, 30, time->hour, time->minute, time->second);
+        if (!ms)
+            return NotationResult::NoSuchMoment;
+        clockMs = *ms;
+    }
 
     const bool timeOnly = (dwFlags & VAR_TIMEVALUEONLY) != 0;
     const bool dateOnly = !timeOnly && (dwFlags & VAR_DATEVALUEONLY) != 0;
-    const std::int64_t dayMs = timeOnly ? 0 : *day.ToLinearMs();
-    const std::int64_t clockMs = dateOnly ? 0 : *clock.ToLinearMs();
+    if (timeOnly)
+        dayMs = 0;
+    if (dateOnly)
+        clockMs = 0;
     out = COleDateTime::FromLinearMs(dayMs + clockMs);
     return out.m_status == COleDateTime::valid ? NotationResult::Read
                                                : NotationResult::NoSuchMoment;
