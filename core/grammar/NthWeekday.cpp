@@ -11,6 +11,7 @@
 #include "core/grammar/NthWeekdaySearch.h"
 #include "platform/datetime/DateComponents.h"
 #include "platform/datetime/DateScale.h"
+#include "platform/datetime/MonthNames.h"
 #include "platform/text/AsciiText.h"
 
 using namespace vantrell;
@@ -18,20 +19,6 @@ using namespace vantrell::grammar;
 using core::Rule;
 
 namespace {
-
-struct MonthName {
-    std::string_view name;
-    int month;
-};
-
-// Full name before abbreviation, in the order of the months.
-constexpr MonthName kMonthNames[] = {
-    {"JANUARY", 1},   {"JAN", 1},       {"FEBRUARY", 2}, {"FEB", 2},    {"MARCH", 3},
-    {"MAR", 3},       {"APRIL", 4},     {"APR", 4},      {"MAY", 5},    {"JUNE", 6},
-    {"JUN", 6},       {"JULY", 7},      {"JUL", 7},      {"AUGUST", 8}, {"AUG", 8},
-    {"SEPTEMBER", 9}, {"SEP", 9},       {"OCTOBER", 10}, {"OCT", 10},   {"NOVEMBER", 11},
-    {"NOV", 11},      {"DECEMBER", 12}, {"DEC", 12},
-};
 
 struct OrdinalWord {
     std::string_view word;
@@ -54,15 +41,10 @@ constexpr std::string_view kWeekdayIn[] = {
 
 }  // namespace
 
-// EqualNoCase against each name: the names carry no trailing white space, so the text is
-// trimmed once and compared whole.
+// EqualNoCase against each name and abbreviation: the names carry no trailing white space, so
+// the text is trimmed once and compared whole.
 int grammar::MonthFromName(std::string_view name) {
-    const std::string_view trimmed = TrimRightWhiteSpace(name);
-    for (const MonthName& m : kMonthNames) {
-        if (EqualsUpper(trimmed, m.name))
-            return m.month;
-    }
-    return 0;
+    return MonthOfName(TrimRightWhiteSpace(name));
 }
 
 int CNaturalDateTime::MonthFromName(LPCTSTR lpszName) const {
@@ -89,7 +71,7 @@ COleDateTime grammar::UpcomingNthWeekday(int n, int weekday, int month, const CO
          kZeroDateSerial) *
         kMsPerDay;
     if (midnightMs > *nowMs)
-        return MidnightOf(year, month, *day);
+        return COleDateTime::FromLinearMs(midnightMs);
     day = NthWeekdayOfMonth(n, weekday, month, year + 1);
     if (!day)
         return InvalidDate();

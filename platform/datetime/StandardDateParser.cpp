@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/datetime/COleDateTime.h"
+#include "platform/datetime/MonthNames.h"
 #include "platform/datetime/StandardDateParser.h"
 #include "platform/text/AsciiText.h"
 
@@ -61,7 +62,6 @@ private:
 // with room to spare; a longer text is refused without further work.
 constexpr std::size_t kMostVisibleCharacters = 64;
 
-int MonthOfName(std::string_view word);
 bool MayBeginNotationWord(char letter);
 
 // False for a text that is no notation at the level of its characters, or that has more visible
@@ -97,7 +97,7 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             // A notation reads no word but a month name and a designator: any other word leaves
             // the text unread, so the rest of it need not be looked at.
             const std::string_view word = text.substr(i, j - i);
-            if (MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
+            if (vantrell::MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
                 !vantrell::EqualsUpper(word, "PM"))
                 return false;
             t.kind = Kind::Word;
@@ -114,43 +114,10 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
     return true;
 }
 
-constexpr std::string_view kMonthNames[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
-                                              "MAY",       "JUNE",     "JULY",     "AUGUST",
-                                              "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
-
-// For each letter A to Z, the months whose names begin with it (bit m - 1 for month m): a word
-// is compared with at most three names.
-constexpr auto kMonthsByFirstLetter = [] {
-    std::array<std::uint16_t, 26> months{};
-    for (std::size_t m = 0; m < 12; ++m)
-        months[static_cast<std::size_t>(kMonthNames[m][0] - 'A')] |=
-            static_cast<std::uint16_t>(1u << m);
-    return months;
-}();
-
 // Whether a word that begins with the letter can be a month name or a designator.
 bool MayBeginNotationWord(char letter) {
     const char first = vantrell::AsciiToUpper(letter);
-    return first == 'A' || first == 'P' ||
-           (first >= 'A' && first <= 'Z' &&
-            kMonthsByFirstLetter[static_cast<std::size_t>(first - 'A')] != 0);
-}
-
-int MonthOfName(std::string_view word) {
-    // The names run from three to nine letters.
-    if (word.size() < 3 || word.size() > 9)
-        return 0;
-    const char first = vantrell::AsciiToUpper(word[0]);
-    if (first < 'A' || first > 'Z')
-        return 0;
-    for (unsigned months = kMonthsByFirstLetter[static_cast<std::size_t>(first - 'A')]; months != 0;
-         months &= months - 1) {
-        const auto m = static_cast<std::size_t>(std::countr_zero(months));
-        if (vantrell::EqualsUpper(word, kMonthNames[m]) ||
-            vantrell::EqualsUpper(word, kMonthNames[m].substr(0, 3)))
-            return static_cast<int>(m) + 1;
-    }
-    return 0;
+    return first == 'A' || first == 'P' || vantrell::IsMonthInitial(first);
 }
 
 struct Date {
@@ -327,7 +294,7 @@ private:
     std::optional<Date> MonthFirst() {
         if (!Is(Kind::Word, 0))
             return std::nullopt;
-        const int month = MonthOfName(m_tokens[m_pos].text);
+        const int month = vantrell::MonthOfName(m_tokens[m_pos].text);
         if (month == 0)
             return std::nullopt;
         ++m_pos;
@@ -341,7 +308,7 @@ private:
         const Token* day = Number(1, 2);
         if (!day || !Is(Kind::Word, 0) || !m_tokens[m_pos].spaceBefore)
             return std::nullopt;
-        const int month = MonthOfName(m_tokens[m_pos].text);
+        const int month = vantrell::MonthOfName(m_tokens[m_pos].text);
         if (month == 0)
             return std::nullopt;
         ++m_pos;
