@@ -117,7 +117,7 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
 // Whether a word that begins with the letter can be a month name or a designator.
 bool MayBeginNotationWord(char letter) {
     const char first = vantrell::AsciiToUpper(letter);
-    return first == 'A' || first == 'P' || vantrell::IsMonthInitial(first);
+    return first == 'A' || first == 'P' || vantrell::MonthsBeginningWith(first) != 0;
 }
 
 struct Date {
