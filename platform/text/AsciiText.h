@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -59,10 +60,54 @@ constexpr bool SameNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace detail {
+
+// AsciiToUpper of every byte of a word at once: a byte from 'a' to 'z' loses its 0x20 bit,
+// every other byte stays. No sum carries out of its byte, since only the low seven bits of
+// each are added to.
+template <typename Word>
+constexpr Word UpperBytes(Word bytes) {
+    constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;
+    constexpr Word kHigh = kOnes * 0x80;
+    const Word low = bytes & ~kHigh;
+    const Word fromA = low + kOnes * (0x80 - 'a');      // high bit from 'a' on
+    const Word pastZ = low + kOnes * (0x80 - 'z' - 1);  // high bit from the one after 'z' on
+    const Word lower = fromA & ~pastZ & ~bytes & kHigh;
+    return bytes ^ (lower >> 2);
+}
+
+template <typename Word>
+inline Word LoadBytes(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// EqualsUpper of two texts of the same size, at least sizeof(Word): whole words, the last one
+// overlapping the one before it.
+template <typename Word>
+inline bool SameUpperWords(const char* text, const char* upper, std::size_t size) {
+    for (std::size_t i = 0; i + sizeof(Word) < size; i += sizeof(Word)) {
+        if (UpperBytes(LoadBytes<Word>(text + i)) != LoadBytes<Word>(upper + i))
+            return false;
+    }
+    const std::size_t last = size - sizeof(Word);
+    return UpperBytes(LoadBytes<Word>(text + last)) == LoadBytes<Word>(upper + last);
+}
+
+}  // namespace detail
+
 // The text, upper-cased, equals the literal, which is upper case.
 constexpr bool EqualsUpper(std::string_view text, std::string_view upperLiteral) {
     if (text.size() != upperLiteral.size())
         return false;
+    if (!std::is_constant_evaluated() && text.size() >= sizeof(std::uint32_t)) {
+        return text.size() >= sizeof(std::uint64_t)
+                   ? detail::SameUpperWords<std::uint64_t>(text.data(), upperLiteral.data(),
+                                                           text.size())
+                   : detail::SameUpperWords<std::uint32_t>(text.data(), upperLiteral.data(),
+                                                           text.size());
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (AsciiToUpper(text[i]) != upperLiteral[i])
             return false;
