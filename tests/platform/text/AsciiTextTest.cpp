@@ -6,12 +6,14 @@
 
 namespace {
 
-// EqualsUpper as its contract states it, one character at a time.
-bool EqualsUpperByCharacter(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size())
+// EqualsUpper (SameNoCase, when both sides are upper-cased) as the contract states it, one
+// character at a time.
+bool SameByCharacter(std::string_view text, std::string_view other, bool upperBoth) {
+    if (text.size() != other.size())
         return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (vantrell::AsciiToUpper(text[i]) != upper[i])
+        if (vantrell::AsciiToUpper(text[i]) !=
+            (upperBoth ? vantrell::AsciiToUpper(other[i]) : other[i]))
             return false;
     }
     return true;
@@ -21,7 +23,7 @@ bool EqualsUpperByCharacter(std::string_view text, std::string_view upper) {
 
 // Every byte value, at every position of texts short and long enough for whole-word compares,
 // against the literal as upper-cased, as typed and with the case bit flipped.
-TEST(AsciiText, EqualsUpperAgreesWithTheCharacterRuleForEveryByte) {
+TEST(AsciiText, CaseBlindComparesAgreeWithTheCharacterRuleForEveryByte) {
     for (std::size_t size = 1; size <= 20; ++size) {
         for (std::size_t at = 0; at < size; ++at) {
             for (int byte = 0; byte < 256; ++byte) {
@@ -32,7 +34,9 @@ TEST(AsciiText, EqualsUpperAgreesWithTheCharacterRuleForEveryByte) {
                      {vantrell::AsciiToUpper(text[at]), text[at], static_cast<char>(byte ^ 0x20)}) {
                     upper[at] = literal;
                     ASSERT_EQ(vantrell::EqualsUpper(text, upper),
-                              EqualsUpperByCharacter(text, upper))
+                              SameByCharacter(text, upper, false))
+                        << "size " << size << ", byte " << byte << " at " << at;
+                    ASSERT_EQ(vantrell::SameNoCase(upper, text), SameByCharacter(upper, text, true))
                         << "size " << size << ", byte " << byte << " at " << at;
                 }
             }
@@ -40,6 +44,7 @@ TEST(AsciiText, EqualsUpperAgreesWithTheCharacterRuleForEveryByte) {
     }
     EXPECT_FALSE(vantrell::EqualsUpper("NOON", "NOON "));
     static_assert(vantrell::EqualsUpper("thanksgiving", "THANKSGIVING"));
+    static_assert(vantrell::SameNoCase("Thanksgiving", "thanksGIVING"));
 }
 
 TEST(AsciiText, StartsWithNoCaseTrimsTheLiteralAndTheText) {
