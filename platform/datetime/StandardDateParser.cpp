@@ -76,7 +76,8 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
-        Token t{Kind::Separator, text.substr(i, 1), 0, space};
+        // i < j <= size throughout: the parts are cut without substr's range checks.
+        Token t{Kind::Separator, {}, 0, space};
         std::size_t j = i + 1;
         if (vantrell::IsAsciiDigit(c)) {
             while (j < text.size() && vantrell::IsAsciiDigit(text[j]) && j - i <= kLongestNumber)
@@ -96,7 +97,7 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
                 ++j;
             // A notation reads no word but a month name and a designator: any other word leaves
             // the text unread, so the rest of it need not be looked at.
-            const std::string_view word = text.substr(i, j - i);
+            const std::string_view word(text.data() + i, j - i);
             if (vantrell::MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
                 !vantrell::EqualsUpper(word, "PM"))
                 return false;
@@ -104,7 +105,7 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
         } else if (!IsSeparator(c)) {
             return false;
         }
-        t.text = text.substr(i, j - i);
+        t.text = std::string_view(text.data() + i, j - i);
         visible += j - i;
         if (visible > kMostVisibleCharacters || !tokens.push_back(t))
             return false;
