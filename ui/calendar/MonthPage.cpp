@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::int64_t kFirstMonthIndex = std::int64_t{kFirstCalendarYear} * 12;
 constexpr std::int64_t kLastMonthIndex = std::int64_t{kLastCalendarYear} * 12 + 11;
-constexpr std::int64_t kFirstDay = DaysFromCivil(kFirstCalendarYear, 1, 1);
-constexpr std::int64_t kLastDay = DaysFromCivil(kLastCalendarYear, 12, 31);
+constexpr std::int64_t kFirstShownDay = DaysFromCivil(kFirstCalendarYear, 1, 1);
+constexpr std::int64_t kLastShownDay = DaysFromCivil(kLastCalendarYear, 12, 31);
 
 std::int64_t MonthIndex(const MonthYear& my) {
     return std::int64_t{my.year} * 12 + (my.month - 1);
@@ -59,7 +59,7 @@ bool DayGrid::IsDrawn(int index, bool firstBlock, bool lastBlock) const {
         return false;
     const std::int64_t day =
         DaysFromCivil(m_month.year, static_cast<unsigned>(m_month.month), 1) - m_leading + index;
-    if (day < kFirstDay || day > kLastDay)
+    if (day < kFirstShownDay || day > kLastShownDay)
         return false;
     if (InMonth(index))
         return true;
