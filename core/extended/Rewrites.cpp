@@ -19,6 +19,7 @@ namespace {
 // The words with [from, to) replaced by `with` (nothing when it is empty).
 std::string Replace(const Words& w, std::size_t from, std::size_t to, std::string_view with) {
     std::string out;
+    out.reserve(w.text().size() + with.size());
     const auto add = [&](std::string_view part) {
         if (part.empty())
             return;
@@ -37,6 +38,7 @@ template <typename Map>
 bool MapWords(const Words& w, std::string& out, Map map) {
     bool changed = false;
     out.clear();
+    out.reserve(w.text().size());
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = map(i, w[i]);
         changed = changed || word.data() != w[i].data() || word.size() != w[i].size();
@@ -297,6 +299,30 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, std::string& out) {
 
 // ---- Words ---------------------------------------------------------------------------------
 
+namespace {
+
+// A word of the filler rule's output: without commas, the at sign that opens the first word,
+// the period that ends the last, and the apostrophe of a final S ("new year's eve",
+// "presidents' day"); ST. reads ST.
+std::string CleanWord(std::string_view typed, bool first, bool last) {
+    std::string word(typed);
+    if (first && word.size() > 1 && word[0] == '@')
+        word.erase(0, 1);
+    std::erase(word, ',');
+    if (last && word.size() > 1 && word.back() == '.')
+        word.pop_back();
+    if (word == "ST.")
+        word = "ST";
+    const std::size_t n = word.size();
+    if (n >= 3 && word[n - 2] == '\'' && word[n - 1] == 'S')
+        word.erase(n - 2, 1);
+    else if (n >= 3 && word[n - 1] == '\'' && word[n - 2] == 'S')
+        word.pop_back();
+    return word;
+}
+
+}  // namespace
+
 bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
     constexpr std::string_view kLeading[] = {"THE",    "ON",    "AT",           "@",
                                              "AROUND", "ABOUT", "APPROXIMATELY"};
@@ -312,21 +338,12 @@ bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
         }
     }
     std::string result;
+    result.reserve(w.text().size());
     for (std::size_t i = first; i < w.size(); ++i) {
-        std::string word(w[i]);
-        if (i == first && word.size() > 1 && word[0] == '@')
-            word.erase(0, 1);
-        std::erase(word, ',');
-        if (i + 1 == w.size() && word.size() > 1 && word.back() == '.')
-            word.pop_back();
-        if (word == "ST.")
-            word = "ST";
-        // "new year's eve", "presidents' day": the apostrophe of a final S.
-        const std::size_t n = word.size();
-        if (n >= 3 && word[n - 2] == '\'' && word[n - 1] == 'S')
-            word.erase(n - 2, 1);
-        else if (n >= 3 && word[n - 1] == '\'' && word[n - 2] == 'S')
-            word.pop_back();
+        // Only a word with a mark character has anything to clean.
+        const std::string cleaned =
+            w.HoldsMarks() ? CleanWord(w[i], i == first, i + 1 == w.size()) : std::string();
+        const std::string_view word = w.HoldsMarks() ? std::string_view(cleaned) : w[i];
         if (word.empty())
             continue;
         if (!result.empty())

@@ -86,11 +86,25 @@ Words::Words(std::string_view text, std::uint64_t fromLetterCode) {
     m_fromLetterCode = fromLetterCode;
 }
 
+namespace {
+
+// The characters whose features depend on where they stand (FeaturesOf looks at them one by
+// one); Cut notes whether a text holds any.
+constexpr auto kMarkCharacters = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : std::string_view(",'@.:"))
+        marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
+
+}  // namespace
+
 void Words::Cut(std::string_view text) {
     m_text = text;
     m_count = 0;
     m_fromLetterCode = 0;
     m_complete = true;
+    bool marks = false;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i] == ' ')
@@ -98,16 +112,20 @@ void Words::Cut(std::string_view text) {
         if (i == text.size())
             break;
         const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
+        while (i < text.size() && text[i] != ' ') {
+            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[i])];
             ++i;
+        }
         if (m_count == kMost) {
             m_complete = false;
+            m_marks = true;  // not looked at to the end
             return;
         }
         m_begin[m_count] = static_cast<std::uint32_t>(start);
         m_length[m_count] = static_cast<std::uint32_t>(i - start);
         ++m_count;
     }
+    m_marks = marks;
 }
 
 std::string_view Words::Span(std::size_t from, std::size_t to) const {
@@ -414,29 +432,55 @@ constexpr WordFeatures kWordFeatures[] = {
     {"PM.", f::kPairMark},
 };
 
-// An open-addressed table over the words, built at compile time.
-constexpr std::size_t kSlots = 512;
+constexpr std::size_t kLongestFeatureWord = 13;
+static_assert(kLongestFeatureWord <= 16);
 
-constexpr std::size_t HashOf(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : s)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h >> 12) % kSlots;
+// A word of the table as two integers: its first eight characters and the rest, zero padded.
+// Two words are equal when their keys and lengths are, so a probe compares integers only.
+struct WordKey {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+};
+
+// The key of a word of at most kLongestFeatureWord characters.
+constexpr WordKey KeyOf(std::string_view word) {
+    WordKey key;
+    for (std::size_t i = 0; i < word.size() && i < 8; ++i)
+        key.head |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+    for (std::size_t i = 8; i < word.size(); ++i)
+        key.tail |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * (i - 8));
+    return key;
 }
 
+// An open-addressed table over the keys, built at compile time.
+constexpr int kSlotBits = 9;
+constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+
+constexpr std::size_t SlotOf(const WordKey& key) {
+    const std::uint64_t mixed =
+        (key.head ^ (key.tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+}
+
+struct Slot {
+    WordKey key;
+    std::uint8_t length = 0;
+    std::uint8_t entry = 0;  // 1 + index into kWordFeatures; 0 is empty
+};
+
 constexpr auto kWordSlots = [] {
-    std::array<std::uint8_t, kSlots> slots{};  // 1 + index into kWordFeatures; 0 is empty
+    std::array<Slot, kSlots> slots{};
     for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
-        std::size_t at = HashOf(kWordFeatures[k].word);
-        while (slots[at] != 0)
+        const WordKey key = KeyOf(kWordFeatures[k].word);
+        std::size_t at = SlotOf(key);
+        while (slots[at].entry != 0)
             at = (at + 1) % kSlots;
-        slots[at] = static_cast<std::uint8_t>(k + 1);
+        slots[at] = {key, static_cast<std::uint8_t>(kWordFeatures[k].word.size()),
+                     static_cast<std::uint8_t>(k + 1)};
     }
     return slots;
 }();
 static_assert(std::size(kWordFeatures) < 255);
-
-constexpr std::size_t kLongestFeatureWord = 13;
 
 // For each first character, the lengths (as bits) of the table's words that begin with it: most
 // words that are in no table are told so without a probe.
@@ -447,18 +491,18 @@ constexpr auto kLengthsByFirst = [] {
             static_cast<std::uint16_t>(1u << k.word.size());
     return lengths;
 }();
-static_assert(kLongestFeatureWord < 16);
 
 const WordFeatures* FeaturesOfWord(std::string_view word) {
     if (word.empty() || word.size() > kLongestFeatureWord ||
         (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) == 0)
         return nullptr;
-    for (std::size_t at = HashOf(word);; at = (at + 1) % kSlots) {
-        const std::uint8_t slot = kWordSlots[at];
-        if (slot == 0)
+    const WordKey key = KeyOf(word);
+    for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
+        const Slot& slot = kWordSlots[at];
+        if (slot.entry == 0)
             return nullptr;
-        if (kWordFeatures[slot - 1].word == word)
-            return &kWordFeatures[slot - 1];
+        if (slot.key.head == key.head && slot.key.tail == key.tail && slot.length == word.size())
+            return &kWordFeatures[slot.entry - 1];
     }
 }
 
@@ -473,7 +517,7 @@ std::uint32_t FeaturesOf(const Words& w) {
     using namespace feature;
     std::uint32_t f = 0;
     const std::string_view text = w.text();
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; w.HoldsMarks() && i < text.size(); ++i) {
         const char c = text[i];
         if (c == ',' || c == '\'' || c == '@' ||
             (c == '.' &&

@@ -33,6 +33,8 @@ public:
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     bool complete() const { return m_complete; }
+    // Whether the text may hold a comma, apostrophe, at sign, period or colon.
+    bool HoldsMarks() const { return m_marks; }
     std::string_view operator[](std::size_t i) const {
         return m_text.substr(m_begin[i], m_length[i]);
     }
@@ -55,6 +57,7 @@ private:
     std::size_t m_count = 0;
     std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
+    bool m_marks = false;
 };
 
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
