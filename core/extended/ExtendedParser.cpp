@@ -161,7 +161,7 @@ Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
             // (FEW, SEVERAL) leaves the text to the rules, which read no such count either:
             // the exact grammar's reading of it as 0 is never the answer.
             const core::Rule seedRule = SeedRuleOf(m_ctx);
-            if (!ReadsAnyCountWord(seedRule)) {
+            if (!MayCountInWords(phrase.Text(), seedRule)) {
                 out = value;
                 return FromValue(value);
             }
@@ -345,7 +345,7 @@ bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COle
     ctx.refused = false;
     COleDateTime seed;
     const bool read = ParseSeedPhrase(ctx, phrase, mode, seed);
-    if (read && !extended::ReadsAnyCountWord(extended::SeedRuleOf(ctx))) {
+    if (read && !extended::MayCountInWords(phrase.Text(), extended::SeedRuleOf(ctx))) {
         ctx.refused = refusedBefore;
         out = seed;
         return true;

@@ -113,14 +113,10 @@ bool StartsWithDigit(std::string_view word) {
 }  // namespace
 
 CountException FindCountException(std::string_view text, core::Rule seedRule) {
-    if (!ReadsAnyCountWord(seedRule))
-        return {};
-    std::size_t at = 0;
-    if (seedRule == core::Rule::TrailingUnit)
-        at = text.substr(0, 3) == "IN " ? 1 : 0;
     // A count in digits, the common case, needs no look at the words.
-    if (StartsWithDigit(text.substr(at == 0 ? 0 : 3)))
+    if (!MayCountInWords(text, seedRule))
         return {};
+    std::size_t at = seedRule == core::Rule::TrailingUnit && text.substr(0, 3) == "IN " ? 1 : 0;
     const Words w(text);
     if (!w.complete())
         return {};
