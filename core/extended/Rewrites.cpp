@@ -93,11 +93,15 @@ std::optional<SpelledCount> SpelledCountAt(const Words& w, std::size_t i) {
         return std::nullopt;
     if ((w[i] == "A" || w[i] == "AN") && i + 1 < w.size() && IsUnitWord(w[i + 1]))
         return SpelledCount{1, 1};
-    if (const auto tens = SpelledTens(w[i]); tens && i + 1 < w.size()) {
+    // One look at the word: a tens word spells a multiple of ten, which no compound does.
+    const auto n = SpelledNumber(w[i]);
+    if (!n)
+        return std::nullopt;
+    if (*n >= 20 && *n % 10 == 0 && i + 1 < w.size()) {
         if (const auto unit = SpelledUnit(w[i + 1]))
-            return SpelledCount{*tens + *unit, 2};
+            return SpelledCount{*n + *unit, 2};
     }
-    if (const auto n = SpelledNumber(w[i]); n && *n <= 59)
+    if (*n <= 59)
         return SpelledCount{*n, 1};
     return std::nullopt;
 }
