@@ -1,6 +1,8 @@
 #include "core/extended/Words.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace vantrell::extended {
 
@@ -492,18 +494,49 @@ constexpr auto kLengthsByFirst = [] {
     return lengths;
 }();
 
-const WordFeatures* FeaturesOfWord(std::string_view word) {
-    if (word.empty() || word.size() > kLongestFeatureWord ||
-        (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) == 0)
-        return nullptr;
-    const WordKey key = KeyOf(word);
+// Whether the word may be one of the table's: most words that are not are told so here.
+bool MayBeFeatureWord(std::string_view word) {
+    return !word.empty() && word.size() <= kLongestFeatureWord &&
+           (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) != 0;
+}
+
+const WordFeatures* FindWord(const WordKey& key, std::size_t length) {
     for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
         const Slot& slot = kWordSlots[at];
         if (slot.entry == 0)
             return nullptr;
-        if (slot.key.head == key.head && slot.key.tail == key.tail && slot.length == word.size())
+        if (slot.key.head == key.head && slot.key.tail == key.tail && slot.length == length)
             return &kWordFeatures[slot.entry - 1];
     }
+}
+
+const WordFeatures* FeaturesOfWord(std::string_view word) {
+    return MayBeFeatureWord(word) ? FindWord(KeyOf(word), word.size()) : nullptr;
+}
+
+// KeyOf for a word of at most kLongestFeatureWord characters that lies in `text`, read eight
+// characters at a time where the text goes on far enough past the word's start.
+WordKey KeyOfWordIn(std::string_view text, std::string_view word) {
+    const auto room = static_cast<std::size_t>(text.data() + text.size() - word.data());
+    const std::size_t n = word.size();
+    if (std::endian::native != std::endian::little || room < (n <= 8 ? 8u : 16u))
+        return KeyOf(word);
+    const auto load = [](const char* p) {
+        std::uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        return x;
+    };
+    const auto first = [](std::size_t bytes) { return (std::uint64_t{1} << (8 * bytes)) - 1; };
+    WordKey key;
+    key.head = n < 8 ? load(word.data()) & first(n) : load(word.data());
+    if (n > 8)
+        key.tail = load(word.data() + 8) & first(n - 8);
+    return key;
+}
+
+// FeaturesOfWord for a word that lies in `text`.
+const WordFeatures* FeaturesOfWordIn(std::string_view text, std::string_view word) {
+    return MayBeFeatureWord(word) ? FindWord(KeyOfWordIn(text, word), word.size()) : nullptr;
 }
 
 int SpelledWordValue(std::string_view word) {
@@ -542,7 +575,7 @@ std::uint32_t FeaturesOf(const Words& w) {
                 f |= kPairMark;
             continue;
         }
-        if (const WordFeatures* known = FeaturesOfWord(word)) {
+        if (const WordFeatures* known = FeaturesOfWordIn(text, word)) {
             f |= known->anywhere;
             if (i == 0)
                 f |= known->first;
