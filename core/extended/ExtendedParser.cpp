@@ -258,7 +258,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         words.MarkLetterCodes(LetterCodeWords(phrase));
     std::string current;  // the text once a rewrite changed it
     std::string next;
-    Words rewritten;  // the words of `current`
+    Words rewritten[2];  // the words of `current`, cut in turn from those of the text before
     const Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
@@ -273,9 +273,10 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
         current.swap(next);
-        rewritten.Cut(current);
-        now = &rewritten;
-        features = FeaturesOf(rewritten);
+        Words& cut = rewritten[applied % 2];
+        cut.CutRewrite(current, *now);
+        now = &cut;
+        features = FeaturesOf(cut);
         // The rules after this one, as the new text's features call for them.
         pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
     }

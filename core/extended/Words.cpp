@@ -1,5 +1,6 @@
 #include "core/extended/Words.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -101,33 +102,90 @@ constexpr auto kMarkCharacters = [] {
 
 }  // namespace
 
+inline bool Words::CutRange(std::size_t from, std::size_t to) {
+    const std::string_view text = m_text;
+    bool marks = m_marks;
+    std::size_t i = from;
+    while (i < to) {
+        while (i < to && text[i] == ' ')
+            ++i;
+        if (i == to)
+            break;
+        const std::size_t start = i;
+        while (i < to && text[i] != ' ') {
+            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[i])];
+            ++i;
+        }
+        if (m_count == kMost)
+            return false;
+        m_begin[m_count] = static_cast<std::uint32_t>(start);
+        m_length[m_count] = static_cast<std::uint32_t>(i - start);
+        m_entry[m_count] = 0;
+        ++m_count;
+    }
+    m_marks = marks;
+    return true;
+}
+
 void Words::Cut(std::string_view text) {
     m_text = text;
     m_count = 0;
     m_fromLetterCode = 0;
-    m_complete = true;
-    bool marks = false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        if (i == text.size())
-            break;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ') {
-            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[i])];
-            ++i;
-        }
-        if (m_count == kMost) {
-            m_complete = false;
-            m_marks = true;  // not looked at to the end
-            return;
-        }
-        m_begin[m_count] = static_cast<std::uint32_t>(start);
-        m_length[m_count] = static_cast<std::uint32_t>(i - start);
-        ++m_count;
+    m_marks = false;
+    m_complete = CutRange(0, text.size());
+    if (!m_complete)
+        m_marks = true;  // not looked at to the end
+}
+
+namespace {
+
+// How many characters two texts end with alike.
+std::size_t CommonEnd(std::string_view a, std::string_view b) {
+    std::size_t common = 0;
+    const std::size_t most = std::min(a.size(), b.size());
+    while (common + 8 <= most &&
+           std::memcmp(a.data() + a.size() - common - 8, b.data() + b.size() - common - 8, 8) == 0)
+        common += 8;
+    while (common < most && a[a.size() - 1 - common] == b[b.size() - 1 - common])
+        ++common;
+    return common;
+}
+
+}  // namespace
+
+void Words::CutRewrite(std::string_view text, const Words& before) {
+    // The first word of `before` that lies, with the blank before it, in the common end (or
+    // opens both texts): it and every word after it are words of `text` too.
+    const std::size_t common =
+        before.m_complete && text.size() >= kWorthReusing ? CommonEnd(text, before.m_text) : 0;
+    const std::size_t commonFrom = before.m_text.size() - common;
+    std::size_t shared = before.m_count;
+    while (shared > 0 && (before.m_begin[shared - 1] > commonFrom ||
+                          (before.m_begin[shared - 1] == commonFrom && common == text.size())))
+        --shared;
+    if (shared == before.m_count) {
+        Cut(text);
+        return;
     }
-    m_marks = marks;
+    m_text = text;
+    m_count = 0;
+    m_fromLetterCode = 0;
+    m_marks = false;
+    const std::size_t shift = text.size() - before.m_text.size();  // modulo 2^64
+    const std::size_t sharedFrom = before.m_begin[shared] + shift;
+    if (!CutRange(0, sharedFrom) || m_count + (before.m_count - shared) > kMost) {
+        Cut(text);
+        return;
+    }
+    for (std::size_t k = shared; k < before.m_count; ++k, ++m_count) {
+        m_begin[m_count] = static_cast<std::uint32_t>(before.m_begin[k] + shift);
+        m_length[m_count] = before.m_length[k];
+        m_entry[m_count] = before.m_entry[k];
+    }
+    m_complete = true;
+    // Whether the words taken over hold a mark character is known only for the whole of the
+    // text before; FeaturesOf and the filler rule read the characters again when it may.
+    m_marks = m_marks || before.m_marks;
 }
 
 std::string_view Words::Span(std::size_t from, std::size_t to) const {
@@ -482,7 +540,7 @@ constexpr auto kWordSlots = [] {
     }
     return slots;
 }();
-static_assert(std::size(kWordFeatures) < 255);
+static_assert(std::size(kWordFeatures) < 254);  // Words keeps 2 + an index in a byte
 
 // For each first character, the lengths (as bits) of the table's words that begin with it: most
 // words that are in no table are told so without a probe.
@@ -575,7 +633,12 @@ std::uint32_t FeaturesOf(const Words& w) {
                 f |= kPairMark;
             continue;
         }
-        if (const WordFeatures* known = FeaturesOfWordIn(text, word)) {
+        if (w.m_entry[i] == 0) {
+            const WordFeatures* found = FeaturesOfWordIn(text, word);
+            w.m_entry[i] = static_cast<std::uint8_t>(found ? found - kWordFeatures + 2 : 1);
+        }
+        if (const WordFeatures* known =
+                w.m_entry[i] >= 2 ? &kWordFeatures[w.m_entry[i] - 2] : nullptr) {
             f |= known->anywhere;
             if (i == 0)
                 f |= known->first;

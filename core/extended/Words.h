@@ -27,6 +27,10 @@ public:
 
     // The words of another text, none of them from a shortcut code.
     void Cut(std::string_view text);
+    // Cut, for a text made from the words of `before` (a rewrite of its text; never *this):
+    // the words the two texts end with alike are taken over with what FeaturesOf learnt of
+    // them, and only the rest is cut. The same words as Cut's, and the same features.
+    void CutRewrite(std::string_view text, const Words& before);
     // Bit i set: word i is the expansion of a one-letter shortcut code.
     void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
 
@@ -49,6 +53,16 @@ public:
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
 private:
+    friend std::uint32_t FeaturesOf(const Words& words);
+
+    // The length of text from which CutRewrite looks for the words a rewrite kept: a shorter
+    // one is sooner cut again.
+    static constexpr std::size_t kWorthReusing = 48;
+
+    // Cuts text[from, to) into words appended to the first m_count; false when they would be
+    // more than kMost. Notes whether they hold a mark character.
+    [[gnu::always_inline]] inline bool CutRange(std::size_t from, std::size_t to);
+
     std::string_view m_text;
     // Where each word lies in m_text; the first m_count are set (left uninitialized
     // otherwise: the words are cut several times a parse).
@@ -58,6 +72,9 @@ private:
     std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
     bool m_marks = false;
+    // What FeaturesOf found word i to be in its table: 0 not looked up yet, 1 none of its
+    // words, 2 + the index of its entry.
+    mutable std::uint8_t m_entry[kMost];
 };
 
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
