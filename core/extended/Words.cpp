@@ -159,9 +159,11 @@ void Words::CutRewrite(std::string_view text, const Words& before) {
     const std::size_t common =
         before.m_complete && text.size() >= kWorthReusing ? CommonEnd(text, before.m_text) : 0;
     const std::size_t commonFrom = before.m_text.size() - common;
-    std::size_t shared = before.m_count;
-    while (shared > 0 && (before.m_begin[shared - 1] > commonFrom ||
-                          (before.m_begin[shared - 1] == commonFrom && common == text.size())))
+    // The words open in increasing order: the first one past commonFrom, by halves.
+    const std::uint32_t* const begins = before.m_begin;
+    auto shared = static_cast<std::size_t>(
+        std::upper_bound(begins, begins + before.m_count, commonFrom) - begins);
+    if (shared > 0 && begins[shared - 1] == commonFrom && common == text.size())
         --shared;
     if (shared == before.m_count) {
         Cut(text);
@@ -177,11 +179,12 @@ void Words::CutRewrite(std::string_view text, const Words& before) {
         Cut(text);
         return;
     }
-    for (std::size_t k = shared; k < before.m_count; ++k, ++m_count) {
-        m_begin[m_count] = static_cast<std::uint32_t>(before.m_begin[k] + shift);
-        m_length[m_count] = before.m_length[k];
-        m_entry[m_count] = before.m_entry[k];
-    }
+    const std::size_t taken = before.m_count - shared;
+    for (std::size_t k = 0; k < taken; ++k)
+        m_begin[m_count + k] = static_cast<std::uint32_t>(begins[shared + k] + shift);
+    std::memcpy(m_length + m_count, before.m_length + shared, taken * sizeof m_length[0]);
+    std::memcpy(m_entry + m_count, before.m_entry + shared, taken * sizeof m_entry[0]);
+    m_count += taken;
     m_complete = true;
     // Whether the words taken over hold a mark character is known only for the whole of the
     // text before; FeaturesOf and the filler rule read the characters again when it may.
@@ -623,8 +626,9 @@ std::uint32_t FeaturesOf(const Words& w) {
     if (text.size() >= 16 && text[4] == '-' && text[0] >= '0' && text[0] <= '9')
         f |= kIsoShape;
     const bool leadingNumber = w[0][0] >= '0' && w[0][0] <= '9';
+    const std::uint32_t afterNumber = leadingNumber ? ~0u : 0u;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::string_view word = w[i];
+        const std::string_view word(text.data() + w.m_begin[i], w.m_length[i]);
         if (word[0] >= '0' && word[0] <= '9') {
             f |= kDigitWord;
             if (word == "1")
@@ -637,15 +641,9 @@ std::uint32_t FeaturesOf(const Words& w) {
             const WordFeatures* found = FeaturesOfWordIn(text, word);
             w.m_entry[i] = static_cast<std::uint8_t>(found ? found - kWordFeatures + 2 : 1);
         }
-        if (const WordFeatures* known =
-                w.m_entry[i] >= 2 ? &kWordFeatures[w.m_entry[i] - 2] : nullptr) {
-            f |= known->anywhere;
-            if (i == 0)
-                f |= known->first;
-            if (i + 1 == w.size())
-                f |= known->last;
-            if (leadingNumber)
-                f |= known->afterNumber;
+        if (w.m_entry[i] >= 2) {
+            const WordFeatures& known = kWordFeatures[w.m_entry[i] - 2];
+            f |= known.anywhere | (known.afterNumber & afterNumber);
         } else if (word.size() > 1 && word.back() == '.') {
             // "FRI.", "SEPT.": an abbreviation with its period.
             if (const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1)))
@@ -655,6 +653,11 @@ std::uint32_t FeaturesOf(const Words& w) {
             f |= kSpelled;  // "TWENTY-ONE"
         }
     }
+    // What the first and the last word tell by where they stand (a digit word tells nothing).
+    if (w.m_entry[0] >= 2)
+        f |= kWordFeatures[w.m_entry[0] - 2].first;
+    if (w.m_entry[w.size() - 1] >= 2)
+        f |= kWordFeatures[w.m_entry[w.size() - 1] - 2].last;
     return f;
 }
 
