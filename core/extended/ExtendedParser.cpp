@@ -1,5 +1,6 @@
 #include "core/extended/ExtendedParser.h"
 
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -19,6 +20,14 @@ bool HoldsDigit(std::string_view text) {
     }
     return false;
 }
+
+// IsAsciiLetterOrDigit by one look, for the scans over whole rewritten texts.
+constexpr auto kLetterOrDigit = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = IsAsciiLetterOrDigit(static_cast<char>(c));
+    return table;
+}();
 
 // Whether the whole pipeline could read a rewritten text (upper case, single blanks) otherwise
 // than the grammar alone: false when its canonical form is the text itself (no shortcut code,
@@ -41,7 +50,7 @@ bool NeedsWholePipeline(std::string_view text, DWORD flags) {
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && (IsAsciiLetter(text[end]) || IsAsciiDigit(text[end])))
+        while (end < text.size() && kLetterOrDigit[static_cast<unsigned char>(text[end])])
             ++end;
         const std::string_view run = text.substr(i, end - i);
         if (IsAsciiLetter(c) && run.size() <= 3 && !core::ShortcutPhrase(run).empty())
