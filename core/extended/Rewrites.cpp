@@ -16,9 +16,11 @@ namespace vantrell::extended {
 
 namespace {
 
-// The words with [from, to) replaced by `with` (nothing when it is empty).
-std::string Replace(const Words& w, std::size_t from, std::size_t to, std::string_view with) {
-    std::string out;
+// `out`: the words with [from, to) replaced by `with` (nothing when it is empty). Written in
+// place, so that the texts of a parse reuse their buffers.
+void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
+             std::string_view with) {
+    out.clear();
     out.reserve(w.text().size() + with.size());
     const auto add = [&](std::string_view part) {
         if (part.empty())
@@ -30,7 +32,6 @@ std::string Replace(const Words& w, std::size_t from, std::size_t to, std::strin
     add(w.Span(0, from));
     add(with);
     add(w.Span(to, w.size()));
-    return out;
 }
 
 // Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
@@ -136,7 +137,7 @@ CountException FindCountException(std::string_view text, core::Rule seedRule) {
             return {};
         CountException exception;
         exception.applies = true;
-        exception.rewritten = Replace(w, at, at + fillers, "");
+        Replace(exception.rewritten, w, at, at + fillers, "");
         return exception;
     }
     at += fillers;
@@ -149,13 +150,14 @@ CountException FindCountException(std::string_view text, core::Rule seedRule) {
     const std::size_t next = at + count->words;
     if (next >= w.size() || !(IsUnitWord(w[next]) || IsOClockAt(w, next)))
         return exception;
-    exception.rewritten = Replace(w, at, next, std::to_string(count->value));
+    Replace(exception.rewritten, w, at, next, std::to_string(count->value));
     return exception;
 }
 
 bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
     bool changed = false;
-    std::string result;
+    out.clear();
+    out.reserve(w.text().size());
     for (std::size_t i = 0; i < w.size();) {
         std::string_view word = w[i];
         std::size_t used = 1;
@@ -177,13 +179,11 @@ bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
                 changed = true;
             }
         }
-        if (!result.empty())
-            result += ' ';
-        result += word;
+        if (!out.empty())
+            out += ' ';
+        out += word;
         i += used;
     }
-    if (changed)
-        out = std::move(result);
     return changed;
 }
 
@@ -201,7 +201,7 @@ bool RewriteHalfAnHour(const Parser&, const Words& w, std::string& out) {
         else if (w.Is(i, "HALF-HOUR"))
             end = i + 1;
         if (end != 0) {
-            out = Replace(w, i, end, "30 MINUTES");
+            Replace(out, w, i, end, "30 MINUTES");
             return true;
         }
     }
@@ -235,7 +235,7 @@ bool RewriteFortnight(const Parser&, const Words& w, std::string& out) {
         const auto n = Number(w[i - 1]);
         if (!n || *n > 100000)
             return false;
-        out = Replace(w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
+        Replace(out, w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
         return true;
     }
     return false;
@@ -248,14 +248,15 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
     // "day after tomorrow" and "day before yesterday" are words of their own.
     if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
         return false;
-    out = "1 DAYS " + std::string(w.Span(1, w.size()));
+    out.assign("1 DAYS ");
+    out += w.Span(1, w.size());
     return true;
 }
 
 bool RewriteHence(const Parser&, const Words& w, std::string& out) {
     if (w.size() < 2 || w.back() != "HENCE")
         return false;
-    out = Replace(w, w.size() - 1, w.size(), "FROM NOW");
+    Replace(out, w, w.size() - 1, w.size(), "FROM NOW");
     return true;
 }
 
@@ -264,7 +265,8 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, std::string& out) {
         (w[2] != "HOURS" && w[2] != "MINUTES")) {
         return false;
     }
-    out = std::string(w.Span(1, 3)) + " FROM NOW";
+    out.assign(w.Span(1, 3));
+    out += " FROM NOW";
     return true;
 }
 
@@ -337,8 +339,8 @@ bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
             }
         }
     }
-    std::string result;
-    result.reserve(w.text().size());
+    out.clear();
+    out.reserve(w.text().size());
     for (std::size_t i = first; i < w.size(); ++i) {
         // Only a word with a mark character has anything to clean.
         const std::string cleaned =
@@ -346,11 +348,10 @@ bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
         const std::string_view word = w.HoldsMarks() ? std::string_view(cleaned) : w[i];
         if (word.empty())
             continue;
-        if (!result.empty())
-            result += ' ';
-        result += word;
+        if (!out.empty())
+            out += ' ';
+        out += word;
     }
-    out = std::move(result);
     return true;
 }
 
@@ -373,7 +374,7 @@ bool RewriteMonthAbbreviation(const Parser&, const Words& w, std::string& out) {
 bool RewriteThisComing(const Parser&, const Words& w, std::string& out) {
     if (w.size() < 3 || w[0] != "THIS" || w[1] != "COMING")
         return false;
-    out = Replace(w, 0, 2, "NEXT");
+    Replace(out, w, 0, 2, "NEXT");
     return true;
 }
 
@@ -409,7 +410,7 @@ bool RewriteOfAsIn(const Parser&, const Words& w, std::string& out) {
         form = form || w[0] == f;
     if (!form)
         return false;
-    out = Replace(w, 2, 3, "IN");
+    Replace(out, w, 2, 3, "IN");
     return true;
 }
 
@@ -430,7 +431,7 @@ bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
             !grammar::HolidayDate(probe, w.Span(start, j), 2000, parser.Now())) {
             continue;
         }
-        out = Replace(w, j, j + 1, "");
+        Replace(out, w, j, j + 1, "");
         return true;
     }
     return false;
@@ -439,15 +440,15 @@ bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
 bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w.Is(i, "RIGHT") && w.Is(i + 1, "NOW")) {
-            out = Replace(w, i, i + 2, "NOW");
+            Replace(out, w, i, i + 2, "NOW");
             return true;
         }
         if (w.Is(i, "MIDDAY") || w.Is(i, "MID-DAY")) {
-            out = Replace(w, i, i + 1, "NOON");
+            Replace(out, w, i, i + 1, "NOON");
             return true;
         }
         if (w.Is(i, "12") && (w.Is(i + 1, "NOON") || w.Is(i + 1, "MIDNIGHT"))) {
-            out = Replace(w, i, i + 1, "");
+            Replace(out, w, i, i + 1, "");
             return true;
         }
     }
@@ -464,7 +465,7 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
             continue;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
-        out = Replace(w, from, i + 1, quarter ? "15" : "30");
+        Replace(out, w, from, i + 1, quarter ? "15" : "30");
         return true;
     }
     return false;
@@ -482,7 +483,7 @@ bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
     const bool before = w[at] == "BEFORE" && at == 2;
     if (!to && !before)
         return false;
-    out = Replace(w, at, at + 1, "TILL");
+    Replace(out, w, at, at + 1, "TILL");
     return true;
 }
 
