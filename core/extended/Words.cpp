@@ -184,6 +184,7 @@ void Words::CutRewrite(std::string_view text, const Words& before) {
         m_begin[m_count + k] = static_cast<std::uint32_t>(begins[shared + k] + shift);
     std::memcpy(m_length + m_count, before.m_length + shared, taken * sizeof m_length[0]);
     std::memcpy(m_entry + m_count, before.m_entry + shared, taken * sizeof m_entry[0]);
+    std::memcpy(m_bits + m_count, before.m_bits + shared, taken * sizeof m_bits[0]);
     m_count += taken;
     m_complete = true;
     // Whether the words taken over hold a mark character is known only for the whole of the
@@ -605,6 +606,27 @@ int SpelledWordValue(std::string_view word) {
     return known ? known->number : 0;
 }
 
+// The features a word of `text` tells wherever it stands, with its entry of the table in
+// `known` when it has one.
+std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
+                                     const WordFeatures*& known) {
+    using namespace feature;
+    if (word[0] >= '0' && word[0] <= '9') {
+        return kDigitWord | (word == "1" ? kOne : 0u) | (EndsWithDesignator(word) ? kPairMark : 0u);
+    }
+    known = FeaturesOfWordIn(text, word);
+    if (known)
+        return known->anywhere;
+    if (word.size() > 1 && word.back() == '.') {
+        // "FRI.", "SEPT.": an abbreviation with its period.
+        const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
+        return shortForm ? shortForm->withoutPeriod : 0u;
+    }
+    if (word.size() > 7 && word.find('-') != std::string_view::npos && SpelledNumber(word))
+        return kSpelled;  // "TWENTY-ONE"
+    return 0;
+}
+
 }  // namespace
 
 std::uint32_t FeaturesOf(const Words& w) {
@@ -626,32 +648,16 @@ std::uint32_t FeaturesOf(const Words& w) {
     if (text.size() >= 16 && text[4] == '-' && text[0] >= '0' && text[0] <= '9')
         f |= kIsoShape;
     const bool leadingNumber = w[0][0] >= '0' && w[0][0] <= '9';
-    const std::uint32_t afterNumber = leadingNumber ? ~0u : 0u;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::string_view word(text.data() + w.m_begin[i], w.m_length[i]);
-        if (word[0] >= '0' && word[0] <= '9') {
-            f |= kDigitWord;
-            if (word == "1")
-                f |= kOne;
-            if (EndsWithDesignator(word))
-                f |= kPairMark;
-            continue;
-        }
         if (w.m_entry[i] == 0) {
-            const WordFeatures* found = FeaturesOfWordIn(text, word);
-            w.m_entry[i] = static_cast<std::uint8_t>(found ? found - kWordFeatures + 2 : 1);
+            const std::string_view word(text.data() + w.m_begin[i], w.m_length[i]);
+            const WordFeatures* known = nullptr;
+            w.m_bits[i] = FeaturesOfWordAnywhere(text, word, known);
+            w.m_entry[i] = static_cast<std::uint8_t>(known ? known - kWordFeatures + 2 : 1);
         }
-        if (w.m_entry[i] >= 2) {
-            const WordFeatures& known = kWordFeatures[w.m_entry[i] - 2];
-            f |= known.anywhere | (known.afterNumber & afterNumber);
-        } else if (word.size() > 1 && word.back() == '.') {
-            // "FRI.", "SEPT.": an abbreviation with its period.
-            if (const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1)))
-                f |= shortForm->withoutPeriod;
-        } else if (word.size() > 7 && word.find('-') != std::string_view::npos &&
-                   SpelledNumber(word)) {
-            f |= kSpelled;  // "TWENTY-ONE"
-        }
+        f |= w.m_bits[i];
+        if (leadingNumber && w.m_entry[i] >= 2)
+            f |= kWordFeatures[w.m_entry[i] - 2].afterNumber;
     }
     // What the first and the last word tell by where they stand (a digit word tells nothing).
     if (w.m_entry[0] >= 2)

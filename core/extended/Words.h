@@ -73,8 +73,10 @@ private:
     bool m_complete = true;
     bool m_marks = false;
     // What FeaturesOf found word i to be in its table: 0 not looked up yet, 1 none of its
-    // words, 2 + the index of its entry.
+    // words (or a number), 2 + the index of its entry; and, once looked up, the features the
+    // word tells wherever it stands (m_bits).
     mutable std::uint8_t m_entry[kMost];
+    mutable std::uint32_t m_bits[kMost];
 };
 
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
