@@ -1,5 +1,6 @@
 #include "core/extended/ExtendedParser.h"
 
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -19,6 +20,14 @@ bool HoldsDigit(std::string_view text) {
     }
     return false;
 }
+
+// IsAsciiLetterOrDigit by one look, for the scans over whole rewritten texts.
+constexpr auto kLetterOrDigit = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = IsAsciiLetterOrDigit(static_cast<char>(c));
+    return table;
+}();
 
 // Whether the whole pipeline could read a rewritten text (upper case, single blanks) otherwise
 // than the grammar alone: false when its canonical form is the text itself (no shortcut code,
@@ -41,7 +50,7 @@ bool NeedsWholePipeline(std::string_view text, DWORD flags) {
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && (IsAsciiLetter(text[end]) || IsAsciiDigit(text[end])))
+        while (end < text.size() && kLetterOrDigit[static_cast<unsigned char>(text[end])])
             ++end;
         const std::string_view run = text.substr(i, end - i);
         if (IsAsciiLetter(c) && run.size() <= 3 && !core::ShortcutPhrase(run).empty())
@@ -161,7 +170,7 @@ Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
             // (FEW, SEVERAL) leaves the text to the rules, which read no such count either:
             // the exact grammar's reading of it as 0 is never the answer.
             const core::Rule seedRule = SeedRuleOf(m_ctx);
-            if (!ReadsAnyCountWord(seedRule)) {
+            if (!MayCountInWords(phrase.Text(), seedRule)) {
                 out = value;
                 return FromValue(value);
             }
@@ -258,7 +267,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         words.MarkLetterCodes(LetterCodeWords(phrase));
     std::string current;  // the text once a rewrite changed it
     std::string next;
-    Words rewritten;  // the words of `current`
+    Words rewritten[2];  // the words of `current`, cut in turn from those of the text before
     const Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
@@ -273,9 +282,10 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
         current.swap(next);
-        rewritten.Cut(current);
-        now = &rewritten;
-        features = FeaturesOf(rewritten);
+        Words& cut = rewritten[applied % 2];
+        cut.CutRewrite(current, *now);
+        now = &cut;
+        features = FeaturesOf(cut);
         // The rules after this one, as the new text's features call for them.
         pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
     }
@@ -345,7 +355,7 @@ bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COle
     ctx.refused = false;
     COleDateTime seed;
     const bool read = ParseSeedPhrase(ctx, phrase, mode, seed);
-    if (read && !extended::ReadsAnyCountWord(extended::SeedRuleOf(ctx))) {
+    if (read && !extended::MayCountInWords(phrase.Text(), extended::SeedRuleOf(ctx))) {
         ctx.refused = refusedBefore;
         out = seed;
         return true;

@@ -153,6 +153,19 @@ constexpr bool ReadsAnyCountWord(core::Rule seedRule) {
            seedRule == core::Rule::TimeOffsetFromNow || seedRule == core::Rule::TrailingUnit;
 }
 
+// Whether a phrase the exact grammar read by seedRule may have its count in words, which the
+// exception (FindCountException) reads again: false when the rule reads no count word or the
+// count is in digits (after the IN of a trailing unit, and a sign).
+constexpr bool MayCountInWords(std::string_view text, core::Rule seedRule) {
+    if (!ReadsAnyCountWord(seedRule))
+        return false;
+    if (seedRule == core::Rule::TrailingUnit && text.substr(0, 3) == "IN ")
+        text.remove_prefix(3);
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    return text.empty() || text[0] < '0' || text[0] > '9';
+}
+
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, std::string&);
 bool RewriteHalfAnHour(const Parser&, const Words&, std::string&);

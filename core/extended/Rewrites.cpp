@@ -16,9 +16,12 @@ namespace vantrell::extended {
 
 namespace {
 
-// The words with [from, to) replaced by `with` (nothing when it is empty).
-std::string Replace(const Words& w, std::size_t from, std::size_t to, std::string_view with) {
-    std::string out;
+// `out`: the words with [from, to) replaced by `with` (nothing when it is empty). Written in
+// place, so that the texts of a parse reuse their buffers.
+void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
+             std::string_view with) {
+    out.clear();
+    out.reserve(w.text().size() + with.size());
     const auto add = [&](std::string_view part) {
         if (part.empty())
             return;
@@ -29,7 +32,6 @@ std::string Replace(const Words& w, std::size_t from, std::size_t to, std::strin
     add(w.Span(0, from));
     add(with);
     add(w.Span(to, w.size()));
-    return out;
 }
 
 // Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
@@ -37,6 +39,7 @@ template <typename Map>
 bool MapWords(const Words& w, std::string& out, Map map) {
     bool changed = false;
     out.clear();
+    out.reserve(w.text().size());
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = map(i, w[i]);
         changed = changed || word.data() != w[i].data() || word.size() != w[i].size();
@@ -91,11 +94,15 @@ std::optional<SpelledCount> SpelledCountAt(const Words& w, std::size_t i) {
         return std::nullopt;
     if ((w[i] == "A" || w[i] == "AN") && i + 1 < w.size() && IsUnitWord(w[i + 1]))
         return SpelledCount{1, 1};
-    if (const auto tens = SpelledTens(w[i]); tens && i + 1 < w.size()) {
+    // One look at the word: a tens word spells a multiple of ten, which no compound does.
+    const auto n = SpelledNumber(w[i]);
+    if (!n)
+        return std::nullopt;
+    if (*n >= 20 && *n % 10 == 0 && i + 1 < w.size()) {
         if (const auto unit = SpelledUnit(w[i + 1]))
-            return SpelledCount{*tens + *unit, 2};
+            return SpelledCount{*n + *unit, 2};
     }
-    if (const auto n = SpelledNumber(w[i]); n && *n <= 59)
+    if (*n <= 59)
         return SpelledCount{*n, 1};
     return std::nullopt;
 }
@@ -111,14 +118,10 @@ bool StartsWithDigit(std::string_view word) {
 }  // namespace
 
 CountException FindCountException(std::string_view text, core::Rule seedRule) {
-    if (!ReadsAnyCountWord(seedRule))
-        return {};
-    std::size_t at = 0;
-    if (seedRule == core::Rule::TrailingUnit)
-        at = text.substr(0, 3) == "IN " ? 1 : 0;
     // A count in digits, the common case, needs no look at the words.
-    if (StartsWithDigit(text.substr(at == 0 ? 0 : 3)))
+    if (!MayCountInWords(text, seedRule))
         return {};
+    std::size_t at = seedRule == core::Rule::TrailingUnit && text.substr(0, 3) == "IN " ? 1 : 0;
     const Words w(text);
     if (!w.complete())
         return {};
@@ -134,7 +137,7 @@ CountException FindCountException(std::string_view text, core::Rule seedRule) {
             return {};
         CountException exception;
         exception.applies = true;
-        exception.rewritten = Replace(w, at, at + fillers, "");
+        Replace(exception.rewritten, w, at, at + fillers, "");
         return exception;
     }
     at += fillers;
@@ -147,13 +150,14 @@ CountException FindCountException(std::string_view text, core::Rule seedRule) {
     const std::size_t next = at + count->words;
     if (next >= w.size() || !(IsUnitWord(w[next]) || IsOClockAt(w, next)))
         return exception;
-    exception.rewritten = Replace(w, at, next, std::to_string(count->value));
+    Replace(exception.rewritten, w, at, next, std::to_string(count->value));
     return exception;
 }
 
 bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
     bool changed = false;
-    std::string result;
+    out.clear();
+    out.reserve(w.text().size());
     for (std::size_t i = 0; i < w.size();) {
         std::string_view word = w[i];
         std::size_t used = 1;
@@ -175,13 +179,11 @@ bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
                 changed = true;
             }
         }
-        if (!result.empty())
-            result += ' ';
-        result += word;
+        if (!out.empty())
+            out += ' ';
+        out += word;
         i += used;
     }
-    if (changed)
-        out = std::move(result);
     return changed;
 }
 
@@ -199,7 +201,7 @@ bool RewriteHalfAnHour(const Parser&, const Words& w, std::string& out) {
         else if (w.Is(i, "HALF-HOUR"))
             end = i + 1;
         if (end != 0) {
-            out = Replace(w, i, end, "30 MINUTES");
+            Replace(out, w, i, end, "30 MINUTES");
             return true;
         }
     }
@@ -233,7 +235,7 @@ bool RewriteFortnight(const Parser&, const Words& w, std::string& out) {
         const auto n = Number(w[i - 1]);
         if (!n || *n > 100000)
             return false;
-        out = Replace(w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
+        Replace(out, w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
         return true;
     }
     return false;
@@ -246,14 +248,15 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
     // "day after tomorrow" and "day before yesterday" are words of their own.
     if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
         return false;
-    out = "1 DAYS " + std::string(w.Span(1, w.size()));
+    out.assign("1 DAYS ");
+    out += w.Span(1, w.size());
     return true;
 }
 
 bool RewriteHence(const Parser&, const Words& w, std::string& out) {
     if (w.size() < 2 || w.back() != "HENCE")
         return false;
-    out = Replace(w, w.size() - 1, w.size(), "FROM NOW");
+    Replace(out, w, w.size() - 1, w.size(), "FROM NOW");
     return true;
 }
 
@@ -262,7 +265,8 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, std::string& out) {
         (w[2] != "HOURS" && w[2] != "MINUTES")) {
         return false;
     }
-    out = std::string(w.Span(1, 3)) + " FROM NOW";
+    out.assign(w.Span(1, 3));
+    out += " FROM NOW";
     return true;
 }
 
@@ -297,6 +301,30 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, std::string& out) {
 
 // ---- Words ---------------------------------------------------------------------------------
 
+namespace {
+
+// A word of the filler rule's output: without commas, the at sign that opens the first word,
+// the period that ends the last, and the apostrophe of a final S ("new year's eve",
+// "presidents' day"); ST. reads ST.
+std::string CleanWord(std::string_view typed, bool first, bool last) {
+    std::string word(typed);
+    if (first && word.size() > 1 && word[0] == '@')
+        word.erase(0, 1);
+    std::erase(word, ',');
+    if (last && word.size() > 1 && word.back() == '.')
+        word.pop_back();
+    if (word == "ST.")
+        word = "ST";
+    const std::size_t n = word.size();
+    if (n >= 3 && word[n - 2] == '\'' && word[n - 1] == 'S')
+        word.erase(n - 2, 1);
+    else if (n >= 3 && word[n - 1] == '\'' && word[n - 2] == 'S')
+        word.pop_back();
+    return word;
+}
+
+}  // namespace
+
 bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
     constexpr std::string_view kLeading[] = {"THE",    "ON",    "AT",           "@",
                                              "AROUND", "ABOUT", "APPROXIMATELY"};
@@ -311,29 +339,19 @@ bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
             }
         }
     }
-    std::string result;
+    out.clear();
+    out.reserve(w.text().size());
     for (std::size_t i = first; i < w.size(); ++i) {
-        std::string word(w[i]);
-        if (i == first && word.size() > 1 && word[0] == '@')
-            word.erase(0, 1);
-        std::erase(word, ',');
-        if (i + 1 == w.size() && word.size() > 1 && word.back() == '.')
-            word.pop_back();
-        if (word == "ST.")
-            word = "ST";
-        // "new year's eve", "presidents' day": the apostrophe of a final S.
-        const std::size_t n = word.size();
-        if (n >= 3 && word[n - 2] == '\'' && word[n - 1] == 'S')
-            word.erase(n - 2, 1);
-        else if (n >= 3 && word[n - 1] == '\'' && word[n - 2] == 'S')
-            word.pop_back();
+        // Only a word with a mark character has anything to clean.
+        const std::string cleaned =
+            w.HoldsMarks() ? CleanWord(w[i], i == first, i + 1 == w.size()) : std::string();
+        const std::string_view word = w.HoldsMarks() ? std::string_view(cleaned) : w[i];
         if (word.empty())
             continue;
-        if (!result.empty())
-            result += ' ';
-        result += word;
+        if (!out.empty())
+            out += ' ';
+        out += word;
     }
-    out = std::move(result);
     return true;
 }
 
@@ -356,7 +374,7 @@ bool RewriteMonthAbbreviation(const Parser&, const Words& w, std::string& out) {
 bool RewriteThisComing(const Parser&, const Words& w, std::string& out) {
     if (w.size() < 3 || w[0] != "THIS" || w[1] != "COMING")
         return false;
-    out = Replace(w, 0, 2, "NEXT");
+    Replace(out, w, 0, 2, "NEXT");
     return true;
 }
 
@@ -392,7 +410,7 @@ bool RewriteOfAsIn(const Parser&, const Words& w, std::string& out) {
         form = form || w[0] == f;
     if (!form)
         return false;
-    out = Replace(w, 2, 3, "IN");
+    Replace(out, w, 2, 3, "IN");
     return true;
 }
 
@@ -413,7 +431,7 @@ bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
             !grammar::HolidayDate(probe, w.Span(start, j), 2000, parser.Now())) {
             continue;
         }
-        out = Replace(w, j, j + 1, "");
+        Replace(out, w, j, j + 1, "");
         return true;
     }
     return false;
@@ -422,15 +440,15 @@ bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
 bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w.Is(i, "RIGHT") && w.Is(i + 1, "NOW")) {
-            out = Replace(w, i, i + 2, "NOW");
+            Replace(out, w, i, i + 2, "NOW");
             return true;
         }
         if (w.Is(i, "MIDDAY") || w.Is(i, "MID-DAY")) {
-            out = Replace(w, i, i + 1, "NOON");
+            Replace(out, w, i, i + 1, "NOON");
             return true;
         }
         if (w.Is(i, "12") && (w.Is(i + 1, "NOON") || w.Is(i + 1, "MIDNIGHT"))) {
-            out = Replace(w, i, i + 1, "");
+            Replace(out, w, i, i + 1, "");
             return true;
         }
     }
@@ -447,7 +465,7 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
             continue;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
-        out = Replace(w, from, i + 1, quarter ? "15" : "30");
+        Replace(out, w, from, i + 1, quarter ? "15" : "30");
         return true;
     }
     return false;
@@ -465,7 +483,7 @@ bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
     const bool before = w[at] == "BEFORE" && at == 2;
     if (!to && !before)
         return false;
-    out = Replace(w, at, at + 1, "TILL");
+    Replace(out, w, at, at + 1, "TILL");
     return true;
 }
 

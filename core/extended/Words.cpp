@@ -1,6 +1,9 @@
 #include "core/extended/Words.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace vantrell::extended {
 
@@ -86,28 +89,107 @@ Words::Words(std::string_view text, std::uint64_t fromLetterCode) {
     m_fromLetterCode = fromLetterCode;
 }
 
+namespace {
+
+// The characters whose features depend on where they stand (FeaturesOf looks at them one by
+// one); Cut notes whether a text holds any.
+constexpr auto kMarkCharacters = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : std::string_view(",'@.:"))
+        marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
+
+}  // namespace
+
+inline bool Words::CutRange(std::size_t from, std::size_t to) {
+    const std::string_view text = m_text;
+    bool marks = m_marks;
+    std::size_t i = from;
+    while (i < to) {
+        while (i < to && text[i] == ' ')
+            ++i;
+        if (i == to)
+            break;
+        const std::size_t start = i;
+        while (i < to && text[i] != ' ') {
+            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[i])];
+            ++i;
+        }
+        if (m_count == kMost)
+            return false;
+        m_begin[m_count] = static_cast<std::uint32_t>(start);
+        m_length[m_count] = static_cast<std::uint32_t>(i - start);
+        m_entry[m_count] = 0;
+        ++m_count;
+    }
+    m_marks = marks;
+    return true;
+}
+
 void Words::Cut(std::string_view text) {
     m_text = text;
     m_count = 0;
     m_fromLetterCode = 0;
-    m_complete = true;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        if (i == text.size())
-            break;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
-        if (m_count == kMost) {
-            m_complete = false;
-            return;
-        }
-        m_begin[m_count] = static_cast<std::uint32_t>(start);
-        m_length[m_count] = static_cast<std::uint32_t>(i - start);
-        ++m_count;
+    m_marks = false;
+    m_complete = CutRange(0, text.size());
+    if (!m_complete)
+        m_marks = true;  // not looked at to the end
+}
+
+namespace {
+
+// How many characters two texts end with alike.
+std::size_t CommonEnd(std::string_view a, std::string_view b) {
+    std::size_t common = 0;
+    const std::size_t most = std::min(a.size(), b.size());
+    while (common + 8 <= most &&
+           std::memcmp(a.data() + a.size() - common - 8, b.data() + b.size() - common - 8, 8) == 0)
+        common += 8;
+    while (common < most && a[a.size() - 1 - common] == b[b.size() - 1 - common])
+        ++common;
+    return common;
+}
+
+}  // namespace
+
+void Words::CutRewrite(std::string_view text, const Words& before) {
+    // The first word of `before` that lies, with the blank before it, in the common end (or
+    // opens both texts): it and every word after it are words of `text` too.
+    const std::size_t common =
+        before.m_complete && text.size() >= kWorthReusing ? CommonEnd(text, before.m_text) : 0;
+    const std::size_t commonFrom = before.m_text.size() - common;
+    // The words open in increasing order: the first one past commonFrom, by halves.
+    const std::uint32_t* const begins = before.m_begin;
+    auto shared = static_cast<std::size_t>(
+        std::upper_bound(begins, begins + before.m_count, commonFrom) - begins);
+    if (shared > 0 && begins[shared - 1] == commonFrom && common == text.size())
+        --shared;
+    if (shared == before.m_count) {
+        Cut(text);
+        return;
     }
+    m_text = text;
+    m_count = 0;
+    m_fromLetterCode = 0;
+    m_marks = false;
+    const std::size_t shift = text.size() - before.m_text.size();  // modulo 2^64
+    const std::size_t sharedFrom = before.m_begin[shared] + shift;
+    if (!CutRange(0, sharedFrom) || m_count + (before.m_count - shared) > kMost) {
+        Cut(text);
+        return;
+    }
+    const std::size_t taken = before.m_count - shared;
+    for (std::size_t k = 0; k < taken; ++k)
+        m_begin[m_count + k] = static_cast<std::uint32_t>(begins[shared + k] + shift);
+    std::memcpy(m_length + m_count, before.m_length + shared, taken * sizeof m_length[0]);
+    std::memcpy(m_entry + m_count, before.m_entry + shared, taken * sizeof m_entry[0]);
+    std::memcpy(m_bits + m_count, before.m_bits + shared, taken * sizeof m_bits[0]);
+    m_count += taken;
+    m_complete = true;
+    // Whether the words taken over hold a mark character is known only for the whole of the
+    // text before; FeaturesOf and the filler rule read the characters again when it may.
+    m_marks = m_marks || before.m_marks;
 }
 
 std::string_view Words::Span(std::size_t from, std::size_t to) const {
@@ -414,29 +496,55 @@ constexpr WordFeatures kWordFeatures[] = {
     {"PM.", f::kPairMark},
 };
 
-// An open-addressed table over the words, built at compile time.
-constexpr std::size_t kSlots = 512;
+constexpr std::size_t kLongestFeatureWord = 13;
+static_assert(kLongestFeatureWord <= 16);
 
-constexpr std::size_t HashOf(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : s)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (h >> 12) % kSlots;
+// A word of the table as two integers: its first eight characters and the rest, zero padded.
+// Two words are equal when their keys and lengths are, so a probe compares integers only.
+struct WordKey {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+};
+
+// The key of a word of at most kLongestFeatureWord characters.
+constexpr WordKey KeyOf(std::string_view word) {
+    WordKey key;
+    for (std::size_t i = 0; i < word.size() && i < 8; ++i)
+        key.head |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+    for (std::size_t i = 8; i < word.size(); ++i)
+        key.tail |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * (i - 8));
+    return key;
 }
 
+// An open-addressed table over the keys, built at compile time.
+constexpr int kSlotBits = 9;
+constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+
+constexpr std::size_t SlotOf(const WordKey& key) {
+    const std::uint64_t mixed =
+        (key.head ^ (key.tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+}
+
+struct Slot {
+    WordKey key;
+    std::uint8_t length = 0;
+    std::uint8_t entry = 0;  // 1 + index into kWordFeatures; 0 is empty
+};
+
 constexpr auto kWordSlots = [] {
-    std::array<std::uint8_t, kSlots> slots{};  // 1 + index into kWordFeatures; 0 is empty
+    std::array<Slot, kSlots> slots{};
     for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
-        std::size_t at = HashOf(kWordFeatures[k].word);
-        while (slots[at] != 0)
+        const WordKey key = KeyOf(kWordFeatures[k].word);
+        std::size_t at = SlotOf(key);
+        while (slots[at].entry != 0)
             at = (at + 1) % kSlots;
-        slots[at] = static_cast<std::uint8_t>(k + 1);
+        slots[at] = {key, static_cast<std::uint8_t>(kWordFeatures[k].word.size()),
+                     static_cast<std::uint8_t>(k + 1)};
     }
     return slots;
 }();
-static_assert(std::size(kWordFeatures) < 255);
-
-constexpr std::size_t kLongestFeatureWord = 13;
+static_assert(std::size(kWordFeatures) < 254);  // Words keeps 2 + an index in a byte
 
 // For each first character, the lengths (as bits) of the table's words that begin with it: most
 // words that are in no table are told so without a probe.
@@ -447,24 +555,76 @@ constexpr auto kLengthsByFirst = [] {
             static_cast<std::uint16_t>(1u << k.word.size());
     return lengths;
 }();
-static_assert(kLongestFeatureWord < 16);
+
+// Whether the word may be one of the table's: most words that are not are told so here.
+bool MayBeFeatureWord(std::string_view word) {
+    return !word.empty() && word.size() <= kLongestFeatureWord &&
+           (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) != 0;
+}
+
+const WordFeatures* FindWord(const WordKey& key, std::size_t length) {
+    for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
+        const Slot& slot = kWordSlots[at];
+        if (slot.entry == 0)
+            return nullptr;
+        if (slot.key.head == key.head && slot.key.tail == key.tail && slot.length == length)
+            return &kWordFeatures[slot.entry - 1];
+    }
+}
 
 const WordFeatures* FeaturesOfWord(std::string_view word) {
-    if (word.empty() || word.size() > kLongestFeatureWord ||
-        (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) == 0)
-        return nullptr;
-    for (std::size_t at = HashOf(word);; at = (at + 1) % kSlots) {
-        const std::uint8_t slot = kWordSlots[at];
-        if (slot == 0)
-            return nullptr;
-        if (kWordFeatures[slot - 1].word == word)
-            return &kWordFeatures[slot - 1];
-    }
+    return MayBeFeatureWord(word) ? FindWord(KeyOf(word), word.size()) : nullptr;
+}
+
+// KeyOf for a word of at most kLongestFeatureWord characters that lies in `text`, read eight
+// characters at a time where the text goes on far enough past the word's start.
+WordKey KeyOfWordIn(std::string_view text, std::string_view word) {
+    const auto room = static_cast<std::size_t>(text.data() + text.size() - word.data());
+    const std::size_t n = word.size();
+    if (std::endian::native != std::endian::little || room < (n <= 8 ? 8u : 16u))
+        return KeyOf(word);
+    const auto load = [](const char* p) {
+        std::uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        return x;
+    };
+    const auto first = [](std::size_t bytes) { return (std::uint64_t{1} << (8 * bytes)) - 1; };
+    WordKey key;
+    key.head = n < 8 ? load(word.data()) & first(n) : load(word.data());
+    if (n > 8)
+        key.tail = load(word.data() + 8) & first(n - 8);
+    return key;
+}
+
+// FeaturesOfWord for a word that lies in `text`.
+const WordFeatures* FeaturesOfWordIn(std::string_view text, std::string_view word) {
+    return MayBeFeatureWord(word) ? FindWord(KeyOfWordIn(text, word), word.size()) : nullptr;
 }
 
 int SpelledWordValue(std::string_view word) {
     const WordFeatures* known = FeaturesOfWord(word);
     return known ? known->number : 0;
+}
+
+// The features a word of `text` tells wherever it stands, with its entry of the table in
+// `known` when it has one.
+std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
+                                     const WordFeatures*& known) {
+    using namespace feature;
+    if (word[0] >= '0' && word[0] <= '9') {
+        return kDigitWord | (word == "1" ? kOne : 0u) | (EndsWithDesignator(word) ? kPairMark : 0u);
+    }
+    known = FeaturesOfWordIn(text, word);
+    if (known)
+        return known->anywhere;
+    if (word.size() > 1 && word.back() == '.') {
+        // "FRI.", "SEPT.": an abbreviation with its period.
+        const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
+        return shortForm ? shortForm->withoutPeriod : 0u;
+    }
+    if (word.size() > 7 && word.find('-') != std::string_view::npos && SpelledNumber(word))
+        return kSpelled;  // "TWENTY-ONE"
+    return 0;
 }
 
 }  // namespace
@@ -473,7 +633,7 @@ std::uint32_t FeaturesOf(const Words& w) {
     using namespace feature;
     std::uint32_t f = 0;
     const std::string_view text = w.text();
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; w.HoldsMarks() && i < text.size(); ++i) {
         const char c = text[i];
         if (c == ',' || c == '\'' || c == '@' ||
             (c == '.' &&
@@ -489,32 +649,21 @@ std::uint32_t FeaturesOf(const Words& w) {
         f |= kIsoShape;
     const bool leadingNumber = w[0][0] >= '0' && w[0][0] <= '9';
     for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::string_view word = w[i];
-        if (word[0] >= '0' && word[0] <= '9') {
-            f |= kDigitWord;
-            if (word == "1")
-                f |= kOne;
-            if (EndsWithDesignator(word))
-                f |= kPairMark;
-            continue;
+        if (w.m_entry[i] == 0) {
+            const std::string_view word(text.data() + w.m_begin[i], w.m_length[i]);
+            const WordFeatures* known = nullptr;
+            w.m_bits[i] = FeaturesOfWordAnywhere(text, word, known);
+            w.m_entry[i] = static_cast<std::uint8_t>(known ? known - kWordFeatures + 2 : 1);
         }
-        if (const WordFeatures* known = FeaturesOfWord(word)) {
-            f |= known->anywhere;
-            if (i == 0)
-                f |= known->first;
-            if (i + 1 == w.size())
-                f |= known->last;
-            if (leadingNumber)
-                f |= known->afterNumber;
-        } else if (word.size() > 1 && word.back() == '.') {
-            // "FRI.", "SEPT.": an abbreviation with its period.
-            if (const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1)))
-                f |= shortForm->withoutPeriod;
-        } else if (word.size() > 7 && word.find('-') != std::string_view::npos &&
-                   SpelledNumber(word)) {
-            f |= kSpelled;  // "TWENTY-ONE"
-        }
+        f |= w.m_bits[i];
+        if (leadingNumber && w.m_entry[i] >= 2)
+            f |= kWordFeatures[w.m_entry[i] - 2].afterNumber;
     }
+    // What the first and the last word tell by where they stand (a digit word tells nothing).
+    if (w.m_entry[0] >= 2)
+        f |= kWordFeatures[w.m_entry[0] - 2].first;
+    if (w.m_entry[w.size() - 1] >= 2)
+        f |= kWordFeatures[w.m_entry[w.size() - 1] - 2].last;
     return f;
 }
 

@@ -27,12 +27,18 @@ public:
 
     // The words of another text, none of them from a shortcut code.
     void Cut(std::string_view text);
+    // Cut, for a text made from the words of `before` (a rewrite of its text; never *this):
+    // the words the two texts end with alike are taken over with what FeaturesOf learnt of
+    // them, and only the rest is cut. The same words as Cut's, and the same features.
+    void CutRewrite(std::string_view text, const Words& before);
     // Bit i set: word i is the expansion of a one-letter shortcut code.
     void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     bool complete() const { return m_complete; }
+    // Whether the text may hold a comma, apostrophe, at sign, period or colon.
+    bool HoldsMarks() const { return m_marks; }
     std::string_view operator[](std::size_t i) const {
         return m_text.substr(m_begin[i], m_length[i]);
     }
@@ -47,6 +53,16 @@ public:
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
 private:
+    friend std::uint32_t FeaturesOf(const Words& words);
+
+    // The length of text from which CutRewrite looks for the words a rewrite kept: a shorter
+    // one is sooner cut again.
+    static constexpr std::size_t kWorthReusing = 48;
+
+    // Cuts text[from, to) into words appended to the first m_count; false when they would be
+    // more than kMost. Notes whether they hold a mark character.
+    [[gnu::always_inline]] inline bool CutRange(std::size_t from, std::size_t to);
+
     std::string_view m_text;
     // Where each word lies in m_text; the first m_count are set (left uninitialized
     // otherwise: the words are cut several times a parse).
@@ -55,6 +71,12 @@ private:
     std::size_t m_count = 0;
     std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
+    bool m_marks = false;
+    // What FeaturesOf found word i to be in its table: 0 not looked up yet, 1 none of its
+    // words (or a number), 2 + the index of its entry; and, once looked up, the features the
+    // word tells wherever it stands (m_bits).
+    mutable std::uint8_t m_entry[kMost];
+    mutable std::uint32_t m_bits[kMost];
 };
 
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
