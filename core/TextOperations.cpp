@@ -25,18 +25,32 @@ constexpr AmPmForm kAmPmForms[] = {
     {"P.M.", " PM "}, {"P M.", " PM "}, {"P M", " PM "}, {"P.M", " PM "}, {"PM.", " PM "},
 };
 
-// What the search for the forms makes of a character: every form begins with an A or a P, and
-// white space is passed in runs. One table look-up per character of the text.
-enum class CharacterClass : unsigned char { Other, FormStart, WhiteSpace };
+// The search tries only the half of the table that begins with the letter it found.
+constexpr bool AFormsThenPForms() {
+    constexpr std::size_t half = std::size(kAmPmForms) / 2;
+    for (std::size_t f = 0; f < std::size(kAmPmForms); ++f) {
+        if (kAmPmForms[f].form[0] != (f < half ? 'A' : 'P'))
+            return false;
+    }
+    return std::size(kAmPmForms) % 2 == 0;
+}
+static_assert(AFormsThenPForms(), "the A forms fill the first half of the table");
 
-constexpr auto kCharacterClasses = [] {
-    std::array<CharacterClass, 256> classes{};
+// Every form begins with an A or a P: one table look-up per character of the text finds the
+// places where one may begin.
+constexpr auto kFormStarts = [] {
+    std::array<bool, 256> starts{};
     for (const char c : {'A', 'a', 'P', 'p'})
-        classes[static_cast<unsigned char>(c)] = CharacterClass::FormStart;
-    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-        classes[static_cast<unsigned char>(c)] = CharacterClass::WhiteSpace;
-    return classes;
+        starts[static_cast<unsigned char>(c)] = true;
+    return starts;
 }();
+
+// Where the text in front of position i ends once the white space right before i is left out.
+std::size_t TrimmedEndBefore(std::string_view text, std::size_t i) {
+    while (i > 0 && vantrell::IsAsciiWhiteSpace(text[i - 1]))
+        --i;
+    return i;
+}
 
 // The upper-case form occurs at position i of the text, ignoring the case of the text.
 bool MatchesAt(std::string_view text, std::size_t i, std::string_view form) {
@@ -90,28 +104,19 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     std::size_t beforeEnd[kForms] = {};  // where the text before each form ends, trimmed
     for (int& at : first)
         at = -1;
-    std::size_t runStart = 0;  // the last run of white space passed
-    std::size_t runEnd = std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const CharacterClass kind = kCharacterClasses[static_cast<unsigned char>(text[i])];
-        if (kind == CharacterClass::Other)
+        if (!kFormStarts[static_cast<unsigned char>(text[i])])
             continue;
-        if (kind == CharacterClass::WhiteSpace) {
-            runStart = i;
-            i = SkipWhiteSpace(text, i + 1) - 1;  // a run of white space in one step
-            runEnd = i + 1;
-            continue;
-        }
         // Every form goes on with a period, a blank or an M.
         const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
         if (next != '.' && next != ' ' && next != 'M')
             continue;
-        // The text before the form ends where the run of white space in front of it began.
-        const std::size_t end = runEnd == i ? runStart : i;
-        for (int f = 0; f < kForms; ++f) {
+        // The A forms come first in the table, the P forms after them.
+        const int letterForms = AsciiToUpper(text[i]) == 'A' ? 0 : kForms / 2;
+        for (int f = letterForms; f < letterForms + kForms / 2; ++f) {
             if (first[f] < 0 && MatchesAt(text, i, kAmPmForms[f].form)) {
                 first[f] = static_cast<int>(i);
-                beforeEnd[f] = end;
+                beforeEnd[f] = TrimmedEndBefore(text, i);
             }
         }
         // Nothing can come before the first form once it is found after the first character.

@@ -1,6 +1,7 @@
 #include "core/grammar/CalendarDay.h"
 
 #include "platform/datetime/CivilDays.h"
+#include "platform/datetime/DateComponents.h"
 #include "platform/datetime/DateScale.h"
 
 namespace vantrell::grammar {
@@ -9,10 +10,8 @@ std::optional<CalendarDay> DayOf(const COleDateTime& value) {
     const std::optional<std::int64_t> ms = value.ToLinearMs();
     if (!ms)
         return std::nullopt;
-    std::int64_t seconds = FloorDiv(*ms + 500, kMsPerSecond);
-    if (seconds * kMsPerSecond > kLastMs)
-        seconds = FloorDiv(*ms, kMsPerSecond);
-    const std::int64_t serial = FloorDiv(seconds, 86400) + kZeroDateSerial;
+    // Rounded as the component getters round it.
+    const std::int64_t serial = RoundToSecond(*ms).serial;
     const CivilDate date = CivilFromDays(serial);
     return CalendarDay{static_cast<int>(date.year), static_cast<int>(date.month),
                        static_cast<int>(date.day), static_cast<int>(WeekdayFromDays(serial)) + 1};

@@ -5,6 +5,7 @@
 // so the choice never changes an answer.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,67 @@ constexpr std::uint32_t Bit(FamilyIndex family) {
     return 1u << family;
 }
 
+// A family that can read a phrase only when a word of the phrase (the first, the last, any)
+// has one of the classes.
+struct ClassRule {
+    std::uint32_t classes;
+    std::uint32_t families;
+};
+
+constexpr ClassRule kLastWordRules[] = {
+    {kw::kDayWordEnd, Bit(kFixedDayWord)},
+    {kw::kMonth, Bit(kMonthWord)},
+    {kw::kYear, Bit(kYearWord)},
+    {kw::kWeekday, Bit(kFixedWeekday)},
+    {kw::kAgo, Bit(kOffsetFromToday) | Bit(kWeekdaysAgo)},
+    {kw::kUnitPlural, Bit(kTrailingUnit)},
+};
+
+constexpr ClassRule kFirstWordRules[] = {
+    {kw::kHolidayStart, Bit(kHolidayName) | Bit(kHolidayInYear)},
+    {kw::kDirection, Bit(kHolidayWithDirection)},
+};
+
+// The families of a set of rules for every value of the classes, looked up a byte at a time:
+// each rule asks for any one of its classes, so the families of a value are those of its
+// bytes together.
+struct FamiliesByClass {
+    static constexpr int kBytes = 2;
+    std::uint32_t byByte[kBytes][256];
+
+    std::uint32_t Of(std::uint32_t classes) const {
+        return byByte[0][classes & 0xFFu] | byByte[1][(classes >> 8) & 0xFFu];
+    }
+};
+
+template <std::size_t N>
+constexpr FamiliesByClass TableOf(const ClassRule (&rules)[N]) {
+    FamiliesByClass table{};
+    for (int byte = 0; byte < FamiliesByClass::kBytes; ++byte) {
+        for (std::uint32_t value = 0; value < 256; ++value) {
+            for (const ClassRule& rule : rules) {
+                if (rule.classes & (value << (8 * byte)))
+                    table.byByte[byte][value] |= rule.families;
+            }
+        }
+    }
+    return table;
+}
+
+template <std::size_t N>
+constexpr bool FitTheTable(const ClassRule (&rules)[N]) {
+    for (const ClassRule& rule : rules) {
+        if (rule.classes >> (8 * FamiliesByClass::kBytes) != 0)
+            return false;
+    }
+    return true;
+}
+static_assert(FitTheTable(kLastWordRules) && FitTheTable(kFirstWordRules),
+              "every class the rules ask for has its byte in the tables");
+
+constexpr FamiliesByClass kByLastWord = TableOf(kLastWordRules);
+constexpr FamiliesByClass kByFirstWord = TableOf(kFirstWordRules);
+
 // The families that can read the phrase. Each test is a condition that every phrase of the
 // family meets (a family whose phrases are whole texts ending in WEEK is only tried on a
 // phrase whose last word is WEEK), so no family that could read the phrase is left out.
@@ -61,24 +123,16 @@ std::uint32_t CandidateFamilies(const Phrase& phrase) {
     if (phrase.Empty())
         return 0;
     const std::uint32_t first = phrase.FirstClasses();
-    const std::uint32_t last = phrase.LastClasses();
     const std::uint32_t all = phrase.Classes();
-    std::uint32_t families = 0;
-    if (last & kw::kDayWordEnd)
-        families |= Bit(kFixedDayWord);
-    if (last & kw::kMonth)
-        families |= Bit(kMonthWord);
-    if (first & kw::kHolidayStart)
-        families |= Bit(kHolidayName) | Bit(kHolidayInYear);
-    if (last & kw::kYear)
-        families |= Bit(kYearWord);
-    if (last & kw::kWeekday)
-        families |= Bit(kFixedWeekday);
+    const std::uint32_t last = phrase.LastClasses();
+    std::uint32_t families = kByLastWord.Of(last) | kByFirstWord.Of(first);
     // What ends in NOW or TODAY ends in FROM NOW or FROM TODAY.
-    const bool fromBeforeLast =
-        phrase.Size() >= 2 && phrase[phrase.Size() - 2].keyword == Keyword::From;
-    if ((last & kw::kAgo) || ((last & kw::kNow) && fromBeforeLast))
-        families |= Bit(kOffsetFromToday);
+    if (phrase.Size() >= 2 && phrase[phrase.Size() - 2].keyword == Keyword::From) {
+        if (last & kw::kNow)
+            families |= Bit(kOffsetFromToday);
+        if (last & (kw::kNow | kw::kToday))
+            families |= Bit(kWeekdaysAhead);
+    }
     if ((first & kw::kOrdinalForm) && (all & kw::kIn) && (all & kw::kWeekday))
         families |= Bit(kNthWeekdayInMonth);
     // The count is numeric: digits and minus signs.
@@ -88,14 +142,6 @@ std::uint32_t CandidateFamilies(const Phrase& phrase) {
         families |= Bit(kCountedAnchorOffset);
     if (all & kw::kSign)
         families |= Bit(kAnchorArithmetic);
-    if (last & kw::kAgo)
-        families |= Bit(kWeekdaysAgo);
-    if ((last & (kw::kNow | kw::kToday)) && fromBeforeLast)
-        families |= Bit(kWeekdaysAhead);
-    if (first & kw::kDirection)
-        families |= Bit(kHolidayWithDirection);
-    if (last & kw::kUnitPlural)
-        families |= Bit(kTrailingUnit);
     return families;
 }
 

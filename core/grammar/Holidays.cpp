@@ -155,11 +155,15 @@ static_assert(kNamesByLength.first[NamesByLength::kLongest + 1] == std::size(kHo
 const Holiday* FindHoliday(std::string_view name) {
     if (name.size() > NamesByLength::kLongest)
         return nullptr;
+    if (name.empty())
+        return nullptr;
+    // Names of one length mostly differ in their first letter: it is compared before the rest.
+    const char initial = AsciiToUpper(name[0]);
     for (std::size_t i = kNamesByLength.first[name.size()];
          i < kNamesByLength.first[name.size() + 1]; ++i) {
-        if (EqualsUpper(name, kNamesByLength.names[i].name)) {
-            return kNamesByLength.names[i].holiday;
-        }
+        const HolidayName& candidate = kNamesByLength.names[i];
+        if (candidate.name[0] == initial && EqualsUpper(name, candidate.name))
+            return candidate.holiday;
     }
     return nullptr;
 }
@@ -240,6 +244,41 @@ COleDateTime EasterMidnight(int year) {
 
 }  // namespace
 
+namespace {
+
+// The holiday's date in a year of 100 to 9999 into target (set to now first); false when the
+// year has no such day.
+bool DateInYear(const Holiday& holiday, int year, const COleDateTime& now, COleDateTime& target) {
+    target = now;
+    switch (holiday.rule) {
+        case DateRule::FixedDay:
+            target = MidnightOf(year, holiday.month, holiday.day);
+            return true;
+        case DateRule::FromEaster:
+            target = ShiftDays(EasterMidnight(year), holiday.offset);
+            return true;
+        case DateRule::LastMonday:
+            target.SetStatus(COleDateTime::invalid);
+            for (int n : kLastMondayCounts) {
+                const auto day = NthWeekdayOfMonth(n, holiday.weekday, holiday.month, year);
+                if (day) {
+                    target = MidnightOf(year, holiday.month, *day);
+                    break;
+                }
+            }
+            return target.GetStatus() == COleDateTime::valid;
+        case DateRule::NthWeekday: {
+            const auto day = NthWeekdayOfMonth(holiday.n, holiday.weekday, holiday.month, year);
+            if (day)
+                target = MidnightOf(year, holiday.month, *day);
+            return target.GetStatus() == COleDateTime::valid;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool grammar::HolidayDate(COleDateTime& target, std::string_view name, int year,
                           const COleDateTime& now, HolidayId* found) {
     if (year < 100 || year > 9999)
@@ -250,32 +289,7 @@ bool grammar::HolidayDate(COleDateTime& target, std::string_view name, int year,
         return false;
     if (found)
         *found = holiday->id;
-
-    switch (holiday->rule) {
-        case DateRule::FixedDay:
-            target = MidnightOf(year, holiday->month, holiday->day);
-            return true;
-        case DateRule::FromEaster:
-            target = ShiftDays(EasterMidnight(year), holiday->offset);
-            return true;
-        case DateRule::LastMonday:
-            target.SetStatus(COleDateTime::invalid);
-            for (int n : kLastMondayCounts) {
-                const auto day = NthWeekdayOfMonth(n, holiday->weekday, holiday->month, year);
-                if (day) {
-                    target = MidnightOf(year, holiday->month, *day);
-                    break;
-                }
-            }
-            return target.GetStatus() == COleDateTime::valid;
-        case DateRule::NthWeekday: {
-            const auto day = NthWeekdayOfMonth(holiday->n, holiday->weekday, holiday->month, year);
-            if (day)
-                target = MidnightOf(year, holiday->month, *day);
-            return target.GetStatus() == COleDateTime::valid;
-        }
-    }
-    return false;
+    return DateInYear(*holiday, year, now, target);
 }
 
 bool grammar::ParseHolidayName(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
@@ -349,22 +363,26 @@ bool grammar::ParseHolidayWithDirection(ParseContext& ctx, const Phrase& phrase,
     const std::string_view name =
         TrimWhiteSpace(text.substr(std::min<std::size_t>(direction->dropped, text.size())));
 
+    const Holiday* holiday = FindHoliday(name);
+    if (!holiday)
+        return false;
+    // The year the reference moment lies in; none when it is not a valid value.
+    const auto& today = ctx.Today();
+    if (!today)
+        return false;
     const COleDateTime& now = ctx.Now();
-    const int year = now.GetYear();
+    const int year = today->year;
     COleDateTime date;
-    HolidayId id{};
-    if (!HolidayDate(date, name, year, now, &id))
+    if (!DateInYear(*holiday, year, now, date))
         return false;
     // Forwards, a holiday that has passed (today's included) gives way to next year's;
     // backwards, one that is still to come gives way to last year's, so that on Christmas Day
     // "last christmas" is today.
-    if (direction->forward && HasPassed(date, now)) {
-        HolidayDate(date, name, year + 1, now);
-    } else if (!direction->forward && !HasPassed(date, now)) {
-        HolidayDate(date, name, year - 1, now);
-    }
+    const int otherYear = direction->forward ? year + 1 : year - 1;
+    if (direction->forward == HasPassed(date, now) && otherYear >= 100 && otherYear <= 9999)
+        DateInYear(*holiday, otherYear, now, date);
     out = date;
-    ctx.SetRule(Rule::HolidayNextOrLast, static_cast<std::uint8_t>(id));
+    ctx.SetRule(Rule::HolidayNextOrLast, static_cast<std::uint8_t>(holiday->id));
     return true;
 }
 

@@ -100,6 +100,14 @@ COleDateTime vantrell::grammar::SubtractMonths(std::int64_t nMonths, const COleD
     const int d = start->day;
     std::int64_t n = nMonths > 0 ? nMonths : 0;
 
+    // Every month has the days up to the 28th: then each step is one month back, and the walk
+    // below comes to plain month counting.
+    if (d <= 28) {
+        const std::int64_t index = y * 12 + (m - 1) - n;
+        return MidnightOf(vantrell::FloorDiv(index, 12),
+                          static_cast<int>(vantrell::FloorMod(index, 12)) + 1, d);
+    }
+
     // A step back that reaches a month without the day goes back one month more, which always
     // has 31 days; the day stays. So every step lands on the previous month that has the day.
     const auto stepBack = [&] {

@@ -1,6 +1,7 @@
 // The n-th weekday of a named month ("3rd thursday in november"), and the two searches behind
 // it that the holidays share: this year's or next year's occurrence, and one in a given year.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 #include "core/grammar/CalendarDay.h"
 #include "core/grammar/DateFamilies.h"
 #include "core/grammar/NthWeekdaySearch.h"
+#include "platform/datetime/DateComponents.h"
+#include "platform/datetime/DateScale.h"
+#include "platform/datetime/MonthNames.h"
 #include "platform/text/AsciiText.h"
 
 using namespace vantrell;
@@ -15,20 +19,6 @@ using namespace vantrell::grammar;
 using core::Rule;
 
 namespace {
-
-struct MonthName {
-    std::string_view name;
-    int month;
-};
-
-// Full name before abbreviation, in the order of the months.
-constexpr MonthName kMonthNames[] = {
-    {"JANUARY", 1},   {"JAN", 1},       {"FEBRUARY", 2}, {"FEB", 2},    {"MARCH", 3},
-    {"MAR", 3},       {"APRIL", 4},     {"APR", 4},      {"MAY", 5},    {"JUNE", 6},
-    {"JUN", 6},       {"JULY", 7},      {"JUL", 7},      {"AUGUST", 8}, {"AUG", 8},
-    {"SEPTEMBER", 9}, {"SEP", 9},       {"OCTOBER", 10}, {"OCT", 10},   {"NOVEMBER", 11},
-    {"NOV", 11},      {"DECEMBER", 12}, {"DEC", 12},
-};
 
 struct OrdinalWord {
     std::string_view word;
@@ -51,15 +41,10 @@ constexpr std::string_view kWeekdayIn[] = {
 
 }  // namespace
 
-// EqualNoCase against each name: the names carry no trailing white space, so the text is
-// trimmed once and compared whole.
+// EqualNoCase against each name and abbreviation: the names carry no trailing white space, so
+// the text is trimmed once and compared whole.
 int grammar::MonthFromName(std::string_view name) {
-    const std::string_view trimmed = TrimRightWhiteSpace(name);
-    for (const MonthName& m : kMonthNames) {
-        if (EqualsUpper(trimmed, m.name))
-            return m.month;
-    }
-    return 0;
+    return MonthOfName(TrimRightWhiteSpace(name));
 }
 
 int CNaturalDateTime::MonthFromName(LPCTSTR lpszName) const {
@@ -71,18 +56,26 @@ COleDateTime CNaturalDateTime::GetUpcomingNthWeekday(int n, int nWeekday, int nM
 }
 
 COleDateTime grammar::UpcomingNthWeekday(int n, int weekday, int month, const COleDateTime& now) {
-    const int year = now.GetYear();
+    // The moment is read off the linear scale once: its year, and whether this year's day has
+    // passed (its midnight at or before the moment).
+    const std::optional<std::int64_t> nowMs = now.ToLinearMs();
+    if (!nowMs)
+        return InvalidDate();
+    const int year = static_cast<int>(CivilFromDays(RoundToSecond(*nowMs).serial).year);
     std::optional<int> day = NthWeekdayOfMonth(n, weekday, month, year);
     if (!day)
         return InvalidDate();
-    COleDateTime found = MidnightOf(year, month, *day);
-    if (HasPassed(found, now)) {
-        day = NthWeekdayOfMonth(n, weekday, month, year + 1);
-        if (!day)
-            return InvalidDate();
-        found = MidnightOf(year + 1, month, *day);
-    }
-    return found;
+    // A valid moment lies in the years 100 to 9999, where this midnight exists.
+    const std::int64_t midnightMs =
+        (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(*day)) -
+         kZeroDateSerial) *
+        kMsPerDay;
+    if (midnightMs > *nowMs)
+        return COleDateTime::FromLinearMs(midnightMs);
+    day = NthWeekdayOfMonth(n, weekday, month, year + 1);
+    if (!day)
+        return InvalidDate();
+    return MidnightOf(year + 1, month, *day);
 }
 
 BOOL CNaturalDateTime::SetToNthWeekday(int n, int nWeekday, int nMonth, int nYear) {

@@ -3,8 +3,9 @@
 // Days and weeks are whole-day moves that keep the time of day; months and years are calendar
 // steps on the date alone, at midnight.
 
+#include <algorithm>
 #include <cstdint>
-#include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "core/NaturalDateTime.h"
@@ -21,64 +22,28 @@ namespace {
 
 enum class Unit { Day, Week, Month, Year };
 
-struct OffsetTest {
-    // One-unit phrases are whole texts that count one; counted phrases are suffixes whose count
-    // is the count word.
-    bool wholeText;
-    std::initializer_list<std::string_view> literals;
+// Every phrase of the family is a count word (or none), a unit word, singular or plural, and
+// " AGO" or " FROM NOW". The one-unit phrases are whole texts whose count is ONE, 1, A or
+// nothing; the counted ones read the count word, and most of them want a blank in front of the
+// unit word ("2WEEKS AGO" reads with the count 2, "2DAYS AGO" is none of them).
+struct UnitRule {
+    std::string_view word;
     Unit unit;
-    int sign;
-    bool needsNumber;  // the count word must be numeric
+    bool oneUnitPhrases;   // "a day ago", "months from now"
+    bool blankBeforeUnit;  // counted: the unit word follows a blank
+    bool needsNumber;      // counted: the count word must be numeric
 };
 
-// In the order in which they are tried; the first that matches decides.
-const OffsetTest kOffsetTests[] = {
-    {true,
-     {"ONE DAY AGO", "1 DAY AGO", "A DAY AGO", "DAY AGO", "ONE DAYS AGO", "1 DAYS AGO",
-      "A DAYS AGO", "DAYS AGO"},
-     Unit::Day,
-     -1,
-     false},
-    {true,
-     {"ONE DAY FROM NOW", "1 DAY FROM NOW", "A DAY FROM NOW", "DAY FROM NOW", "ONE DAYS FROM NOW",
-      "1 DAYS FROM NOW", "A DAYS FROM NOW", "DAYS FROM NOW"},
-     Unit::Day,
-     +1,
-     false},
-    {false, {" DAYS AGO", " DAY AGO"}, Unit::Day, -1, false},
-    {false, {" DAYS FROM NOW", " DAY FROM NOW"}, Unit::Day, +1, false},
-    // No blank in front: "2WEEKS AGO" reads with the count 2.
-    {false, {"WEEKS AGO", "WEEK AGO"}, Unit::Week, -1, false},
-    {false, {"WEEKS FROM NOW", "WEEK FROM NOW"}, Unit::Week, +1, false},
-    {true,
-     {"ONE MONTH AGO", "1 MONTH AGO", "A MONTH AGO", "MONTH AGO", "ONE MONTHS AGO", "1 MONTHS AGO",
-      "A MONTHS AGO", "MONTHS AGO"},
-     Unit::Month,
-     -1,
-     false},
-    {true,
-     {"ONE MONTH FROM NOW", "1 MONTH FROM NOW", "A MONTH FROM NOW", "MONTH FROM NOW",
-      "ONE MONTHS FROM NOW", "1 MONTHS FROM NOW", "A MONTHS FROM NOW", "MONTHS FROM NOW"},
-     Unit::Month,
-     +1,
-     false},
-    {false, {" MONTHS AGO", " MONTH AGO"}, Unit::Month, -1, true},
-    {false, {" MONTHS FROM NOW", " MONTH FROM NOW"}, Unit::Month, +1, true},
-    {true,
-     {"ONE YEAR AGO", "1 YEAR AGO", "A YEAR AGO", "YEAR AGO", "ONE YEARS AGO", "1 YEARS AGO",
-      "A YEARS AGO", "YEARS AGO"},
-     Unit::Year,
-     -1,
-     false},
-    {true,
-     {"ONE YEAR FROM NOW", "1 YEAR FROM NOW", "A YEAR FROM NOW", "YEAR FROM NOW",
-      "ONE YEARS FROM NOW", "1 YEARS FROM NOW", "A YEARS FROM NOW", "YEARS FROM NOW"},
-     Unit::Year,
-     +1,
-     false},
-    {false, {" YEARS AGO", " YEAR AGO"}, Unit::Year, -1, true},
-    {false, {" YEARS FROM NOW", " YEAR FROM NOW"}, Unit::Year, +1, true},
+// No unit word ends another, and none ends in S: the end of a text names one unit at most.
+constexpr UnitRule kUnitRules[] = {
+    {"DAY", Unit::Day, true, true, false},
+    {"WEEK", Unit::Week, false, false, false},
+    {"MONTH", Unit::Month, true, true, true},
+    {"YEAR", Unit::Year, true, true, true},
 };
+
+// The counts of the one-unit phrases, each with the blank that follows it.
+constexpr std::string_view kOneUnitCounts[] = {"", "ONE ", "1 ", "A "};
 
 struct TrailingUnit {
     std::string_view suffix;
@@ -123,32 +88,40 @@ COleDateTime Offset(const COleDateTime& now, Unit unit, int sign, std::int64_t c
 
 bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     const std::string_view text = phrase.Text();
-    // Every phrase of the family ends in AGO or in FROM NOW, and only the tests of that
-    // direction can match.
-    const bool ago = EndsWithUpper(text, "AGO");
-    if (!ago && !EndsWithUpper(text, "NOW"))
+    const bool ago = EndsWithUpper(text, " AGO");
+    const std::string_view direction = ago ? " AGO" : " FROM NOW";
+    if (!EndsWithUpper(text, direction))
         return false;
-
-    for (const OffsetTest& test : kOffsetTests) {
-        if ((test.sign < 0) != ago)
-            continue;
-        bool matched = false;
-        for (std::string_view literal : test.literals) {
-            matched = test.wholeText ? EqualsUpper(text, literal) : EndsWithUpper(text, literal);
-            if (matched)
-                break;
+    std::string_view stem = text.substr(0, text.size() - direction.size());
+    if (!stem.empty() && AsciiToUpper(stem.back()) == 'S')
+        stem.remove_suffix(1);
+    const UnitRule* rule = nullptr;
+    for (const UnitRule& r : kUnitRules) {
+        if (EndsWithUpper(stem, r.word)) {
+            rule = &r;
+            break;
         }
-        if (!matched)
-            continue;
-        if (test.needsNumber && !FirstWordIsNumeric(text))
-            continue;
+    }
+    if (!rule)
+        return false;
+    const int sign = ago ? -1 : +1;
 
-        const int count = test.wholeText ? 1 : CountWord(text);
-        out = Offset(ctx.Now(), test.unit, test.sign, count);
-        ctx.SetRule(test.wholeText ? Rule::OneUnitOffsetFromToday : Rule::CountedOffsetFromToday);
+    const std::string_view count = stem.substr(0, stem.size() - rule->word.size());
+    const bool oneUnit = rule->oneUnitPhrases &&
+                         std::any_of(std::begin(kOneUnitCounts), std::end(kOneUnitCounts),
+                                     [&](std::string_view one) { return EqualsUpper(count, one); });
+    if (oneUnit) {
+        out = Offset(ctx.Now(), rule->unit, sign, 1);
+        ctx.SetRule(Rule::OneUnitOffsetFromToday);
         return true;
     }
-    return false;
+    if (rule->blankBeforeUnit && (count.empty() || count.back() != ' '))
+        return false;
+    if (rule->needsNumber && !FirstWordIsNumeric(text))
+        return false;
+    out = Offset(ctx.Now(), rule->unit, sign, CountWord(text));
+    ctx.SetRule(Rule::CountedOffsetFromToday);
+    return true;
 }
 
 bool grammar::ParseTrailingUnit(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {

@@ -38,21 +38,38 @@ COleDateTime COleDateTime::GetCurrentTime() {
     return last;
 }
 
-int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {
+namespace {
+
+// LinearMsOf, kept in this file so that SetDateTime has it inline.
+std::optional<std::int64_t> CivilToLinearMs(int nYear, int nMonth, int nDay, int nHour, int nMin,
+                                            int nSec) {
     const bool exists =
         nYear >= 100 && nYear <= 9999 && nMonth >= 1 && nMonth <= 12 && nDay >= 1 &&
         nDay <= static_cast<int>(LastDayOfMonth(nYear, static_cast<unsigned>(nMonth))) &&
         nHour >= 0 && nHour <= 23 && nMin >= 0 && nMin <= 59 && nSec >= 0 && nSec <= 59;
-    if (!exists) {
+    if (!exists)
+        return std::nullopt;
+    const std::int64_t day =
+        DaysFromCivil(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay)) -
+        kZeroDateSerial;
+    return day * kMsPerDay + ((nHour * 60 + nMin) * 60 + nSec) * kMsPerSecond;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> COleDateTime::LinearMsOf(int nYear, int nMonth, int nDay, int nHour,
+                                                     int nMin, int nSec) {
+    return CivilToLinearMs(nYear, nMonth, nDay, nHour, nMin, nSec);
+}
+
+int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {
+    const std::optional<std::int64_t> ms = CivilToLinearMs(nYear, nMonth, nDay, nHour, nMin, nSec);
+    if (!ms) {
         m_dt = 0.0;
         m_status = invalid;
         return 1;
     }
-    const std::int64_t day =
-        DaysFromCivil(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay)) -
-        kZeroDateSerial;
-    const std::int64_t ms = day * kMsPerDay + ((nHour * 60 + nMin) * 60 + nSec) * kMsPerSecond;
-    m_dt = MsToDate(ms);
+    m_dt = MsToDate(*ms);
     m_status = valid;
     return 0;
 }
@@ -63,12 +80,6 @@ int COleDateTime::SetDate(int nYear, int nMonth, int nDay) {
 
 int COleDateTime::SetTime(int nHour, int nMin, int nSec) {
     return SetDateTime(1899, 12, 30, nHour, nMin, nSec);
-}
-
-std::optional<std::int64_t> COleDateTime::ToLinearMs() const {
-    if (m_status != valid)
-        return std::nullopt;
-    return DateToMs(m_dt);
 }
 
 COleDateTime COleDateTime::FromLinearMs(std::int64_t ms) {

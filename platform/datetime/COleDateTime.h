@@ -14,6 +14,7 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/datetime/COleDateTimeSpan.h"
+#include "platform/datetime/DateScale.h"
 #include "platform/text/CString.h"
 
 class COleDateTime {
@@ -94,7 +95,16 @@ public:
 
     // Milliseconds since midnight of the zero date on the linear scale; empty for a value that
     // is not valid or a DATE outside the representable range.
-    std::optional<std::int64_t> ToLinearMs() const;
+    // Inline: nearly every piece of arithmetic and every comparison begins with it.
+    std::optional<std::int64_t> ToLinearMs() const {
+        if (m_status != valid)
+            return std::nullopt;
+        return vantrell::DateToMs(m_dt);
+    }
+    // The moment of a civil date and time on the linear scale; empty when SetDateTime would
+    // turn it down.
+    static std::optional<std::int64_t> LinearMsOf(int nYear, int nMonth, int nDay, int nHour,
+                                                  int nMin, int nSec);
     // The value at the given linear moment, invalid outside the representable range.
     static COleDateTime FromLinearMs(std::int64_t ms);
 

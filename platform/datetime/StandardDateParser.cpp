@@ -9,11 +9,13 @@
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "platform/datetime/COleDateTime.h"
+#include "platform/datetime/MonthNames.h"
 #include "platform/datetime/StandardDateParser.h"
 #include "platform/text/AsciiText.h"
 
@@ -60,7 +62,7 @@ private:
 // with room to spare; a longer text is refused without further work.
 constexpr std::size_t kMostVisibleCharacters = 64;
 
-int MonthOfName(std::string_view word);
+bool MayBeginNotationWord(char letter);
 
 // False for a text that is no notation at the level of its characters, or that has more visible
 // characters than any notation.
@@ -74,7 +76,8 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
-        Token t{Kind::Separator, text.substr(i, 1), 0, space};
+        // i < j <= size throughout: the parts are cut without substr's range checks.
+        Token t{Kind::Separator, {}, 0, space};
         std::size_t j = i + 1;
         if (vantrell::IsAsciiDigit(c)) {
             while (j < text.size() && vantrell::IsAsciiDigit(text[j]) && j - i <= kLongestNumber)
@@ -85,20 +88,24 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
         } else if (vantrell::IsAsciiLetter(c)) {
+            // Most words of other phrases are turned down by their first letter, before the
+            // rest of them is read.
+            if (!MayBeginNotationWord(c))
+                return false;
             while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
                    j - i <= kMostVisibleCharacters)
                 ++j;
             // A notation reads no word but a month name and a designator: any other word leaves
             // the text unread, so the rest of it need not be looked at.
-            const std::string_view word = text.substr(i, j - i);
-            if (MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
+            const std::string_view word(text.data() + i, j - i);
+            if (vantrell::MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
                 !vantrell::EqualsUpper(word, "PM"))
                 return false;
             t.kind = Kind::Word;
         } else if (!IsSeparator(c)) {
             return false;
         }
-        t.text = text.substr(i, j - i);
+        t.text = std::string_view(text.data() + i, j - i);
         visible += j - i;
         if (visible > kMostVisibleCharacters || !tokens.push_back(t))
             return false;
@@ -108,22 +115,10 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
     return true;
 }
 
-int MonthOfName(std::string_view word) {
-    static constexpr std::string_view kNames[12] = {
-        "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-        "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-    // The names run from three to nine letters; the first letter rules out most of them.
-    if (word.size() < 3 || word.size() > 9)
-        return 0;
-    const char first = vantrell::AsciiToUpper(word[0]);
-    for (int m = 0; m < 12; ++m) {
-        if (kNames[m][0] != first)
-            continue;
-        if (vantrell::EqualsUpper(word, kNames[m]) ||
-            vantrell::EqualsUpper(word, kNames[m].substr(0, 3)))
-            return m + 1;
-    }
-    return 0;
+// Whether a word that begins with the letter can be a month name or a designator.
+bool MayBeginNotationWord(char letter) {
+    const char first = vantrell::AsciiToUpper(letter);
+    return first == 'A' || first == 'P' || vantrell::MonthsBeginningWith(first) != 0;
 }
 
 struct Date {
@@ -300,7 +295,7 @@ private:
     std::optional<Date> MonthFirst() {
         if (!Is(Kind::Word, 0))
             return std::nullopt;
-        const int month = MonthOfName(m_tokens[m_pos].text);
+        const int month = vantrell::MonthOfName(m_tokens[m_pos].text);
         if (month == 0)
             return std::nullopt;
         ++m_pos;
@@ -314,7 +309,7 @@ private:
         const Token* day = Number(1, 2);
         if (!day || !Is(Kind::Word, 0) || !m_tokens[m_pos].spaceBefore)
             return std::nullopt;
-        const int month = MonthOfName(m_tokens[m_pos].text);
+        const int month = vantrell::MonthOfName(m_tokens[m_pos].text);
         if (month == 0)
             return std::nullopt;
         ++m_pos;
@@ -377,17 +372,29 @@ vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, 
     if (!reader.AtEnd() || (!date && !time))
         return NotationResult::NoNotation;
 
-    COleDateTime day;  // the zero date
-    if (date && day.SetDate(date->year, date->month, date->day) != 0)
-        return NotationResult::NoSuchMoment;
-    COleDateTime clock;  // midnight
-    if (time && clock.SetTime(time->hour, time->minute, time->second) != 0)
-        return NotationResult::NoSuchMoment;
+    // Without a date the zero date, without a time midnight: both are 0 on the linear scale.
+    std::int64_t dayMs = 0;
+    if (date) {
+        const auto ms = COleDateTime::LinearMsOf(date->year, date->month, date->day, 0, 0, 0);
+        if (!ms)
+            return NotationResult::NoSuchMoment;
+        dayMs = *ms;
+    }
+    std::int64_t clockMs = 0;
+    if (time) {
+        const auto ms =
+            COleDateTime::LinearMsOf(1899, 12, 30, time->hour, time->minute, time->second);
+        if (!ms)
+            return NotationResult::NoSuchMoment;
+        clockMs = *ms;
+    }
 
     const bool timeOnly = (dwFlags & VAR_TIMEVALUEONLY) != 0;
     const bool dateOnly = !timeOnly && (dwFlags & VAR_DATEVALUEONLY) != 0;
-    const std::int64_t dayMs = timeOnly ? 0 : *day.ToLinearMs();
-    const std::int64_t clockMs = dateOnly ? 0 : *clock.ToLinearMs();
+    if (timeOnly)
+        dayMs = 0;
+    if (dateOnly)
+        clockMs = 0;
     out = COleDateTime::FromLinearMs(dayMs + clockMs);
     return out.m_status == COleDateTime::valid ? NotationResult::Read
                                                : NotationResult::NoSuchMoment;

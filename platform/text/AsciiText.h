@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,26 +49,80 @@ constexpr std::string_view TrimWhiteSpace(std::string_view s) {
     return TrimRightWhiteSpace(s);
 }
 
-// The same length and equal, ignoring ASCII case.
-constexpr bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiToUpper(a[i]) != AsciiToUpper(b[i]))
+namespace detail {
+
+// AsciiToUpper of every byte of a word at once: a byte from 'a' to 'z' loses its 0x20 bit,
+// every other byte stays. No sum carries out of its byte, since only the low seven bits of
+// each are added to.
+template <typename Word>
+constexpr Word UpperBytes(Word bytes) {
+    constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;
+    constexpr Word kHigh = kOnes * 0x80;
+    const Word low = bytes & ~kHigh;
+    const Word fromA = low + kOnes * (0x80 - 'a');      // high bit from 'a' on
+    const Word pastZ = low + kOnes * (0x80 - 'z' - 1);  // high bit from the one after 'z' on
+    const Word lower = fromA & ~pastZ & ~bytes & kHigh;
+    return bytes ^ (lower >> 2);
+}
+
+template <typename Word>
+inline Word LoadBytes(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Two texts of the same size, at least sizeof(Word), compared with the text upper-cased (and
+// the other one too when both are): whole words, the last one overlapping the one before it.
+template <typename Word, bool kUpperBoth>
+inline bool SameUpperWords(const char* text, const char* other, std::size_t size) {
+    const auto same = [&](std::size_t at) {
+        const Word theOther = LoadBytes<Word>(other + at);
+        return UpperBytes(LoadBytes<Word>(text + at)) ==
+               (kUpperBoth ? UpperBytes(theOther) : theOther);
+    };
+    for (std::size_t i = 0; i + sizeof(Word) < size; i += sizeof(Word)) {
+        if (!same(i))
+            return false;
+    }
+    return same(size - sizeof(Word));
+}
+
+// SameUpperWords for any size of four or more.
+template <bool kUpperBoth>
+inline bool SameUpper(const char* text, const char* other, std::size_t size) {
+    return size >= sizeof(std::uint64_t)
+               ? SameUpperWords<std::uint64_t, kUpperBoth>(text, other, size)
+               : SameUpperWords<std::uint32_t, kUpperBoth>(text, other, size);
+}
+
+}  // namespace detail
+
+namespace detail {
+
+// Two texts of the same size compared with the first upper-cased (and the other one too when
+// both are).
+template <bool kUpperBoth>
+constexpr bool SameUpperText(std::string_view text, std::string_view other) {
+    if (!std::is_constant_evaluated() && text.size() >= sizeof(std::uint32_t))
+        return SameUpper<kUpperBoth>(text.data(), other.data(), text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (AsciiToUpper(text[i]) != (kUpperBoth ? AsciiToUpper(other[i]) : other[i]))
             return false;
     }
     return true;
 }
 
+}  // namespace detail
+
 // The text, upper-cased, equals the literal, which is upper case.
 constexpr bool EqualsUpper(std::string_view text, std::string_view upperLiteral) {
-    if (text.size() != upperLiteral.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (AsciiToUpper(text[i]) != upperLiteral[i])
-            return false;
-    }
-    return true;
+    return text.size() == upperLiteral.size() && detail::SameUpperText<false>(text, upperLiteral);
+}
+
+// The same length and equal, ignoring ASCII case.
+constexpr bool SameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && detail::SameUpperText<true>(a, b);
 }
 
 // EndsWithNoCase for an upper-case suffix that does not end in white space: the text ends with
@@ -82,10 +137,27 @@ constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
     return SameNoCase(TrimRightWhiteSpace(a), TrimRightWhiteSpace(b));
 }
 
+namespace detail {
+
+// EqualNoCase kept out of line, so that the quick refusals in front of it stay small enough
+// to be inlined.
+[[gnu::noinline]] inline bool EqualNoCaseApart(std::string_view a, std::string_view b) {
+    return EqualNoCase(a, b);
+}
+
+}  // namespace detail
+
 // The leading (trailing) part of the text as long as the literal equals it by EqualNoCase: a
 // literal that ends in a blank also matches a text that is the literal without it.
 constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return EqualNoCase(text.substr(0, prefix.size()), prefix);
+    // A prefix that begins with a visible character matches only a text that begins with the
+    // same letter: most texts are turned down there, before anything is trimmed.
+    if (!prefix.empty() && !IsAsciiWhiteSpace(prefix[0]) &&
+        (text.empty() || AsciiToUpper(text[0]) != AsciiToUpper(prefix[0])))
+        return false;
+    if (std::is_constant_evaluated())
+        return EqualNoCase(text.substr(0, prefix.size()), prefix);
+    return detail::EqualNoCaseApart(text.substr(0, prefix.size()), prefix);
 }
 
 constexpr bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
