@@ -117,7 +117,9 @@ bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COle
     }
     if (rule->blankBeforeUnit && (count.empty() || count.back() != ' '))
         return false;
-    if (rule->needsNumber && !FirstWordIsNumeric(text))
+    // A long tail asks its token array: a chain of anchors ending in "MONTHS FROM NOW" comes
+    // here at every level.
+    if (rule->needsNumber && !phrase.FirstWordIsNumeric())
         return false;
     out = Offset(ctx.Now(), rule->unit, sign, CountWord(text));
     ctx.SetRule(Rule::CountedOffsetFromToday);
