@@ -182,10 +182,16 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         const BlankSplit first = AtFirstBlank(s);
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
-        // Each prefix begins with a letter that the rest must begin with.
-        const char lead = rest.empty() ? '\0' : AsciiToUpper(rest.front());
+        // A prefix matches only a rest that holds its first letter and its last one where the
+        // prefix does (its trailing blank may be missing): of the three MINUTES forms only the
+        // one written is compared.
+        const auto mayStartWith = [rest](const OffsetPrefix& p) {
+            const auto end = static_cast<std::size_t>(p.skip - 1);
+            return rest.size() > end && AsciiToUpper(rest[0]) == p.prefix[0] &&
+                   AsciiToUpper(rest[end]) == p.prefix[end];
+        };
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (lead != p.prefix.front() || !StartsWithNoCase(rest, p.prefix))
+            if (!mayStartWith(p) || !StartsWithNoCase(rest, p.prefix))
                 continue;
             // Counts of 1 to 58 are read.
             if (n >= 59 || n <= 0) {
