@@ -38,9 +38,18 @@ Phrase Phrase::Tail(std::string_view part) const {
     const Token* first = m_tokens;
     while (first < end && first - m_tokens < 4 && first->begin < at)
         ++first;
-    if (first < end && first->begin < at)
-        first = std::lower_bound(
-            first, end, at, [](const Token& t, std::uint32_t offset) { return t.begin < offset; });
+    if (first < end && first->begin < at) {
+        // The time after "10 MINUTES PAST" of a long phrase is its last few tokens: look there
+        // next. The token in front of the part stops the walk before it reaches first.
+        const Token* back = end;
+        while (end - back < 4 && (back - 1)->begin >= at)
+            --back;
+        first = (back - 1)->begin < at
+                    ? back
+                    : std::lower_bound(first, back, at, [](const Token& t, std::uint32_t offset) {
+                          return t.begin < offset;
+                      });
+    }
     const auto skipped = static_cast<std::uint32_t>(first - m_tokens);
     return Phrase(m_base, trimmed, first, m_count - skipped, m_suffixClasses + skipped, m_shared);
 }

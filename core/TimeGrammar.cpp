@@ -30,6 +30,23 @@ constexpr OffsetPrefix kOffsetPrefixes[] = {
     {"PAST ", 4, +1},           {"MINUTES AFTER ", 13, +1}, {"AFTER ", 5, +1},
 };
 
+static_assert(std::all_of(std::begin(kOffsetPrefixes), std::end(kOffsetPrefixes),
+                          [](const OffsetPrefix& p) {
+                              return p.prefix.size() == static_cast<std::size_t>(p.skip) + 1 &&
+                                     p.prefix.back() == ' ' && p.prefix[p.prefix.size() - 2] != ' ';
+                          }),
+              "each prefix is its words and one blank");
+
+// StartsWithNoCase(rest, p.prefix): the words of the prefix, then white space or the end (the
+// prefix's trailing blank may be missing). Its last letter is compared first: of the three
+// MINUTES forms only the one written is compared in full.
+bool StartsWithPrefix(std::string_view rest, const OffsetPrefix& p) {
+    const auto words = static_cast<std::size_t>(p.skip);
+    return rest.size() >= words && AsciiToUpper(rest[words - 1]) == p.prefix[words - 1] &&
+           SameNoCase(rest.substr(0, words), p.prefix.substr(0, words)) &&
+           (rest.size() == words || IsAsciiWhiteSpace(rest[words]));
+}
+
 constexpr std::string_view kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
 
 struct OffsetFromNow {
@@ -182,10 +199,8 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         const BlankSplit first = AtFirstBlank(s);
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
-        // Each prefix begins with a letter that the rest must begin with.
-        const char lead = rest.empty() ? '\0' : AsciiToUpper(rest.front());
         for (const OffsetPrefix& p : kOffsetPrefixes) {
-            if (lead != p.prefix.front() || !StartsWithNoCase(rest, p.prefix))
+            if (!StartsWithPrefix(rest, p))
                 continue;
             // Counts of 1 to 58 are read.
             if (n >= 59 || n <= 0) {

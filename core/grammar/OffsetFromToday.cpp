@@ -4,6 +4,7 @@
 // steps on the date alone, at midnight.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -41,6 +42,18 @@ constexpr UnitRule kUnitRules[] = {
     {"MONTH", Unit::Month, true, true, true},
     {"YEAR", Unit::Year, true, true, true},
 };
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kUnitRules); ++i) {
+            for (std::size_t j = i + 1; j < std::size(kUnitRules); ++j) {
+                if (kUnitRules[i].word.back() == kUnitRules[j].word.back())
+                    return false;
+            }
+        }
+        return true;
+    }(),
+    "no two unit words end in the same letter");
 
 // The counts of the one-unit phrases, each with the blank that follows it.
 constexpr std::string_view kOneUnitCounts[] = {"", "ONE ", "1 ", "A "};
@@ -95,9 +108,11 @@ bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COle
     std::string_view stem = text.substr(0, text.size() - direction.size());
     if (!stem.empty() && AsciiToUpper(stem.back()) == 'S')
         stem.remove_suffix(1);
+    // The stem's last letter names the one unit word it can end in.
+    const char end = stem.empty() ? '\0' : AsciiToUpper(stem.back());
     const UnitRule* rule = nullptr;
     for (const UnitRule& r : kUnitRules) {
-        if (EndsWithUpper(stem, r.word)) {
+        if (r.word.back() == end && EndsWithUpper(stem, r.word)) {
             rule = &r;
             break;
         }
@@ -117,7 +132,9 @@ bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COle
     }
     if (rule->blankBeforeUnit && (count.empty() || count.back() != ' '))
         return false;
-    if (rule->needsNumber && !FirstWordIsNumeric(text))
+    // A long tail asks its token array: a chain of anchors ending in "MONTHS FROM NOW" comes
+    // here at every level.
+    if (rule->needsNumber && !phrase.FirstWordIsNumeric())
         return false;
     out = Offset(ctx.Now(), rule->unit, sign, CountWord(text));
     ctx.SetRule(Rule::CountedOffsetFromToday);
