@@ -94,9 +94,13 @@ std::vector<std::string> RandomPhrases(const std::vector<std::string>& words, in
             text += kEnds[pick(std::size(kEnds))];
         } else if (k % 5 == 4) {
             const std::size_t depth = 1 + pick(40);
-            for (std::size_t d = 0; d < depth; ++d)
-                text += std::to_string(pick(3) == 0 ? -1 : static_cast<int>(pick(30))) +
-                        kLinks[pick(std::size(kLinks))];
+            for (std::size_t d = 0; d < depth; ++d) {
+                // One draw per statement: the order of the operands of + is the compiler's
+                // choice, and the phrases must not depend on the compiler.
+                const char* const link = kLinks[pick(std::size(kLinks))];
+                const int number = pick(3) == 0 ? -1 : static_cast<int>(pick(30));
+                text += std::to_string(number) + link;
+            }
             text += kEnds[pick(std::size(kEnds))];
         } else {
             const std::size_t parts = 1 + pick(7);
