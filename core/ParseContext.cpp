@@ -1,5 +1,7 @@
 #include "core/ParseContext.h"
 
+#include <bit>
+
 #include "core/ExtendedGrammar.h"
 
 namespace vantrell::core {
@@ -30,6 +32,23 @@ ParseContext::ParseContext(const COleDateTime& now, int hourRule, int morningSta
 void ParseContext::ReadClock() {
     m_now = COleDateTime::GetCurrentTime();
     m_nowKnown = true;
+}
+
+std::optional<grammar::CalendarDay> ParseContext::DayOfMoment(const COleDateTime& moment) {
+    struct LastDay {
+        DATE moment = 0.0;
+        COleDateTime::DateTimeStatus status = COleDateTime::invalid;
+        std::optional<grammar::CalendarDay> day;
+    };
+    thread_local LastDay last;
+    // The same bits, not merely an equal value: -0.0 and 0.0 are one moment to ==.
+    if (std::bit_cast<std::uint64_t>(last.moment) != std::bit_cast<std::uint64_t>(moment.m_dt) ||
+        last.status != moment.GetStatus()) {
+        last.day = grammar::DayOf(moment);
+        last.moment = moment.m_dt;
+        last.status = moment.GetStatus();
+    }
+    return last.day;
 }
 
 std::string ParseContext::RuleText() const {

@@ -82,7 +82,7 @@ public:
     // a valid value.
     const std::optional<grammar::CalendarDay>& Today() {
         if (!m_todayKnown) {
-            m_today = grammar::DayOf(Now());
+            m_today = DayOfMoment(Now());
             m_todayKnown = true;
         }
         return m_today;
@@ -184,6 +184,9 @@ private:
     }
 
     void ReadClock();
+    // DayOf of the moment. Every parse of a thread reads the same moment while the clock stands
+    // in one second (and a set clock always does): the last answer is kept per thread.
+    static std::optional<grammar::CalendarDay> DayOfMoment(const COleDateTime& moment);
 
     COleDateTime m_now;
     std::optional<grammar::CalendarDay> m_today;
