@@ -51,7 +51,7 @@ public:
     }
 
     CanonicalCut Result() const {
-        return {m_size, m_writer.Count(), m_hasDigit, m_hasPeriod, m_hasBlankM};
+        return {m_size, m_writer.Count(), m_hasDigit, m_hasPeriod, m_hasSpacedAmPm};
     }
 
 private:
@@ -63,8 +63,10 @@ private:
         if (c != ' ')
             return;
         m_at = SkipBlanks(m_text, m_at);
-        if (m_at < m_text.size() && (m_text[m_at] == 'M' || m_text[m_at] == 'm'))
-            m_hasBlankM = true;
+        const bool afterAOrP =
+            m_size >= 2 && (m_base[m_size - 2] == 'A' || m_base[m_size - 2] == 'P');
+        if (afterAOrP && m_at < m_text.size() && (m_text[m_at] == 'M' || m_text[m_at] == 'm'))
+            m_hasSpacedAmPm = true;
     }
 
     void Separator() {
@@ -148,7 +150,7 @@ private:
     TokenWriter m_writer;
     bool m_hasDigit = false;
     bool m_hasPeriod = false;
-    bool m_hasBlankM = false;
+    bool m_hasSpacedAmPm = false;
 };
 
 #if defined(__SSE2__)
@@ -175,7 +177,8 @@ public:
         std::uint32_t count = 0;
         if (!CutTokens(buffer, text, n, masks, tokens, count))
             return false;
-        cut = {n, count, masks.digit != 0, masks.period != 0, (masks.blank << 1 & masks.m) != 0};
+        cut = {n, count, masks.digit != 0, masks.period != 0,
+               (masks.aOrP << 2 & masks.blank << 1 & masks.m) != 0};
         return true;
     }
 
@@ -187,7 +190,8 @@ private:
         std::uint64_t white = 0;  // white space of any kind
         std::uint64_t blank = 0;
         std::uint64_t period = 0;
-        std::uint64_t m = 0;  // M or m
+        std::uint64_t m = 0;     // M or m
+        std::uint64_t aOrP = 0;  // A, a, P or p
     };
 
     // The upper-cased text as machine words, zero behind it, with two words to spare for the
@@ -250,6 +254,9 @@ private:
             masks.blank |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), at);
             masks.period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
             masks.m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
+            masks.aOrP |= Bits(_mm_or_si128(_mm_cmpeq_epi8(upper, _mm_set1_epi8('A')),
+                                            _mm_cmpeq_epi8(upper, _mm_set1_epi8('P'))),
+                               at);
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), _mm_setzero_si128());
         text.words[at / 8 + 2] = 0;

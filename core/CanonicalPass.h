@@ -14,9 +14,11 @@ namespace vantrell::core {
 struct CanonicalCut {
     std::size_t size = 0;     // of the canonical text
     std::uint32_t count = 0;  // tokens
-    bool hasDigit = false;    // the text held a digit, a period, a blank directly followed by M
+    // The text held a digit; a period; an A or a P, a blank and an M in a row (in its
+    // canonical text).
+    bool hasDigit = false;
     bool hasPeriod = false;
-    bool hasBlankM = false;
+    bool hasSpacedAmPm = false;
 };
 
 // Writes the canonical text of `visible` (trimmed already) to buffer, which holds

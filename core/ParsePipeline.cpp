@@ -87,7 +87,7 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
         return ReadText(
             ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()), phrase.First() > 0,
             flags, phrase.HasDigit(),
-            (phrase.HasPeriod() || phrase.HasBlankM()) && MayHoldAmPmForm(phrase.View().Text()),
+            (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text()),
             &phrase, out);
     }
     // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into

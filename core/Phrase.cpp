@@ -133,7 +133,7 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
         return;
     m_hasDigit = cut.hasDigit;
     m_hasPeriod = cut.hasPeriod;
-    m_hasBlankM = cut.hasBlankM;
+    m_hasSpacedAmPm = cut.hasSpacedAmPm;
     SuffixClasses(m_tokens, cut.count, m_classes);
     m_shared.Set(m_text, cut.size, m_tokens, cut.count);
     m_phrase = Phrase(m_text, std::string_view(m_text, cut.size), m_tokens, cut.count, m_classes,
