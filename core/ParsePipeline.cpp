@@ -84,11 +84,14 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
     // and what kinds of character it holds, in the same pass.
     const CanonicalPhrase phrase(whole);
     if (phrase.Ok()) {
-        return ReadText(
-            ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()), phrase.First() > 0,
-            flags, phrase.HasDigit(),
-            (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text()),
-            &phrase, out);
+        const bool mayHoldAmPm =
+            (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text());
+        // No notation and no designator to rewrite: the grammar alone reads the text, as
+        // ReadText would after finding neither.
+        if (!phrase.HasDigit() && !mayHoldAmPm)
+            return ReadPhrase(ctx, phrase, flags, out);
+        return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
+                        phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm, &phrase, out);
     }
     // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into
     // two, and the standard parser reads no notation of even a hundred: a text with more than
