@@ -1,8 +1,13 @@
-#include "core/CanonicalPass.h"
+// The canonical pass of CanonicalPhrase: the visible part of a text made canonical (upper
+// case, each run of blanks one blank, shortcut codes expanded) and cut into tokens. The
+// constructor lives here with the pass, so that the pass is inlined into it.
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
+
+#include "core/Phrase.h"
 
 #include "core/TokenWriter.h"
 #include "core/WordTable.h"
@@ -24,6 +29,17 @@ using cut::NumberValue;
 using cut::TokenWriter;
 using cut::WithDigit;
 using words::WordInfo;
+
+// What the pass made of a text.
+struct CanonicalCut {
+    std::size_t size = 0;     // of the canonical text
+    std::uint32_t count = 0;  // tokens
+    // The text held a digit; a period; an A or a P, a blank and an M in a row (in its
+    // canonical text).
+    bool hasDigit = false;
+    bool hasPeriod = false;
+    bool hasSpacedAmPm = false;
+};
 
 // The canonical pass over any visible text, a character at a time: it writes the canonical
 // text and its tokens as it goes, reading each character once.
@@ -319,8 +335,10 @@ private:
 };
 #endif
 
-}  // namespace
-
+// Writes the canonical text of `visible` (trimmed already) to buffer, which holds
+// CanonicalPhrase::kBuffer characters, and its tokens to `tokens`, which holds `capacity`
+// (one per character of the buffer). False when the canonical text would be longer than
+// CanonicalPhrase::kLongestCanonical; the pass then stops without reading the rest.
 bool CutCanonical(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity,
                   CanonicalCut& cut) {
 #if defined(__SSE2__)
@@ -332,6 +350,27 @@ bool CutCanonical(std::string_view visible, char* buffer, Token* tokens, std::si
         return false;
     cut = pass.Result();
     return true;
+}
+
+}  // namespace
+
+CanonicalPhrase::CanonicalPhrase(std::string_view text) {
+    // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
+    // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
+    // pass stops as soon as the text is too long, so a long text is never copied whole.
+    m_last = TrimmedEnd(text);
+    m_first = std::min(SkipWhiteSpace(text), m_last);
+    CanonicalCut cut;
+    if (!CutCanonical(text.substr(m_first, m_last - m_first), m_text, m_tokens, kInlineTokens, cut))
+        return;
+    m_hasDigit = cut.hasDigit;
+    m_hasPeriod = cut.hasPeriod;
+    m_hasSpacedAmPm = cut.hasSpacedAmPm;
+    cut::SuffixClasses(m_tokens, cut.count, m_classes);
+    m_shared.Set(m_text, cut.size, m_tokens, cut.count);
+    m_phrase = Phrase(m_text, std::string_view(m_text, cut.size), m_tokens, cut.count, m_classes,
+                      &m_shared);
+    m_ok = true;
 }
 
 }  // namespace vantrell::core
