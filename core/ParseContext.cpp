@@ -5,29 +5,6 @@
 #include "core/ExtendedGrammar.h"
 
 namespace vantrell::core {
-namespace {
-
-int HourRuleOrDefault(int rule) {
-    return rule >= 0 && rule <= 3 ? rule : ParseContext::kDefaultHourRule;
-}
-
-int MorningStartOrDefault(int hour) {
-    return hour >= 1 && hour <= 11 ? hour : ParseContext::kDefaultMorningStart;
-}
-
-}  // namespace
-
-ParseContext::ParseContext(int hourRule, int morningStart, Grammar grammar)
-    : m_grammar(grammar),
-      m_hourRule(HourRuleOrDefault(hourRule)),
-      m_morningStart(MorningStartOrDefault(morningStart)) {}
-
-ParseContext::ParseContext(const COleDateTime& now, int hourRule, int morningStart, Grammar grammar)
-    : m_now(now),
-      m_nowKnown(true),
-      m_grammar(grammar),
-      m_hourRule(HourRuleOrDefault(hourRule)),
-      m_morningStart(MorningStartOrDefault(morningStart)) {}
 
 void ParseContext::ReadClock() {
     m_now = COleDateTime::GetCurrentTime();

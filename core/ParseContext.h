@@ -62,11 +62,20 @@ public:
     static constexpr int kMaxDepth = 256;
 
     // The reference moment is read from vantrell::Clock when a rule first needs it, once.
+    // Inline, as every parse makes one.
     explicit ParseContext(int hourRule = kDefaultHourRule, int morningStart = kDefaultMorningStart,
-                          Grammar grammar = Grammar::Seed);
+                          Grammar grammar = Grammar::Seed)
+        : m_grammar(grammar),
+          m_hourRule(HourRuleOrDefault(hourRule)),
+          m_morningStart(MorningStartOrDefault(morningStart)) {}
     // A given reference moment: the clock is never read.
     ParseContext(const COleDateTime& now, int hourRule, int morningStart,
-                 Grammar grammar = Grammar::Seed);
+                 Grammar grammar = Grammar::Seed)
+        : m_now(now),
+          m_nowKnown(true),
+          m_grammar(grammar),
+          m_hourRule(HourRuleOrDefault(hourRule)),
+          m_morningStart(MorningStartOrDefault(morningStart)) {}
 
     ParseContext(const ParseContext&) = delete;
     ParseContext& operator=(const ParseContext&) = delete;
@@ -174,6 +183,13 @@ public:
 
 private:
     static constexpr int kMaxRules = kMaxDepth + 2;
+
+    static constexpr int HourRuleOrDefault(int rule) {
+        return rule >= 0 && rule <= 3 ? rule : kDefaultHourRule;
+    }
+    static constexpr int MorningStartOrDefault(int hour) {
+        return hour >= 1 && hour <= 11 ? hour : kDefaultMorningStart;
+    }
 
     void Journal(const RuleOp& op) {
         if (recording == 0)
