@@ -26,7 +26,8 @@ bool OnZeroDate(const COleDateTime& value) {
     return day && day->year == 1899 && day->month == 12 && day->day == 30;
 }
 
-bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase, DWORD flags, COleDateTime& out) {
+[[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase,
+                                              DWORD flags, COleDateTime& out) {
     if (!phrase.Ok())
         return false;
     COleDateTime local;
@@ -79,7 +80,10 @@ bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace
     return ReadPhrase(ctx, *phrase, flags, out);
 }
 
-bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDateTime& out) {
+// Inline in its two callers: a parse is mostly short, and each frame on its way is a good part
+// of it.
+[[gnu::always_inline]] inline bool RunPipeline(ParseContext& ctx, std::string_view whole,
+                                               DWORD flags, COleDateTime& out) {
     // The canonical phrase first: for a text of phrase length it also finds the visible part
     // and what kinds of character it holds, in the same pass.
     const CanonicalPhrase phrase(whole);
