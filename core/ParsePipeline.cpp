@@ -108,9 +108,9 @@ bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace
                     visible.hasPeriod || visible.hasBlankM, nullptr, out);
 }
 
-}  // namespace
-
-bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
+// ParseText, inline in ParseDateTime too.
+[[gnu::always_inline]] inline bool ParseWhole(ParseContext& ctx, std::string_view text, DWORD flags,
+                                              COleDateTime& out) {
     ctx.ClearRules();
     ctx.refused = false;
     COleDateTime value;
@@ -126,6 +126,12 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
     return parsed;
 }
 
+}  // namespace
+
+bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
+    return ParseWhole(ctx, text, flags, out);
+}
+
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
     return RunPipeline(ctx, text, flags, out);
@@ -138,7 +144,7 @@ using namespace vantrell::core;
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     ParseContext ctx(m_nHourRule, m_nMorningStartHour, m_grammar);
     COleDateTime value;
-    if (!ParseText(ctx, lpszText ? lpszText : "", dwFlags, value)) {
+    if (!ParseWhole(ctx, lpszText ? lpszText : "", dwFlags, value)) {
         m_status = invalid;
         return FALSE;
     }
