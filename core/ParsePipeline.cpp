@@ -37,11 +37,32 @@ bool OnZeroDate(const COleDateTime& value) {
     return true;
 }
 
+// The grammar on the canonical phrase of `text`, which the A.M./P.M. step rewrote from
+// `original` (or which was too long to have one made in the first place). Apart from ReadText,
+// so that the two phrases it may make take no room on the stack of a parse that needs neither.
+[[gnu::noinline]] bool ReadOwnPhrase(ParseContext& ctx, std::string_view original,
+                                     std::string_view text, bool rewritten, DWORD flags,
+                                     const CanonicalPhrase* phrase, COleDateTime& out) {
+    const CanonicalPhrase own(text);
+    if (ReadPhrase(ctx, own, flags, out))
+        return true;
+    if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
+        return false;
+    // The extended grammar also reads the text as typed when the designator step's reading
+    // fails: that step takes the A and M of "in a month" for A.M.
+    if (phrase)
+        return ReadPhrase(ctx, *phrase, flags, out);
+    const CanonicalPhrase typed(original);
+    return ReadPhrase(ctx, typed, flags, out);
+}
+
 // The standard parse of the visible part of a text, and the grammar of the parse on its
 // canonical phrase when that fails. `phrase` is the canonical phrase of the whole text when it
 // could be built; it serves unless the A.M./P.M. step rewrites the text.
-bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace, DWORD flags,
-              bool hasDigit, bool mayHoldAmPm, const CanonicalPhrase* phrase, COleDateTime& out) {
+[[gnu::always_inline]] inline bool ReadText(ParseContext& ctx, std::string_view original,
+                                            bool afterWhiteSpace, DWORD flags, bool hasDigit,
+                                            bool mayHoldAmPm, const CanonicalPhrase* phrase,
+                                            COleDateTime& out) {
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
@@ -64,19 +85,8 @@ bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace
     if (standard == NotationResult::NoSuchMoment)
         ctx.Refuse();
 
-    if (rewritten || !phrase) {
-        const CanonicalPhrase own(text);
-        if (ReadPhrase(ctx, own, flags, out))
-            return true;
-        if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
-            return false;
-        // The extended grammar also reads the text as typed when the designator step's reading
-        // fails: that step takes the A and M of "in a month" for A.M.
-        if (phrase)
-            return ReadPhrase(ctx, *phrase, flags, out);
-        const CanonicalPhrase typed(original);
-        return ReadPhrase(ctx, typed, flags, out);
-    }
+    if (rewritten || !phrase)
+        return ReadOwnPhrase(ctx, original, text, rewritten.has_value(), flags, phrase, out);
     return ReadPhrase(ctx, *phrase, flags, out);
 }
 
