@@ -1,13 +1,30 @@
 #include "core/ParseContext.h"
 
 #include <bit>
+#include <cstdint>
+#include <limits>
 
 #include "core/ExtendedGrammar.h"
+#include "platform/datetime/Clock.h"
 
 namespace vantrell::core {
 
 void ParseContext::ReadClock() {
-    m_now = COleDateTime::GetCurrentTime();
+    // Nearly every parse reads the clock, and a parse reads it in the same millisecond as the
+    // one before far more often than not (a set clock that stands still always does): the last
+    // reading of the thread serves while the clock shows the same millisecond. The value is
+    // read after the millisecond, so it is never older than it.
+    struct LastReading {
+        std::int64_t ms = std::numeric_limits<std::int64_t>::min();
+        COleDateTime now;
+    };
+    thread_local LastReading last;
+    const std::int64_t ms = Clock::NowLocalMs();
+    if (ms != last.ms) {
+        last.now = COleDateTime::GetCurrentTime();
+        last.ms = ms;
+    }
+    m_now = last.now;
     m_nowKnown = true;
 }
 

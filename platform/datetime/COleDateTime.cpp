@@ -27,20 +27,14 @@ COleDateTime COleDateTime::GetCurrentTime() {
     // Every parse reads the clock, and nearly every read falls in the same second as the one
     // before it (a set clock that stands still, as in tests and benchmarks, always does): the
     // value is worked out once per second and per thread.
-    // The millisecond is compared first, so that a read within the same one divides nothing.
-    thread_local std::int64_t lastMs = std::numeric_limits<std::int64_t>::min();
     thread_local std::int64_t lastSecond = std::numeric_limits<std::int64_t>::min();
     thread_local COleDateTime last;
-    const std::int64_t ms = Clock::NowLocalMs();
-    if (ms == lastMs)
-        return last;
-    const std::int64_t second = FloorDiv(ms, kMsPerSecond);
+    const std::int64_t second = FloorDiv(Clock::NowLocalMs(), kMsPerSecond);
     if (second != lastSecond) {
         const LocalDateTime now = Clock::FromLocalMs(second * kMsPerSecond);
         last = COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
         lastSecond = second;
     }
-    lastMs = ms;
     return last;
 }
 
