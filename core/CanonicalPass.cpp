@@ -253,7 +253,15 @@ private:
     // characters.
     static Masks Classify(std::string_view visible, char* buffer, Text& text) {
         const std::size_t n = visible.size();
-        Masks masks;
+        // Gathered in locals: the stores of the text may alias anything, and would otherwise
+        // have every mask written back to memory at each step.
+        std::uint64_t letter = 0;
+        std::uint64_t digit = 0;
+        std::uint64_t white = 0;
+        std::uint64_t blank = 0;
+        std::uint64_t period = 0;
+        std::uint64_t m = 0;
+        std::uint64_t aOrP = 0;
         std::size_t at = 0;
         for (; at < n; at += 16) {
             const __m128i chunk =
@@ -264,19 +272,19 @@ private:
             const __m128i upper = _mm_sub_epi8(chunk, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), upper);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), upper);
-            masks.letter |= Bits(InRange(upper, 'A', 'Z' - 'A'), at);
-            masks.digit |= Bits(InRange(chunk, '0', '9' - '0'), at);
-            masks.white |= Bits(detail::WhiteSpaceMask(chunk), at);
-            masks.blank |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), at);
-            masks.period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
-            masks.m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
-            masks.aOrP |= Bits(_mm_or_si128(_mm_cmpeq_epi8(upper, _mm_set1_epi8('A')),
-                                            _mm_cmpeq_epi8(upper, _mm_set1_epi8('P'))),
-                               at);
+            letter |= Bits(InRange(upper, 'A', 'Z' - 'A'), at);
+            digit |= Bits(InRange(chunk, '0', '9' - '0'), at);
+            white |= Bits(detail::WhiteSpaceMask(chunk), at);
+            blank |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), at);
+            period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
+            m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
+            aOrP |= Bits(_mm_or_si128(_mm_cmpeq_epi8(upper, _mm_set1_epi8('A')),
+                                      _mm_cmpeq_epi8(upper, _mm_set1_epi8('P'))),
+                         at);
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), _mm_setzero_si128());
         text.words[at / 8 + 2] = 0;
-        return masks;
+        return {letter, digit, white, blank, period, m, aOrP};
     }
 
     // The characters of the text from `at` on as a lookup of a word of `length` reads them
@@ -303,33 +311,35 @@ private:
         const auto lookup = [&text](std::size_t begin, std::size_t end) -> const WordInfo& {
             return words::LookupKey(KeyAt(text, begin, end - begin), end - begin);
         };
-        std::uint32_t made = 0;
+        Token* out = tokens;
         for (std::uint64_t starts = (run & ~(run << 1)) | separators; starts != 0;
              starts &= starts - 1) {
             const auto at = static_cast<std::size_t>(std::countr_zero(starts));
             const bool blank = (blankBefore >> at & 1u) != 0;
-            if ((separators >> at & 1u) != 0) {
-                tokens[made++] = cut::MakeToken(at, at + 1, TokenKind::Separator, 0,
-                                                words::LookupChar(upper[at]), blank);
-                continue;
-            }
-            const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
+            // Words first, as most tokens are.
             if ((masks.letter >> at & 1u) != 0) {
+                const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
                 const WordInfo& info = lookup(at, end);
                 if (!info.shortcut.empty())
                     return false;
-                tokens[made++] = cut::MakeToken(at, end, TokenKind::Word, 0, info, blank);
+                *out++ = cut::MakeToken(at, end, TokenKind::Word, 0, info, blank);
                 continue;
             }
+            if ((masks.digit >> at & 1u) == 0) {
+                *out++ = cut::MakeToken(at, at + 1, TokenKind::Separator, 0,
+                                        words::LookupChar(upper[at]), blank);
+                continue;
+            }
+            const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
             const std::size_t digitsEnd =
                 at + static_cast<std::size_t>(std::countr_one(masks.digit >> at));
             long long value = 0;
             for (std::size_t i = at; i < digitsEnd; ++i)
                 value = WithDigit(value, upper[i]);
-            made += cut::NumberRunTokens(upper, at, digitsEnd, end, NumberValue(value), blank,
-                                         lookup, tokens + made);
+            out += cut::NumberRunTokens(upper, at, digitsEnd, end, NumberValue(value), blank,
+                                        lookup, out);
         }
-        count = made;
+        count = static_cast<std::uint32_t>(out - tokens);
         return true;
     }
 };
