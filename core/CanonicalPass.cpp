@@ -1,8 +1,13 @@
-#include "core/CanonicalPass.h"
+// The canonical pass of CanonicalPhrase: the visible part of a text made canonical (upper
+// case, each run of blanks one blank, shortcut codes expanded) and cut into tokens. The
+// constructor lives here with the pass, so that the pass is inlined into it.
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
+
+#include "core/Phrase.h"
 
 #include "core/TokenWriter.h"
 #include "core/WordTable.h"
@@ -24,6 +29,17 @@ using cut::NumberValue;
 using cut::TokenWriter;
 using cut::WithDigit;
 using words::WordInfo;
+
+// What the pass made of a text.
+struct CanonicalCut {
+    std::size_t size = 0;     // of the canonical text
+    std::uint32_t count = 0;  // tokens
+    // The text held a digit; a period; an A or a P, a blank and an M in a row (in its
+    // canonical text).
+    bool hasDigit = false;
+    bool hasPeriod = false;
+    bool hasSpacedAmPm = false;
+};
 
 // The canonical pass over any visible text, a character at a time: it writes the canonical
 // text and its tokens as it goes, reading each character once.
@@ -51,7 +67,7 @@ public:
     }
 
     CanonicalCut Result() const {
-        return {m_size, m_writer.Count(), m_hasDigit, m_hasPeriod, m_hasBlankM};
+        return {m_size, m_writer.Count(), m_hasDigit, m_hasPeriod, m_hasSpacedAmPm};
     }
 
 private:
@@ -63,8 +79,10 @@ private:
         if (c != ' ')
             return;
         m_at = SkipBlanks(m_text, m_at);
-        if (m_at < m_text.size() && (m_text[m_at] == 'M' || m_text[m_at] == 'm'))
-            m_hasBlankM = true;
+        const bool afterAOrP =
+            m_size >= 2 && (m_base[m_size - 2] == 'A' || m_base[m_size - 2] == 'P');
+        if (afterAOrP && m_at < m_text.size() && (m_text[m_at] == 'M' || m_text[m_at] == 'm'))
+            m_hasSpacedAmPm = true;
     }
 
     void Separator() {
@@ -148,7 +166,7 @@ private:
     TokenWriter m_writer;
     bool m_hasDigit = false;
     bool m_hasPeriod = false;
-    bool m_hasBlankM = false;
+    bool m_hasSpacedAmPm = false;
 };
 
 #if defined(__SSE2__)
@@ -175,7 +193,8 @@ public:
         std::uint32_t count = 0;
         if (!CutTokens(buffer, text, n, masks, tokens, count))
             return false;
-        cut = {n, count, masks.digit != 0, masks.period != 0, (masks.blank << 1 & masks.m) != 0};
+        cut = {n, count, masks.digit != 0, masks.period != 0,
+               (masks.aOrP << 2 & masks.blank << 1 & masks.m) != 0};
         return true;
     }
 
@@ -187,7 +206,8 @@ private:
         std::uint64_t white = 0;  // white space of any kind
         std::uint64_t blank = 0;
         std::uint64_t period = 0;
-        std::uint64_t m = 0;  // M or m
+        std::uint64_t m = 0;     // M or m
+        std::uint64_t aOrP = 0;  // A, a, P or p
     };
 
     // The upper-cased text as machine words, zero behind it, with two words to spare for the
@@ -233,7 +253,15 @@ private:
     // characters.
     static Masks Classify(std::string_view visible, char* buffer, Text& text) {
         const std::size_t n = visible.size();
-        Masks masks;
+        // Gathered in locals: the stores of the text may alias anything, and would otherwise
+        // have every mask written back to memory at each step.
+        std::uint64_t letter = 0;
+        std::uint64_t digit = 0;
+        std::uint64_t white = 0;
+        std::uint64_t blank = 0;
+        std::uint64_t period = 0;
+        std::uint64_t m = 0;
+        std::uint64_t aOrP = 0;
         std::size_t at = 0;
         for (; at < n; at += 16) {
             const __m128i chunk =
@@ -244,16 +272,19 @@ private:
             const __m128i upper = _mm_sub_epi8(chunk, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), upper);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), upper);
-            masks.letter |= Bits(InRange(upper, 'A', 'Z' - 'A'), at);
-            masks.digit |= Bits(InRange(chunk, '0', '9' - '0'), at);
-            masks.white |= Bits(detail::WhiteSpaceMask(chunk), at);
-            masks.blank |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), at);
-            masks.period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
-            masks.m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
+            letter |= Bits(InRange(upper, 'A', 'Z' - 'A'), at);
+            digit |= Bits(InRange(chunk, '0', '9' - '0'), at);
+            white |= Bits(detail::WhiteSpaceMask(chunk), at);
+            blank |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), at);
+            period |= Bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('.')), at);
+            m |= Bits(_mm_cmpeq_epi8(upper, _mm_set1_epi8('M')), at);
+            aOrP |= Bits(_mm_or_si128(_mm_cmpeq_epi8(upper, _mm_set1_epi8('A')),
+                                      _mm_cmpeq_epi8(upper, _mm_set1_epi8('P'))),
+                         at);
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(text.words + at / 8), _mm_setzero_si128());
         text.words[at / 8 + 2] = 0;
-        return masks;
+        return {letter, digit, white, blank, period, m, aOrP};
     }
 
     // The characters of the text from `at` on as a lookup of a word of `length` reads them
@@ -280,40 +311,44 @@ private:
         const auto lookup = [&text](std::size_t begin, std::size_t end) -> const WordInfo& {
             return words::LookupKey(KeyAt(text, begin, end - begin), end - begin);
         };
-        std::uint32_t made = 0;
+        Token* out = tokens;
         for (std::uint64_t starts = (run & ~(run << 1)) | separators; starts != 0;
              starts &= starts - 1) {
             const auto at = static_cast<std::size_t>(std::countr_zero(starts));
             const bool blank = (blankBefore >> at & 1u) != 0;
-            if ((separators >> at & 1u) != 0) {
-                tokens[made++] = cut::MakeToken(at, at + 1, TokenKind::Separator, 0,
-                                                words::LookupChar(upper[at]), blank);
-                continue;
-            }
-            const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
+            // Words first, as most tokens are.
             if ((masks.letter >> at & 1u) != 0) {
+                const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
                 const WordInfo& info = lookup(at, end);
                 if (!info.shortcut.empty())
                     return false;
-                tokens[made++] = cut::MakeToken(at, end, TokenKind::Word, 0, info, blank);
+                *out++ = cut::MakeToken(at, end, TokenKind::Word, 0, info, blank);
                 continue;
             }
+            if ((masks.digit >> at & 1u) == 0) {
+                *out++ = cut::MakeToken(at, at + 1, TokenKind::Separator, 0,
+                                        words::LookupChar(upper[at]), blank);
+                continue;
+            }
+            const std::size_t end = at + static_cast<std::size_t>(std::countr_one(run >> at));
             const std::size_t digitsEnd =
                 at + static_cast<std::size_t>(std::countr_one(masks.digit >> at));
             long long value = 0;
             for (std::size_t i = at; i < digitsEnd; ++i)
                 value = WithDigit(value, upper[i]);
-            made += cut::NumberRunTokens(upper, at, digitsEnd, end, NumberValue(value), blank,
-                                         lookup, tokens + made);
+            out += cut::NumberRunTokens(upper, at, digitsEnd, end, NumberValue(value), blank,
+                                        lookup, out);
         }
-        count = made;
+        count = static_cast<std::uint32_t>(out - tokens);
         return true;
     }
 };
 #endif
 
-}  // namespace
-
+// Writes the canonical text of `visible` (trimmed already) to buffer, which holds
+// CanonicalPhrase::kBuffer characters, and its tokens to `tokens`, which holds `capacity`
+// (one per character of the buffer). False when the canonical text would be longer than
+// CanonicalPhrase::kLongestCanonical; the pass then stops without reading the rest.
 bool CutCanonical(std::string_view visible, char* buffer, Token* tokens, std::size_t capacity,
                   CanonicalCut& cut) {
 #if defined(__SSE2__)
@@ -325,6 +360,27 @@ bool CutCanonical(std::string_view visible, char* buffer, Token* tokens, std::si
         return false;
     cut = pass.Result();
     return true;
+}
+
+}  // namespace
+
+CanonicalPhrase::CanonicalPhrase(std::string_view text) {
+    // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
+    // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
+    // pass stops as soon as the text is too long, so a long text is never copied whole.
+    m_last = TrimmedEnd(text);
+    m_first = std::min(SkipWhiteSpace(text), m_last);
+    CanonicalCut cut;
+    if (!CutCanonical(text.substr(m_first, m_last - m_first), m_text, m_tokens, kInlineTokens, cut))
+        return;
+    m_hasDigit = cut.hasDigit;
+    m_hasPeriod = cut.hasPeriod;
+    m_hasSpacedAmPm = cut.hasSpacedAmPm;
+    cut::SuffixClasses(m_tokens, cut.count, m_classes);
+    m_shared.Set(m_text, cut.size, m_tokens, cut.count);
+    m_phrase = Phrase(m_text, std::string_view(m_text, cut.size), m_tokens, cut.count, m_classes,
+                      &m_shared);
+    m_ok = true;
 }
 
 }  // namespace vantrell::core

@@ -62,11 +62,20 @@ public:
     static constexpr int kMaxDepth = 256;
 
     // The reference moment is read from vantrell::Clock when a rule first needs it, once.
+    // Inline, as every parse makes one.
     explicit ParseContext(int hourRule = kDefaultHourRule, int morningStart = kDefaultMorningStart,
-                          Grammar grammar = Grammar::Seed);
+                          Grammar grammar = Grammar::Seed)
+        : m_grammar(grammar),
+          m_hourRule(HourRuleOrDefault(hourRule)),
+          m_morningStart(MorningStartOrDefault(morningStart)) {}
     // A given reference moment: the clock is never read.
     ParseContext(const COleDateTime& now, int hourRule, int morningStart,
-                 Grammar grammar = Grammar::Seed);
+                 Grammar grammar = Grammar::Seed)
+        : m_now(now),
+          m_nowKnown(true),
+          m_grammar(grammar),
+          m_hourRule(HourRuleOrDefault(hourRule)),
+          m_morningStart(MorningStartOrDefault(morningStart)) {}
 
     ParseContext(const ParseContext&) = delete;
     ParseContext& operator=(const ParseContext&) = delete;
@@ -82,7 +91,7 @@ public:
     // a valid value.
     const std::optional<grammar::CalendarDay>& Today() {
         if (!m_todayKnown) {
-            m_today = grammar::DayOf(Now());
+            m_today = DayOfMoment(Now());
             m_todayKnown = true;
         }
         return m_today;
@@ -175,6 +184,13 @@ public:
 private:
     static constexpr int kMaxRules = kMaxDepth + 2;
 
+    static constexpr int HourRuleOrDefault(int rule) {
+        return rule >= 0 && rule <= 3 ? rule : kDefaultHourRule;
+    }
+    static constexpr int MorningStartOrDefault(int hour) {
+        return hour >= 1 && hour <= 11 ? hour : kDefaultMorningStart;
+    }
+
     void Journal(const RuleOp& op) {
         if (recording == 0)
             return;
@@ -184,6 +200,9 @@ private:
     }
 
     void ReadClock();
+    // DayOf of the moment. Every parse of a thread reads the same moment while the clock stands
+    // in one second (and a set clock always does): the last answer is kept per thread.
+    static std::optional<grammar::CalendarDay> DayOfMoment(const COleDateTime& moment);
 
     COleDateTime m_now;
     std::optional<grammar::CalendarDay> m_today;

@@ -26,7 +26,8 @@ bool OnZeroDate(const COleDateTime& value) {
     return day && day->year == 1899 && day->month == 12 && day->day == 30;
 }
 
-bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase, DWORD flags, COleDateTime& out) {
+[[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase,
+                                              DWORD flags, COleDateTime& out) {
     if (!phrase.Ok())
         return false;
     COleDateTime local;
@@ -36,11 +37,32 @@ bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase, DWORD flags, C
     return true;
 }
 
+// The grammar on the canonical phrase of `text`, which the A.M./P.M. step rewrote from
+// `original` (or which was too long to have one made in the first place). Apart from ReadText,
+// so that the two phrases it may make take no room on the stack of a parse that needs neither.
+[[gnu::noinline]] bool ReadOwnPhrase(ParseContext& ctx, std::string_view original,
+                                     std::string_view text, bool rewritten, DWORD flags,
+                                     const CanonicalPhrase* phrase, COleDateTime& out) {
+    const CanonicalPhrase own(text);
+    if (ReadPhrase(ctx, own, flags, out))
+        return true;
+    if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
+        return false;
+    // The extended grammar also reads the text as typed when the designator step's reading
+    // fails: that step takes the A and M of "in a month" for A.M.
+    if (phrase)
+        return ReadPhrase(ctx, *phrase, flags, out);
+    const CanonicalPhrase typed(original);
+    return ReadPhrase(ctx, typed, flags, out);
+}
+
 // The standard parse of the visible part of a text, and the grammar of the parse on its
 // canonical phrase when that fails. `phrase` is the canonical phrase of the whole text when it
 // could be built; it serves unless the A.M./P.M. step rewrites the text.
-bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace, DWORD flags,
-              bool hasDigit, bool mayHoldAmPm, const CanonicalPhrase* phrase, COleDateTime& out) {
+[[gnu::always_inline]] inline bool ReadText(ParseContext& ctx, std::string_view original,
+                                            bool afterWhiteSpace, DWORD flags, bool hasDigit,
+                                            bool mayHoldAmPm, const CanonicalPhrase* phrase,
+                                            COleDateTime& out) {
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
     // when it changes.
@@ -63,32 +85,27 @@ bool ReadText(ParseContext& ctx, std::string_view original, bool afterWhiteSpace
     if (standard == NotationResult::NoSuchMoment)
         ctx.Refuse();
 
-    if (rewritten || !phrase) {
-        const CanonicalPhrase own(text);
-        if (ReadPhrase(ctx, own, flags, out))
-            return true;
-        if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
-            return false;
-        // The extended grammar also reads the text as typed when the designator step's reading
-        // fails: that step takes the A and M of "in a month" for A.M.
-        if (phrase)
-            return ReadPhrase(ctx, *phrase, flags, out);
-        const CanonicalPhrase typed(original);
-        return ReadPhrase(ctx, typed, flags, out);
-    }
+    if (rewritten || !phrase)
+        return ReadOwnPhrase(ctx, original, text, rewritten.has_value(), flags, phrase, out);
     return ReadPhrase(ctx, *phrase, flags, out);
 }
 
-bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDateTime& out) {
+// Inline in its two callers: a parse is mostly short, and each frame on its way is a good part
+// of it.
+[[gnu::always_inline]] inline bool RunPipeline(ParseContext& ctx, std::string_view whole,
+                                               DWORD flags, COleDateTime& out) {
     // The canonical phrase first: for a text of phrase length it also finds the visible part
     // and what kinds of character it holds, in the same pass.
     const CanonicalPhrase phrase(whole);
     if (phrase.Ok()) {
-        return ReadText(
-            ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()), phrase.First() > 0,
-            flags, phrase.HasDigit(),
-            (phrase.HasPeriod() || phrase.HasBlankM()) && MayHoldAmPmForm(phrase.View().Text()),
-            &phrase, out);
+        const bool mayHoldAmPm =
+            (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text());
+        // No notation and no designator to rewrite: the grammar alone reads the text, as
+        // ReadText would after finding neither.
+        if (!phrase.HasDigit() && !mayHoldAmPm)
+            return ReadPhrase(ctx, phrase, flags, out);
+        return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
+                        phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm, &phrase, out);
     }
     // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into
     // two, and the standard parser reads no notation of even a hundred: a text with more than
@@ -101,9 +118,9 @@ bool RunPipeline(ParseContext& ctx, std::string_view whole, DWORD flags, COleDat
                     visible.hasPeriod || visible.hasBlankM, nullptr, out);
 }
 
-}  // namespace
-
-bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
+// ParseText, inline in ParseDateTime too.
+[[gnu::always_inline]] inline bool ParseWhole(ParseContext& ctx, std::string_view text, DWORD flags,
+                                              COleDateTime& out) {
     ctx.ClearRules();
     ctx.refused = false;
     COleDateTime value;
@@ -119,6 +136,12 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
     return parsed;
 }
 
+}  // namespace
+
+bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
+    return ParseWhole(ctx, text, flags, out);
+}
+
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
     return RunPipeline(ctx, text, flags, out);
@@ -131,7 +154,7 @@ using namespace vantrell::core;
 BOOL CNaturalDateTime::ParseDateTime(LPCTSTR lpszText, DWORD dwFlags, LCID) {
     ParseContext ctx(m_nHourRule, m_nMorningStartHour, m_grammar);
     COleDateTime value;
-    if (!ParseText(ctx, lpszText ? lpszText : "", dwFlags, value)) {
+    if (!ParseWhole(ctx, lpszText ? lpszText : "", dwFlags, value)) {
         m_status = invalid;
         return FALSE;
     }

@@ -5,23 +5,10 @@
 #include <bit>
 #include <cstring>
 
-#include "core/CanonicalPass.h"
 #include "core/TokenWriter.h"
 #include "core/WordTable.h"
 
 namespace vantrell::core {
-namespace {
-
-void SuffixClasses(const Token* tokens, std::uint32_t count, std::uint32_t* classes) {
-    std::uint32_t suffix = 0;
-    for (std::uint32_t i = count; i-- > 0;) {
-        suffix |= tokens[i].classes;
-        classes[i] = suffix;
-    }
-}
-
-}  // namespace
-
 Keyword KeywordOf(std::string_view upperText, TokenKind) {
     return words::Lookup(upperText).keyword;
 }
@@ -126,28 +113,9 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     std::uint32_t* classes = m_heapClasses ? m_heapClasses.get() : m_classes;
     cut::TokenWriter writer(trimmed.data(), tokens, std::max<std::size_t>(trimmed.size(), 1));
     writer.Cut(0, trimmed.size());
-    SuffixClasses(tokens, writer.Count(), classes);
+    cut::SuffixClasses(tokens, writer.Count(), classes);
     m_shared.Set(trimmed.data(), trimmed.size(), tokens, writer.Count());
     m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
-}
-
-CanonicalPhrase::CanonicalPhrase(std::string_view text) {
-    // Trimmed, each run of blanks made one blank, upper-cased, and each word that is a
-    // shortcut code replaced by its phrase, cut into tokens in the same pass: no heap, and the
-    // pass stops as soon as the text is too long, so a long text is never copied whole.
-    m_last = TrimmedEnd(text);
-    m_first = std::min(SkipWhiteSpace(text), m_last);
-    CanonicalCut cut;
-    if (!CutCanonical(text.substr(m_first, m_last - m_first), m_text, m_tokens, kInlineTokens, cut))
-        return;
-    m_hasDigit = cut.hasDigit;
-    m_hasPeriod = cut.hasPeriod;
-    m_hasBlankM = cut.hasBlankM;
-    SuffixClasses(m_tokens, cut.count, m_classes);
-    m_shared.Set(m_text, cut.size, m_tokens, cut.count);
-    m_phrase = Phrase(m_text, std::string_view(m_text, cut.size), m_tokens, cut.count, m_classes,
-                      &m_shared);
-    m_ok = true;
 }
 
 }  // namespace vantrell::core

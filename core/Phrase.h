@@ -287,12 +287,13 @@ public:
     const Phrase& View() const { return m_phrase; }
 
     // What the pass saw of the text it was given, when Ok: where its visible part lies, and
-    // whether it holds a digit, a period, or a blank directly followed by an M.
+    // whether it holds a digit, a period, or an A or a P, a blank and an M in a row (the
+    // undotted A.M./P.M. forms) in its canonical text.
     std::size_t First() const { return m_first; }
     std::size_t Last() const { return m_last; }
     bool HasDigit() const { return m_hasDigit; }
     bool HasPeriod() const { return m_hasPeriod; }
-    bool HasBlankM() const { return m_hasBlankM; }
+    bool HasSpacedAmPm() const { return m_hasSpacedAmPm; }
 
 private:
     static constexpr std::size_t kBuffer = kLongestCanonical + 32;
@@ -303,7 +304,7 @@ private:
     bool m_ok = false;
     bool m_hasDigit = false;
     bool m_hasPeriod = false;
-    bool m_hasBlankM = false;
+    bool m_hasSpacedAmPm = false;
     std::size_t m_first = 0;
     std::size_t m_last = 0;
     char m_text[kBuffer];

@@ -105,6 +105,15 @@ std::uint32_t NumberRunTokens(const char* base, std::size_t begin, std::size_t d
     return 2;
 }
 
+// The classes of the tokens from each one to the last, for Phrase::Classes of every tail.
+inline void SuffixClasses(const Token* tokens, std::uint32_t count, std::uint32_t* classes) {
+    std::uint32_t suffix = 0;
+    for (std::uint32_t i = count; i-- > 0;) {
+        suffix |= tokens[i].classes;
+        classes[i] = suffix;
+    }
+}
+
 // Writes the tokens of a text held in base[0, ...): runs of letters and digits, separators and
 // the white space between them, as the cutting passes find them.
 class TokenWriter {

@@ -136,6 +136,36 @@ TEST(CanonicalPhrase, EveryWayOfReadingCutsAsTheGeneralCutter) {
     }
 }
 
+// What the pass tells of the text, the same however it reads it (a short text with single
+// blanks, runs of blanks, a text longer than the short pass takes).
+TEST(CanonicalPhrase, TellsDigitsPeriodsAndSpacedDesignators) {
+    struct Case {
+        std::string_view text;
+        bool digit;
+        bool period;
+        bool spacedAmPm;
+    };
+    const Case cases[] = {
+        {"next month", false, false, false}, {"7 a m", true, false, true},
+        {"7 P m.", true, true, true},        {"a.m.", false, true, false},
+        {"3 months", true, false, false},    {"pm am", false, false, false},
+        {"la m", false, false, true},        {"today a", false, false, false},
+    };
+    for (const Case& c : cases) {
+        std::string spaced;
+        for (const char ch : c.text)
+            spaced += ch == ' ' ? std::string("  ") : std::string(1, ch);
+        for (const std::string& variant :
+             {std::string(c.text), spaced, std::string(70, '+') + " " + std::string(c.text)}) {
+            const CanonicalPhrase phrase{variant};
+            ASSERT_TRUE(phrase.Ok()) << variant;
+            EXPECT_EQ(phrase.HasDigit(), c.digit) << variant;
+            EXPECT_EQ(phrase.HasPeriod(), c.period) << variant;
+            EXPECT_EQ(phrase.HasSpacedAmPm(), c.spacedAmPm) << variant;
+        }
+    }
+}
+
 TEST(CanonicalPhrase, TooLongFailsAndBlanksDoNotCount) {
     EXPECT_FALSE(CanonicalPhrase(std::string(256, 'a')).Ok());
     EXPECT_TRUE(CanonicalPhrase(std::string(255, 'a')).Ok());
