@@ -250,8 +250,8 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
 }
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
-    const std::string_view working = phrase.Text();
-    Words words(working);
+    Words words;
+    words.CutTokens(phrase);
     if (words.empty() || !words.complete())
         return {};
 
