@@ -55,6 +55,11 @@ public:
     bool Is(std::size_t i, std::string_view word) const {
         return i < m_count && (*this)[i] == word;
     }
+    // Whether word i may tell one of `features` (feature:: bits) wherever it stands: false only
+    // once FeaturesOf has looked the word up and found none of them.
+    bool MayTell(std::size_t i, std::uint32_t features) const {
+        return m_entry[i] == 0 || (m_bits[i] & features) != 0;
+    }
     // The word stands for a one-letter shortcut code ("TODAY" typed as "t").
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
