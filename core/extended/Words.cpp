@@ -147,11 +147,10 @@ void Words::CutTokens(const core::Phrase& phrase) {
     std::size_t count = 0;
     bool marks = false;
     std::size_t end = 0;  // where the word being joined ends in the text
+    // A phrase's tokens lie in its text, in increasing order (Phrase.h).
     for (std::uint32_t t = 0; t < tokens; ++t) {
         const core::Token& token = phrase[t];
         const std::size_t at = token.begin - shift;
-        if (at + token.length > text.size())
-            break;  // not a token of this text: cut it below
         if (t == 0 || at != end) {
             // Cut's words part at blanks alone.
             bool blanks = at > end || (t == 0 && at == 0);
