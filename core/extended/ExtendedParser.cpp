@@ -146,7 +146,8 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
     // An ISO 8601 date-time with a T or a zone is no phrase of the exact grammar, whose
     // arithmetic would read "+0530" as a count of days.
     if (LooksLikeIsoDateTime(text)) {
-        const Words words(text);
+        Words words;
+        words.CutTokens(phrase);
         Answer iso = ReadIso8601(*this, words, flags, out);
         if (iso.outcome != Outcome::Unrecognized) {
             Record(iso);
@@ -174,7 +175,7 @@ Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
                 out = value;
                 return FromValue(value);
             }
-            const CountException exception = FindCountException(phrase.Text(), seedRule);
+            const CountException exception = FindCountException(phrase, seedRule);
             if (!exception.applies) {
                 out = value;
                 return FromValue(value);
@@ -250,8 +251,8 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
 }
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
-    const std::string_view working = phrase.Text();
-    Words words(working);
+    Words words;
+    words.CutTokens(phrase);
     if (words.empty() || !words.complete())
         return {};
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/ParseContext.h"
+#include "core/Phrase.h"
 #include "core/RuleNames.h"
 #include "platform/datetime/COleDateTime.h"
 
@@ -144,7 +145,7 @@ struct CountException {
     bool applies = false;
     std::string rewritten;  // empty: unrecognized
 };
-CountException FindCountException(std::string_view text, core::Rule seedRule);
+CountException FindCountException(const core::Phrase& phrase, core::Rule seedRule);
 
 // The exact grammar's rules that read a count word without asking whether it is a number: the
 // only answers of the exact grammar that the exception can void.

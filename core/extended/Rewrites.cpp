@@ -90,7 +90,7 @@ struct SpelledCount {
 // A count written in words at word i: A or AN directly before a unit counts 1, ONE to
 // FIFTY-NINE their value ("TWENTY-ONE" and "TWENTY ONE" alike).
 std::optional<SpelledCount> SpelledCountAt(const Words& w, std::size_t i) {
-    if (i >= w.size())
+    if (i >= w.size() || !w.MayTell(i, feature::kSpelled))
         return std::nullopt;
     if ((w[i] == "A" || w[i] == "AN") && i + 1 < w.size() && IsUnitWord(w[i + 1]))
         return SpelledCount{1, 1};
@@ -117,12 +117,14 @@ bool StartsWithDigit(std::string_view word) {
 
 }  // namespace
 
-CountException FindCountException(std::string_view text, core::Rule seedRule) {
+CountException FindCountException(const core::Phrase& phrase, core::Rule seedRule) {
+    const std::string_view text = phrase.Text();
     // A count in digits, the common case, needs no look at the words.
     if (!MayCountInWords(text, seedRule))
         return {};
     std::size_t at = seedRule == core::Rule::TrailingUnit && text.substr(0, 3) == "IN " ? 1 : 0;
-    const Words w(text);
+    Words w;
+    w.CutTokens(phrase);
     if (!w.complete())
         return {};
     // Leading fillers hide the count from the exact grammar ("around 3 days from now" counts

@@ -137,6 +137,47 @@ void Words::Cut(std::string_view text) {
         m_marks = true;  // not looked at to the end
 }
 
+void Words::CutTokens(const core::Phrase& phrase) {
+    const std::string_view text = phrase.Text();
+    m_text = text;
+    m_fromLetterCode = 0;
+    m_complete = true;
+    const std::uint32_t tokens = phrase.Size();
+    const auto shift = static_cast<std::size_t>(text.data() - phrase.Base());  // token to text
+    std::size_t count = 0;
+    bool marks = false;
+    std::size_t end = 0;  // where the word being joined ends in the text
+    // A phrase's tokens lie in its text, in increasing order (Phrase.h).
+    for (std::uint32_t t = 0; t < tokens; ++t) {
+        const core::Token& token = phrase[t];
+        const std::size_t at = token.begin - shift;
+        if (t == 0 || at != end) {
+            // Cut's words part at blanks alone.
+            bool blanks = at > end || (t == 0 && at == 0);
+            for (std::size_t i = end; blanks && i < at; ++i)
+                blanks = text[i] == ' ';
+            if (!blanks || count == kMost) {
+                Cut(text);
+                return;
+            }
+            m_begin[count] = static_cast<std::uint32_t>(at);
+            m_length[count] = 0;
+            m_entry[count] = 0;
+            ++count;
+        }
+        m_length[count - 1] += token.length;
+        if (token.kind == core::TokenKind::Separator)
+            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[at])];
+        end = at + token.length;
+    }
+    if (end != text.size()) {
+        Cut(text);
+        return;
+    }
+    m_count = count;
+    m_marks = marks;
+}
+
 namespace {
 
 // How many characters two texts end with alike.

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Phrase.h"
+
 namespace vantrell::extended {
 
 // The working text's words. Texts reaching the grammar are at most a few hundred characters,
@@ -27,6 +29,10 @@ public:
 
     // The words of another text, none of them from a shortcut code.
     void Cut(std::string_view text);
+    // Cut(phrase.Text()), from the tokens the phrase was already cut into: a word is a run of
+    // tokens with nothing between them, and only a separator token can be a mark character.
+    // Cuts the text itself where the tokens do not lie so (white space other than blanks).
+    void CutTokens(const core::Phrase& phrase);
     // Cut, for a text made from the words of `before` (a rewrite of its text; never *this):
     // the words the two texts end with alike are taken over with what FeaturesOf learnt of
     // them, and only the rest is cut. The same words as Cut's, and the same features.
@@ -48,6 +54,11 @@ public:
     std::string_view text() const { return m_text; }
     bool Is(std::size_t i, std::string_view word) const {
         return i < m_count && (*this)[i] == word;
+    }
+    // Whether word i may tell one of `features` (feature:: bits) wherever it stands: false only
+    // once FeaturesOf has looked the word up and found none of them.
+    bool MayTell(std::size_t i, std::uint32_t features) const {
+        return m_entry[i] == 0 || (m_bits[i] & features) != 0;
     }
     // The word stands for a one-letter shortcut code ("TODAY" typed as "t").
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
