@@ -8,6 +8,8 @@
 // Reads no global state and writes nothing but the context and the output value: any number
 // of parses may run at once, each on its own context.
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "core/ExtendedGrammar.h"
@@ -34,9 +36,34 @@ bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDa
 bool ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
 bool ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
 
-// The three below are inline: an anchor nested a hundred levels deep returns through every
+// The parts of the date grammar (core/grammar/DatePhraseDriver): the compact numeric date of
+// six or eight digits (true with its rule recorded when it is one), the families that can read
+// a phrase (bits, in the order they are tried), and the families themselves.
+bool ParseSeedCompactDate(ParseContext& ctx, std::string_view text, COleDateTime& out);
+std::uint32_t SeedDateFamilies(const Phrase& phrase);
+using SeedDateFamily = bool (*)(ParseContext&, const Phrase&, COleDateTime&);
+extern const SeedDateFamily kSeedDateFamilies[];
+
+// The four below are inline: an anchor nested a hundred levels deep returns through every
 // frame of every level, and past the processor's return prediction each frame costs a
-// misprediction.
+// misprediction. With them, a level of "1+1+...+NOW" is the one frame of its anchored family:
+// the family of the anchor is called from it directly.
+
+// ParseSeedDate: the compact date, then the candidate families in their order until one reads
+// the phrase.
+[[gnu::always_inline]] inline bool ReadSeedDate(ParseContext& ctx, const Phrase& phrase,
+                                                COleDateTime& out) {
+    const std::string_view text = phrase.Text();
+    if ((text.size() == 6 || text.size() == 8) && ParseSeedCompactDate(ctx, text, out))
+        return true;
+    out = ctx.Now();
+    for (std::uint32_t families = SeedDateFamilies(phrase); families != 0;
+         families &= families - 1) {
+        if (kSeedDateFamilies[std::countr_zero(families)](ctx, phrase, out))
+            return true;
+    }
+    return false;
+}
 
 // The Seed grammar alone, in a mode: the date grammar, the time grammar, or the date grammar
 // and then the time grammar.
@@ -44,7 +71,7 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
                             COleDateTime& out) {
     switch (mode) {
         case ParseMode::Date:
-            return ParseSeedDate(ctx, phrase, out);
+            return ReadSeedDate(ctx, phrase, out);
         case ParseMode::Time:
             return ParseSeedTime(ctx, phrase, out);
         case ParseMode::Both:
@@ -53,7 +80,7 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
     const ParseDepth depth(ctx);
     if (!depth.WithinLimit())
         return false;
-    return ParseSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
+    return ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
 }
 
 // The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the

@@ -19,7 +19,7 @@ using namespace vantrell::core;
 
 namespace {
 
-using Family = bool (*)(ParseContext&, const Phrase&, COleDateTime&);
+using Family = SeedDateFamily;
 
 // The order decides between phrases that more than one family could read: the first family
 // that produces a date ends the parse.
@@ -41,7 +41,9 @@ enum FamilyIndex : unsigned {
     kFamilyCount,
 };
 
-constexpr Family kFamilies[kFamilyCount] = {
+}  // namespace
+
+const Family vantrell::core::kSeedDateFamilies[kFamilyCount] = {
     grammar::ParseFixedDayWord,      grammar::ParseMonthWord,
     grammar::ParseHolidayName,       grammar::ParseYearWord,
     grammar::ParseFixedWeekday,      grammar::ParseOffsetFromToday,
@@ -50,6 +52,8 @@ constexpr Family kFamilies[kFamilyCount] = {
     grammar::ParseWeekdaysAhead,     grammar::ParseHolidayWithDirection,
     grammar::ParseHolidayInYear,     grammar::ParseTrailingUnit,
 };
+
+namespace {
 
 constexpr std::uint32_t Bit(FamilyIndex family) {
     return 1u << family;
@@ -116,10 +120,12 @@ static_assert(FitTheTable(kLastWordRules) && FitTheTable(kFirstWordRules),
 constexpr FamiliesByClass kByLastWord = TableOf(kLastWordRules);
 constexpr FamiliesByClass kByFirstWord = TableOf(kFirstWordRules);
 
+}  // namespace
+
 // The families that can read the phrase. Each test is a condition that every phrase of the
 // family meets (a family whose phrases are whole texts ending in WEEK is only tried on a
 // phrase whose last word is WEEK), so no family that could read the phrase is left out.
-std::uint32_t CandidateFamilies(const Phrase& phrase) {
+std::uint32_t vantrell::core::SeedDateFamilies(const Phrase& phrase) {
     if (phrase.Empty())
         return 0;
     const std::uint32_t first = phrase.FirstClasses();
@@ -144,6 +150,8 @@ std::uint32_t CandidateFamilies(const Phrase& phrase) {
         families |= Bit(kAnchorArithmetic);
     return families;
 }
+
+namespace {
 
 int YearOfContext(void* context) {
     const auto& today = static_cast<ParseContext*>(context)->Today();
@@ -175,22 +183,16 @@ bool ParseCompactDate(ParseContext& ctx, std::string_view text, COleDateTime& ou
 
 }  // namespace
 
-bool vantrell::core::ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
-    const std::string_view text = phrase.Text();
-    if ((text.size() == 6 || text.size() == 8) && IsNumericText(text) &&
-        ParseCompactDate(ctx, text, out)) {
-        ctx.SetRule(Rule::CompactDate);
-        return true;
-    }
+bool vantrell::core::ParseSeedCompactDate(ParseContext& ctx, std::string_view text,
+                                          COleDateTime& out) {
+    if (!IsNumericText(text) || !ParseCompactDate(ctx, text, out))
+        return false;
+    ctx.SetRule(Rule::CompactDate);
+    return true;
+}
 
-    out = ctx.Now();
-    for (std::uint32_t families = CandidateFamilies(phrase); families != 0;
-         families &= families - 1) {
-        const auto family = static_cast<unsigned>(std::countr_zero(families));
-        if (kFamilies[family](ctx, phrase, out))
-            return true;
-    }
-    return false;
+bool vantrell::core::ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
+    return ReadSeedDate(ctx, phrase, out);
 }
 
 // ---- The members: a context from the value's settings, then the functions above ------------

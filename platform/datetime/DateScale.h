@@ -50,12 +50,20 @@ inline std::optional<std::int64_t> DateToMs(DATE dt) {
     return ms;
 }
 
+// The part of a day that the milliseconds since its midnight are (0 <= msInDay < kMsPerDay).
+inline double DayFraction(std::int64_t msInDay) {
+    return static_cast<double>(msInDay) / static_cast<double>(kMsPerDay);
+}
+
+// The DATE of a moment given as its day (counted from the zero date) and the fraction of it.
+inline DATE DateOfDay(std::int64_t day, double fraction) {
+    return day >= 0 ? static_cast<double>(day) + fraction : static_cast<double>(day) - fraction;
+}
+
 // The DATE of a moment on the linear scale.
 inline DATE MsToDate(std::int64_t ms) {
     const std::int64_t day = FloorDiv(ms, kMsPerDay);
-    const double fraction =
-        static_cast<double>(ms - day * kMsPerDay) / static_cast<double>(kMsPerDay);
-    return day >= 0 ? static_cast<double>(day) + fraction : static_cast<double>(day) - fraction;
+    return DateOfDay(day, DayFraction(ms - day * kMsPerDay));
 }
 
 }  // namespace vantrell
