@@ -131,7 +131,13 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         return true;
     };
 
-    if (phrase.IsNumeric()) {
+    // Both numeric forms begin with a digit or a minus sign (the count word may also be set off
+    // by white space in front of it): any other first character turns them down without a
+    // search for the first blank.
+    const char opening = s.empty() ? '\0' : s.front();
+    const bool mayBeNumeric = IsAsciiDigit(opening) || opening == '-' || IsAsciiWhiteSpace(opening);
+
+    if (mayBeNumeric && phrase.IsNumeric()) {
         if (s.size() == 3)
             return clock(TextToInt(s.substr(0, 1)), TextToInt(s.substr(1)), ClockForm::ThreeDigits,
                          Rule::ClockNumber);
@@ -178,7 +184,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     }
 
     // The word in front of the first blank is numeric (as FirstWordIsNumeric tells).
-    if (phrase.FirstWordIsNumeric()) {
+    if (mayBeNumeric && phrase.FirstWordIsNumeric()) {
         const BlankSplit first = AtFirstBlank(s);
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
