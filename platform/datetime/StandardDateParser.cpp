@@ -8,7 +8,6 @@
 //
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -45,16 +44,22 @@ class Tokens {
 public:
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
-    const Token& operator[](std::size_t i) const { return m_items[i]; }
+    const Token& operator[](std::size_t i) const { return m_storage.items[i]; }
     bool push_back(const Token& t) {
         if (m_count == kMostTokens)
             return false;
-        m_items[m_count++] = t;
+        m_storage.items[m_count++] = t;
         return true;
     }
 
 private:
-    std::array<Token, kMostTokens> m_items;  // the first m_count are set
+    // Left unset until pushed: most texts are turned down after a token or two, and setting all
+    // of them up front would cost more than reading those.
+    union Storage {
+        Storage() {}
+        Token items[kMostTokens];
+    };
+    Storage m_storage;  // the first m_count are set
     std::size_t m_count = 0;
 };
 
