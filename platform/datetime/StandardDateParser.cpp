@@ -69,12 +69,23 @@ constexpr std::size_t kMostVisibleCharacters = 64;
 
 bool MayBeginNotationWord(char letter);
 
+// Whether the word of letters that begins at `at` may be one a notation reads, as far as its
+// first three letters tell: a longer word than AM or PM is a month only when they are the
+// month's abbreviation. Most words of other phrases are turned down there, before the rest of
+// them is read.
+bool MayBeNotationWord(std::string_view text, std::size_t at) {
+    if (at + 2 >= text.size() || !vantrell::IsAsciiLetter(text[at + 1]) ||
+        !vantrell::IsAsciiLetter(text[at + 2]))
+        return true;
+    return vantrell::MonthOfName(text.substr(at, 3)) != 0;
+}
+
 // False for a text that is no notation at the level of its characters, or that has more visible
-// characters than any notation.
-bool Tokenize(std::string_view text, Tokens& tokens) {
+// characters than any notation. `from` is its first visible character.
+bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
     bool space = false;
     std::size_t visible = 0;
-    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
+    for (std::size_t i = from; i < text.size();) {
         const char c = text[i];
         if (vantrell::IsAsciiWhiteSpace(c)) {
             space = true;
@@ -95,7 +106,7 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
         } else if (vantrell::IsAsciiLetter(c)) {
             // Most words of other phrases are turned down by their first letter, before the
             // rest of them is read.
-            if (!MayBeginNotationWord(c))
+            if (!MayBeginNotationWord(c) || !MayBeNotationWord(text, i))
                 return false;
             while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
                    j - i <= kMostVisibleCharacters)
@@ -360,8 +371,15 @@ vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, 
                                                          CurrentYearSource currentYear,
                                                          COleDateTime& out) {
     out.m_status = COleDateTime::invalid;
+    // Every notation begins with a number or a month name: any other text is turned down by
+    // its first visible character.
+    const std::size_t first = SkipWhiteSpace(text);
+    if (first == text.size() ||
+        (!IsAsciiDigit(text[first]) && MonthsBeginningWith(text[first]) == 0))
+        return NotationResult::NoNotation;
+    // Nor is a number alone, or a month name alone, a notation.
     Tokens tokens;
-    if (!Tokenize(text, tokens) || tokens.empty())
+    if (!Tokenize(text, first, tokens) || tokens.size() < 2)
         return NotationResult::NoNotation;
 
     Reader reader(tokens, currentYear);
