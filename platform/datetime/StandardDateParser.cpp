@@ -80,8 +80,42 @@ bool MayBeNotationWord(std::string_view text, std::size_t at) {
     return vantrell::MonthOfName(text.substr(at, 3)) != 0;
 }
 
-// False for a text that is no notation at the level of its characters, or that has more visible
-// characters than any notation. `from` is its first visible character.
+// A notation reads no word but a month name and a designator.
+bool IsNotationWord(std::string_view word) {
+    return vantrell::MonthOfName(word) != 0 || vantrell::EqualsUpper(word, "AM") ||
+           vantrell::EqualsUpper(word, "PM");
+}
+
+// False for a text that no notation can be for its characters: a word that is none of its
+// words, or a character that is no digit, letter, separator or white space. `from` is its
+// first visible character. Most phrases of the grammars are turned down at their first word
+// here, at the cost of a look at each character, before any token is cut.
+bool MayBeNotation(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size();) {
+        const char c = text[i];
+        if (!vantrell::IsAsciiLetter(c)) {
+            if (!vantrell::IsAsciiDigit(c) && !vantrell::IsAsciiWhiteSpace(c) && !IsSeparator(c))
+                return false;
+            ++i;
+            continue;
+        }
+        // Most words are turned down by their first letter, or their first three, before the
+        // rest of them is read.
+        if (!MayBeginNotationWord(c) || !MayBeNotationWord(text, i))
+            return false;
+        std::size_t j = i + 1;
+        while (j < text.size() && vantrell::IsAsciiLetter(text[j]))
+            ++j;
+        if (!IsNotationWord(text.substr(i, j - i)))
+            return false;
+        i = j;
+    }
+    return true;
+}
+
+// The tokens of a text that MayBeNotation let through; false when it has a number longer than
+// any notation's, or more visible characters or tokens than any notation. `from` is its first
+// visible character.
 bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
     bool space = false;
     std::size_t visible = 0;
@@ -104,22 +138,10 @@ bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
         } else if (vantrell::IsAsciiLetter(c)) {
-            // Most words of other phrases are turned down by their first letter, before the
-            // rest of them is read.
-            if (!MayBeginNotationWord(c) || !MayBeNotationWord(text, i))
-                return false;
             while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
                    j - i <= kMostVisibleCharacters)
                 ++j;
-            // A notation reads no word but a month name and a designator: any other word leaves
-            // the text unread, so the rest of it need not be looked at.
-            const std::string_view word(text.data() + i, j - i);
-            if (vantrell::MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
-                !vantrell::EqualsUpper(word, "PM"))
-                return false;
             t.kind = Kind::Word;
-        } else if (!IsSeparator(c)) {
-            return false;
         }
         t.text = std::string_view(text.data() + i, j - i);
         visible += j - i;
@@ -367,21 +389,19 @@ BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
                : FALSE;
 }
 
-vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, DWORD dwFlags,
-                                                         CurrentYearSource currentYear,
-                                                         COleDateTime& out) {
-    out.m_status = COleDateTime::invalid;
-    // Every notation begins with a number or a month name: any other text is turned down by
-    // its first visible character.
-    const std::size_t first = SkipWhiteSpace(text);
-    if (first == text.size() ||
-        (!IsAsciiDigit(text[first]) && MonthsBeginningWith(text[first]) == 0))
-        return NotationResult::NoNotation;
+namespace {
+
+// The notation of a text that MayBeNotation let through; out as ParseStandardNotation leaves
+// it. Out of line: its frame holds the tokens, and most texts never come this far.
+[[gnu::noinline]] vantrell::NotationResult ReadNotation(std::string_view text, std::size_t first,
+                                                        DWORD dwFlags,
+                                                        vantrell::CurrentYearSource currentYear,
+                                                        COleDateTime& out) {
+    using vantrell::NotationResult;
     // Nor is a number alone, or a month name alone, a notation.
     Tokens tokens;
     if (!Tokenize(text, first, tokens) || tokens.size() < 2)
         return NotationResult::NoNotation;
-
     Reader reader(tokens, currentYear);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
@@ -419,6 +439,23 @@ vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, 
     if (dateOnly)
         clockMs = 0;
     out = COleDateTime::FromLinearMs(dayMs + clockMs);
-    return out.m_status == COleDateTime::valid ? NotationResult::Read
-                                               : NotationResult::NoSuchMoment;
+    return out.GetStatus() == COleDateTime::valid ? NotationResult::Read
+                                                  : NotationResult::NoSuchMoment;
+}
+
+}  // namespace
+
+vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, DWORD dwFlags,
+                                                         CurrentYearSource currentYear,
+                                                         COleDateTime& out) {
+    out.m_status = COleDateTime::invalid;
+    // Every notation begins with a number or a month name: any other text is turned down by
+    // its first visible character.
+    const std::size_t first = SkipWhiteSpace(text);
+    if (first == text.size() ||
+        (!IsAsciiDigit(text[first]) && MonthsBeginningWith(text[first]) == 0))
+        return NotationResult::NoNotation;
+    if (!MayBeNotation(text, first))
+        return NotationResult::NoNotation;
+    return ReadNotation(text, first, dwFlags, currentYear, out);
 }
