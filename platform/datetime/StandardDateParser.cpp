@@ -77,7 +77,7 @@ bool MayBeNotationWord(std::string_view text, std::size_t at) {
     if (at + 2 >= text.size() || !vantrell::IsAsciiLetter(text[at + 1]) ||
         !vantrell::IsAsciiLetter(text[at + 2]))
         return true;
-    return vantrell::MonthOfName(text.substr(at, 3)) != 0;
+    return vantrell::MonthOfAbbreviation(text.data() + at) != 0;
 }
 
 // A notation reads no word but a month name and a designator.
