@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,19 @@ constexpr OffsetPrefix kOffsetPrefixes[] = {
     {"MINUTES UNTIL ", 13, -1}, {"UNTIL ", 5, -1},          {"MINUTES PAST ", 12, +1},
     {"PAST ", 4, +1},           {"MINUTES AFTER ", 13, +1}, {"AFTER ", 5, +1},
 };
+
+// The first letters of the prefixes, as bits from A: a rest that begins with none of them is
+// turned down without a walk over the table.
+constexpr std::uint32_t kOffsetPrefixLeads = [] {
+    std::uint32_t leads = 0;
+    for (const OffsetPrefix& p : kOffsetPrefixes)
+        leads |= 1u << (p.prefix.front() - 'A');
+    return leads;
+}();
+
+constexpr bool MayLeadOffsetPrefix(char upper) {
+    return upper >= 'A' && upper <= 'Z' && ((kOffsetPrefixLeads >> (upper - 'A')) & 1u) != 0;
+}
 
 constexpr std::string_view kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
 
@@ -190,6 +204,8 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         const std::string_view rest = TrimWhiteSpace(first.after);
         // Each prefix begins with a letter that the rest must begin with.
         const char lead = rest.empty() ? '\0' : AsciiToUpper(rest.front());
+        if (!MayLeadOffsetPrefix(lead))
+            return false;
         for (const OffsetPrefix& p : kOffsetPrefixes) {
             if (lead != p.prefix.front() || !StartsWithNoCase(rest, p.prefix))
                 continue;
