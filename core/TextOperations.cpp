@@ -44,14 +44,6 @@ constexpr std::uint32_t ThreeOf(const char* at) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(at[2])) << 16;
 }
 
-// The first three characters of each form.
-constexpr auto kFormThrees = [] {
-    std::array<std::uint32_t, std::size(kAmPmForms)> threes{};
-    for (std::size_t f = 0; f < threes.size(); ++f)
-        threes[f] = ThreeOf(kAmPmForms[f].form);
-    return threes;
-}();
-
 // Every form begins with an A or a P: one table look-up per character of the text finds the
 // places where one may begin.
 constexpr auto kFormStarts = [] {
@@ -157,25 +149,59 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     return std::nullopt;
 }
 
+namespace {
+
+// The letters a form begins with, and what may stand between that letter and its M.
+constexpr bool IsFormLetter(char c) {
+    return c == 'A' || c == 'P';
+}
+constexpr bool IsFormGap(char c) {
+    return c == '.' || c == ' ';
+}
+
+// The first three characters of the forms, said as a rule on the places around their M: the
+// letter, M and a period ("AM."), or the letter, a period or a blank, and M ("A.M", "A M").
+constexpr bool IsFormThree(const char* three) {
+    return (IsFormLetter(three[0]) && three[1] == 'M' && three[2] == '.') ||
+           (IsFormLetter(three[0]) && IsFormGap(three[1]) && three[2] == 'M');
+}
+
+constexpr bool RuleIsTheTable() {
+    for (const AmPmForm& f : kAmPmForms) {
+        if (!IsFormThree(f.form))
+            return false;
+    }
+    // And every three the rule allows begins some form.
+    for (const char letter : {'A', 'P'}) {
+        for (const char second : {'M', '.', ' '}) {
+            for (const char third : {'.', 'M'}) {
+                const char three[3] = {letter, second, third};
+                if (!IsFormThree(three))
+                    continue;
+                bool found = false;
+                for (const AmPmForm& f : kAmPmForms)
+                    found = found || ThreeOf(f.form) == ThreeOf(three);
+                if (!found)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(RuleIsTheTable(), "the rule of the first three characters is the table's");
+
+}  // namespace
+
 bool vantrell::MayHoldAmPmForm(std::string_view canonical) {
     // Every form holds an M as its second or third character: only the places around each M
-    // are compared with the starts of the forms.
-    static_assert([] {
-        for (const AmPmForm& f : kAmPmForms) {
-            if (f.form[1] != 'M' && f.form[2] != 'M')
-                return false;
-        }
-        return true;
-    }());
-    const auto startsForm = [&](std::size_t at) {
-        if (at + 3 > canonical.size())
-            return false;
-        const std::uint32_t three = ThreeOf(canonical.data() + at);
-        return std::find(kFormThrees.begin(), kFormThrees.end(), three) != kFormThrees.end();
-    };
+    // are compared with the starts of the forms, by the rule above rather than the table.
+    const char* const text = canonical.data();
     for (std::size_t m = canonical.find('M', 1); m != std::string_view::npos;
          m = canonical.find('M', m + 1)) {
-        if (startsForm(m - 1) || (m >= 2 && startsForm(m - 2)))
+        const char before = text[m - 1];
+        if (IsFormLetter(before) && m + 1 < canonical.size() && text[m + 1] == '.')
+            return true;
+        if (m >= 2 && IsFormGap(before) && IsFormLetter(text[m - 2]))
             return true;
     }
     return false;

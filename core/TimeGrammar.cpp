@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,19 @@ bool StartsWithPrefix(std::string_view rest, const OffsetPrefix& p) {
     return rest.size() >= words && AsciiToUpper(rest[words - 1]) == p.prefix[words - 1] &&
            SameNoCase(rest.substr(0, words), p.prefix.substr(0, words)) &&
            (rest.size() == words || IsAsciiWhiteSpace(rest[words]));
+}
+
+// The first letters of the prefixes, as bits from A: a rest that begins with none of them is
+// turned down without a walk over the table.
+constexpr std::uint32_t kOffsetPrefixLeads = [] {
+    std::uint32_t leads = 0;
+    for (const OffsetPrefix& p : kOffsetPrefixes)
+        leads |= 1u << (p.prefix.front() - 'A');
+    return leads;
+}();
+
+constexpr bool MayLeadOffsetPrefix(char upper) {
+    return upper >= 'A' && upper <= 'Z' && ((kOffsetPrefixLeads >> (upper - 'A')) & 1u) != 0;
 }
 
 constexpr std::string_view kOClockForms[] = {"OCLOCK", "O'CLOCK", "O CLOCK"};
@@ -148,7 +162,13 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
         return true;
     };
 
-    if (phrase.IsNumeric()) {
+    // Both numeric forms begin with a digit or a minus sign (the count word may also be set off
+    // by white space in front of it): any other first character turns them down without a
+    // search for the first blank.
+    const char opening = s.empty() ? '\0' : s.front();
+    const bool mayBeNumeric = IsAsciiDigit(opening) || opening == '-' || IsAsciiWhiteSpace(opening);
+
+    if (mayBeNumeric && phrase.IsNumeric()) {
         if (s.size() == 3)
             return clock(TextToInt(s.substr(0, 1)), TextToInt(s.substr(1)), ClockForm::ThreeDigits,
                          Rule::ClockNumber);
@@ -195,10 +215,14 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     }
 
     // The word in front of the first blank is numeric (as FirstWordIsNumeric tells).
-    if (phrase.FirstWordIsNumeric()) {
+    if (mayBeNumeric && phrase.FirstWordIsNumeric()) {
         const BlankSplit first = AtFirstBlank(s);
         const int n = TextToInt(first.before);
         const std::string_view rest = TrimWhiteSpace(first.after);
+        // Each prefix begins with a letter that the rest must begin with.
+        const char lead = rest.empty() ? '\0' : AsciiToUpper(rest.front());
+        if (!MayLeadOffsetPrefix(lead))
+            return false;
         for (const OffsetPrefix& p : kOffsetPrefixes) {
             if (!StartsWithPrefix(rest, p))
                 continue;

@@ -8,7 +8,6 @@
 //
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -45,16 +44,22 @@ class Tokens {
 public:
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
-    const Token& operator[](std::size_t i) const { return m_items[i]; }
+    const Token& operator[](std::size_t i) const { return m_storage.items[i]; }
     bool push_back(const Token& t) {
         if (m_count == kMostTokens)
             return false;
-        m_items[m_count++] = t;
+        m_storage.items[m_count++] = t;
         return true;
     }
 
 private:
-    std::array<Token, kMostTokens> m_items;  // the first m_count are set
+    // Left unset until pushed: most texts are turned down after a token or two, and setting all
+    // of them up front would cost more than reading those.
+    union Storage {
+        Storage() {}
+        Token items[kMostTokens];
+    };
+    Storage m_storage;  // the first m_count are set
     std::size_t m_count = 0;
 };
 
@@ -64,12 +69,57 @@ constexpr std::size_t kMostVisibleCharacters = 64;
 
 bool MayBeginNotationWord(char letter);
 
-// False for a text that is no notation at the level of its characters, or that has more visible
-// characters than any notation.
-bool Tokenize(std::string_view text, Tokens& tokens) {
+// Whether the word of letters that begins at `at` may be one a notation reads, as far as its
+// first three letters tell: a longer word than AM or PM is a month only when they are the
+// month's abbreviation. Most words of other phrases are turned down there, before the rest of
+// them is read.
+bool MayBeNotationWord(std::string_view text, std::size_t at) {
+    if (at + 2 >= text.size() || !vantrell::IsAsciiLetter(text[at + 1]) ||
+        !vantrell::IsAsciiLetter(text[at + 2]))
+        return true;
+    return vantrell::MonthOfAbbreviation(text.data() + at) != 0;
+}
+
+// A notation reads no word but a month name and a designator.
+bool IsNotationWord(std::string_view word) {
+    return vantrell::MonthOfName(word) != 0 || vantrell::EqualsUpper(word, "AM") ||
+           vantrell::EqualsUpper(word, "PM");
+}
+
+// False for a text that no notation can be for its characters: a word that is none of its
+// words, or a character that is no digit, letter, separator or white space. `from` is its
+// first visible character. Most phrases of the grammars are turned down at their first word
+// here, at the cost of a look at each character, before any token is cut.
+bool MayBeNotation(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size();) {
+        const char c = text[i];
+        if (!vantrell::IsAsciiLetter(c)) {
+            if (!vantrell::IsAsciiDigit(c) && !vantrell::IsAsciiWhiteSpace(c) && !IsSeparator(c))
+                return false;
+            ++i;
+            continue;
+        }
+        // Most words are turned down by their first letter, or their first three, before the
+        // rest of them is read.
+        if (!MayBeginNotationWord(c) || !MayBeNotationWord(text, i))
+            return false;
+        std::size_t j = i + 1;
+        while (j < text.size() && vantrell::IsAsciiLetter(text[j]))
+            ++j;
+        if (!IsNotationWord(text.substr(i, j - i)))
+            return false;
+        i = j;
+    }
+    return true;
+}
+
+// The tokens of a text that MayBeNotation let through; false when it has a number longer than
+// any notation's, or more visible characters or tokens than any notation. `from` is its first
+// visible character.
+bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
     bool space = false;
     std::size_t visible = 0;
-    for (std::size_t i = vantrell::SkipWhiteSpace(text); i < text.size();) {
+    for (std::size_t i = from; i < text.size();) {
         const char c = text[i];
         if (vantrell::IsAsciiWhiteSpace(c)) {
             space = true;
@@ -88,22 +138,10 @@ bool Tokenize(std::string_view text, Tokens& tokens) {
             for (std::size_t k = i; k < j; ++k)
                 t.value = t.value * 10 + (text[k] - '0');
         } else if (vantrell::IsAsciiLetter(c)) {
-            // Most words of other phrases are turned down by their first letter, before the
-            // rest of them is read.
-            if (!MayBeginNotationWord(c))
-                return false;
             while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
                    j - i <= kMostVisibleCharacters)
                 ++j;
-            // A notation reads no word but a month name and a designator: any other word leaves
-            // the text unread, so the rest of it need not be looked at.
-            const std::string_view word(text.data() + i, j - i);
-            if (vantrell::MonthOfName(word) == 0 && !vantrell::EqualsUpper(word, "AM") &&
-                !vantrell::EqualsUpper(word, "PM"))
-                return false;
             t.kind = Kind::Word;
-        } else if (!IsSeparator(c)) {
-            return false;
         }
         t.text = std::string_view(text.data() + i, j - i);
         visible += j - i;
@@ -351,14 +389,19 @@ BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
                : FALSE;
 }
 
-vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, DWORD dwFlags,
-                                                         CurrentYearSource currentYear,
-                                                         COleDateTime& out) {
-    out.m_status = COleDateTime::invalid;
-    Tokens tokens;
-    if (!Tokenize(text, tokens) || tokens.empty())
-        return NotationResult::NoNotation;
+namespace {
 
+// The notation of a text that MayBeNotation let through; out as ParseStandardNotation leaves
+// it. Out of line: its frame holds the tokens, and most texts never come this far.
+[[gnu::noinline]] vantrell::NotationResult ReadNotation(std::string_view text, std::size_t first,
+                                                        DWORD dwFlags,
+                                                        vantrell::CurrentYearSource currentYear,
+                                                        COleDateTime& out) {
+    using vantrell::NotationResult;
+    // Nor is a number alone, or a month name alone, a notation.
+    Tokens tokens;
+    if (!Tokenize(text, first, tokens) || tokens.size() < 2)
+        return NotationResult::NoNotation;
     Reader reader(tokens, currentYear);
     const std::optional<Date> date = reader.ReadDate();
     std::optional<Time> time;
@@ -396,6 +439,23 @@ vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, 
     if (dateOnly)
         clockMs = 0;
     out = COleDateTime::FromLinearMs(dayMs + clockMs);
-    return out.m_status == COleDateTime::valid ? NotationResult::Read
-                                               : NotationResult::NoSuchMoment;
+    return out.GetStatus() == COleDateTime::valid ? NotationResult::Read
+                                                  : NotationResult::NoSuchMoment;
+}
+
+}  // namespace
+
+vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, DWORD dwFlags,
+                                                         CurrentYearSource currentYear,
+                                                         COleDateTime& out) {
+    out.m_status = COleDateTime::invalid;
+    // Every notation begins with a number or a month name: any other text is turned down by
+    // its first visible character.
+    const std::size_t first = SkipWhiteSpace(text);
+    if (first == text.size() ||
+        (!IsAsciiDigit(text[first]) && MonthsBeginningWith(text[first]) == 0))
+        return NotationResult::NoNotation;
+    if (!MayBeNotation(text, first))
+        return NotationResult::NoNotation;
+    return ReadNotation(text, first, dwFlags, currentYear, out);
 }

@@ -259,6 +259,9 @@ inline std::size_t SkipBlanks(std::string_view text, std::size_t from = 0) {
 inline std::size_t SkipWhiteSpace(std::string_view text, std::size_t from = 0) {
     if (from < text.size() && !IsAsciiWhiteSpace(text[from]))
         return from;
+    // Words are mostly set apart by one blank.
+    if (from + 1 < text.size() && !IsAsciiWhiteSpace(text[from + 1]))
+        return from + 1;
     // Long runs are mostly blanks, and blanks take the cheaper test.
     from = SkipBlanks(text, from);
     if (from < text.size() && !IsAsciiWhiteSpace(text[from]))

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/AmPmForms.h"
 #include "core/NaturalDateTime.h"
 
 namespace {
@@ -69,6 +70,42 @@ TEST(TextOperations, NormalizeAmPm) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ops.NormalizeAmPm(c.text), c.expected) << c.text;
+}
+
+// The quick test in front of the rewrite: true wherever a form may begin, and false for the
+// M words of other phrases; every text the rewrite changes passes it.
+TEST(TextOperations, MayHoldAmPmForm) {
+    struct Case {
+        const char* canonical;
+        bool mayHold;
+    };
+    const Case cases[] = {
+        {"7 A.M.", true},
+        {"7 A M.", true},
+        {"7 A M", true},
+        {"7 A.M", true},
+        {"7AM.", true},
+        {"10:30 P.M", true},
+        {"7PM.", true},
+        {"7 P M", true},
+        {"TOMORROW 7 P.M.", true},
+        {"AM", false},
+        {"7 PM", false},
+        {"M", false},
+        {"THIS MORNING", false},
+        {"5 MINUTES AGO", false},
+        {"NEXT MONTH", false},
+        {"", false},
+        {"7 B.M.", false},
+        {"7 A-M", false},
+        {"MAM.", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vantrell::MayHoldAmPmForm(c.canonical), c.mayHold) << c.canonical;
+        if (vantrell::RewriteFirstAmPmForm(c.canonical)) {
+            EXPECT_TRUE(vantrell::MayHoldAmPmForm(c.canonical)) << c.canonical;
+        }
+    }
 }
 
 TEST(TextOperations, PrefixSuffixAndComparison) {

@@ -64,6 +64,12 @@ TEST(AsciiText, StartsWithNoCaseTrimsTheLiteralAndTheText) {
         {"x", " ", false},
         {"HALF PAST 7", "HALF PAST ", true},
         {"half", "HALF PAST ", false},
+        {"TILL\tX", "TILL ", true},
+        {"TILLX", "TILL ", false},
+        {"TI", "TILL ", false},
+        {"HALF  PAST", "HALF PAST ", false},
+        {"till \t", "TILL \t", true},
+        {"till x", "TILL \t", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(vantrell::StartsWithNoCase(c.text, c.prefix), c.starts)
