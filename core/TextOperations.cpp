@@ -55,9 +55,8 @@ constexpr auto kFormStarts = [] {
 
 // Where the text in front of position i ends once the white space right before i is left out.
 std::size_t TrimmedEndBefore(std::string_view text, std::size_t i) {
-    while (i > 0 && vantrell::IsAsciiWhiteSpace(text[i - 1]))
-        --i;
-    return i;
+    // The run may be as long as the text: it is passed in bulk.
+    return vantrell::TrimmedEnd(text.substr(0, i));
 }
 
 // The upper-case form occurs at position i of the text, ignoring the case of the text.
@@ -113,8 +112,12 @@ std::optional<CString> vantrell::RewriteFirstAmPmForm(std::string_view text, boo
     for (int& at : first)
         at = -1;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!kFormStarts[static_cast<unsigned char>(text[i])])
+        if (!kFormStarts[static_cast<unsigned char>(text[i])]) {
+            // A long text is mostly white space: its runs are passed in bulk.
+            if (IsAsciiWhiteSpace(text[i]))
+                i = SkipWhiteSpace(text, i) - 1;
             continue;
+        }
         // Every form goes on with a period, a blank or an M.
         const char next = i + 1 < text.size() ? AsciiToUpper(text[i + 1]) : '\0';
         if (next != '.' && next != ' ' && next != 'M')

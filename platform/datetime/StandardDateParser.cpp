@@ -94,7 +94,13 @@ bool MayBeNotation(std::string_view text, std::size_t from) {
     for (std::size_t i = from; i < text.size();) {
         const char c = text[i];
         if (!vantrell::IsAsciiLetter(c)) {
-            if (!vantrell::IsAsciiDigit(c) && !vantrell::IsAsciiWhiteSpace(c) && !IsSeparator(c))
+            // A text this far has few visible characters, but may have long runs of white
+            // space between them: those are passed in bulk.
+            if (vantrell::IsAsciiWhiteSpace(c)) {
+                i = vantrell::SkipWhiteSpace(text, i);
+                continue;
+            }
+            if (!vantrell::IsAsciiDigit(c) && !IsSeparator(c))
                 return false;
             ++i;
             continue;
