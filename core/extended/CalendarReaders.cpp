@@ -315,6 +315,10 @@ Answer ReadHoliday(Parser& parser, const Words& w, DWORD flags, COleDateTime& ou
             date = HolidayIn(*holiday, today->year + 1);
         else if (sign < 0 && !passed)
             date = HolidayIn(*holiday, today->year - 1);
+        // Beyond the range, the exact grammar turns its n-th weekday holidays down and gives
+        // its fixed-day ones as an invalid date.
+        if (date.GetStatus() != COleDateTime::valid && holiday->day == 0)
+            return Refuse(Rule::Holiday);
     }
     out = date;
     return Read(date, Rule::Holiday, holiday->detail);

@@ -1,0 +1,330 @@
+// The calendar rules of the extended grammar checked against the exact grammar at awkward
+// reference moments (month and year ends, leap days, holidays and the days after them, the ends
+// of the supported range), in every mode and under every hour rule, and the readings of their
+// own worked out from the calendar.
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "core/PhraseParser.h"
+#include "platform/datetime/Clock.h"
+#include "tests/core/grammar/PhraseTable.h"
+
+namespace vantrell::test {
+namespace {
+
+constexpr DWORD kBoth = 0;
+constexpr DWORD kDate = VAR_DATEVALUEONLY;
+constexpr DWORD kTime = VAR_TIMEVALUEONLY;
+constexpr DWORD kModes[] = {kBoth, kDate, kTime};
+
+// The outcome of one parse, and whether a rule turned the text down (as opposed to knowing no
+// rule for it): the two grammars must agree on both.
+std::string Answer(const char* now, const std::string& phrase, DWORD flags, core::Grammar grammar,
+                   int hourRule = 0) {
+    ScopedClock clock(Moment(now));
+    core::ParseContext ctx(hourRule, 7, grammar);
+    COleDateTime value;
+    if (core::ParseText(ctx, phrase, flags, value))
+        return Outcome(value);
+    return ctx.refused ? "refused" : "unrecognized";
+}
+
+std::string Read(const char* now, const std::string& phrase, DWORD flags = kBoth) {
+    const std::string answer = Answer(now, phrase, flags, core::Grammar::Extended);
+    return answer == "refused" ? "unrecognized" : answer;
+}
+
+constexpr const char* kMoments[] = {
+    "2002-12-18 10:00:00",  // a Wednesday in mid-December
+    "2004-01-31 23:59:00",  // a Saturday, the last minute of January in a leap year
+    "2004-02-29 12:00:00",  // a leap day, a Sunday
+    "2003-01-01 00:00:00",  // the first moment of a year
+    "2003-05-11 08:00:00",  // Mothers Day
+    "2003-05-12 00:00:00",  // the day after it
+    "2002-12-25 10:00:00",  // Christmas
+    "2002-12-26 00:00:00",  // the day after it
+    "2003-11-27 00:00:00",  // Thanksgiving, at its first moment
+    "9999-12-30 22:00:00",  // near the end of the range, a Thursday
+    "0100-01-02 06:00:00",  // near its start, a Saturday
+};
+
+struct Same {
+    const char* extended;
+    const char* seed;  // the exact-grammar phrase it means
+};
+
+void ExpectSameAnswers(std::span<const Same> cases, std::span<const int> hourRules) {
+    for (const char* now : kMoments) {
+        for (const DWORD flags : kModes) {
+            for (const int hourRule : hourRules) {
+                for (const Same& c : cases) {
+                    EXPECT_EQ(Answer(now, c.extended, flags, core::Grammar::Extended, hourRule),
+                              Answer(now, c.seed, flags, core::Grammar::Seed, hourRule))
+                        << '"' << c.extended << "\" at " << now << " in mode " << flags
+                        << " under hour rule " << hourRule;
+                }
+            }
+        }
+    }
+}
+
+constexpr int kDefaultHourRule[] = {0};
+constexpr int kAllHourRules[] = {0, 1, 2, 3};
+
+TEST(CalendarRules, FillersAndCountsAnswerAsTheExactPhrase) {
+    const Same cases[] = {
+        {"on the day after tomorrow", "day after tomorrow"},
+        {"on 12/25/2002", "12/25/2002"},
+        {"tomorrow,", "tomorrow"},
+        {"next, friday", "next friday"},
+        {"labor day.", "labor day"},
+        {"veteran's day", "veterans day"},
+        {"the 3 days after christmas", "3 days after christmas"},
+        {"on the 3rd thursday in november", "3rd thursday in november"},
+        {"the next easter", "next easter"},
+        {"approximately 2 weeks from now", "2 weeks from now"},
+        {"about a week ago", "7 days ago"},
+        {"in 1 day", "in 1 days"},
+        {"1 friday from now", "1 fridays from now"},
+        {"in a fortnight", "in 2 weeks"},
+        {"a fortnight from now", "2 weeks from now"},
+        {"a fortnight from friday", "2 weeks from friday"},
+        {"2 fortnights ago", "4 weeks ago"},
+        {"a week hence", "1 weeks from now"},
+        {"now plus 3 days", "3 days from now"},
+        {"now minus 3 days", "3 days ago"},
+        {"now +2 weeks", "2 weeks from now"},
+        {"1 yr ago", "1 year ago"},
+        {"3 yrs from now", "3 years from now"},
+        {"2 wks from now", "2 weeks from now"},
+        {"2 yrs after christmas", "2 years after christmas"},
+        {"a week from today", "7 days from today"},
+        {"a month from tomorrow", "1 months from tomorrow"},
+        {"a year from christmas", "1 years from christmas"},
+        {"forty five days from now", "45 days from now"},
+        {"twelve weeks ago", "12 weeks ago"},
+        {"in fifty-nine days", "in 59 days"},
+    };
+    ExpectSameAnswers(cases, kDefaultHourRule);
+}
+
+TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
+    const Same cases[] = {
+        {"at 3pm", "3pm"},
+        {"@noon", "noon"},
+        {"@ 7:30", "7:30"},
+        {"around noon", "noon"},
+        {"at 5", "5"},
+        {"at 5 oclock", "5 oclock"},
+        {"about 5 minutes from now", "5 minutes from now"},
+        {"at midnight.", "midnight"},
+        {"1 minute ago", "1 minutes ago"},
+        {"an hour ago", "1 hours ago"},
+        {"a minute from now", "1 minutes from now"},
+        {"2 hours hence", "2 hours from now"},
+        {"in 90 minutes", "90 minutes from now"},
+        {"in 1 hour", "1 hours from now"},
+        {"in one hour", "1 hours from now"},
+        {"in twenty minutes", "20 minutes from now"},
+        {"half an hour from now", "30 minutes from now"},
+        {"a half hour ago", "30 minutes ago"},
+        {"now + 1 hour", "1 hours from now"},
+        {"now plus 2 hours", "2 hours from now"},
+        {"5 min ago", "5 minutes ago"},
+        {"1 hr from now", "1 hours from now"},
+        {"in 5 mins", "5 minutes from now"},
+        {"fifty-nine minutes ago", "59 minutes ago"},
+        {"ten oclock", "10 oclock"},
+        {"twelve o'clock", "12 o'clock"},
+        {"one oclock", "1 oclock"},
+    };
+    ExpectSameAnswers(cases, kAllHourRules);
+}
+
+TEST(CalendarRules, WeekdayMonthAndHolidayWordsAnswerAsTheExactPhrase) {
+    const Same cases[] = {
+        {"this coming monday", "next monday"},
+        {"this coming sunday", "next sunday"},
+        {"this coming sat.", "next saturday"},
+        {"this coming christmas", "next christmas"},
+        {"previous friday", "last friday"},
+        {"previous year", "last year"},
+        {"previous month", "last month"},
+        {"previous christmas", "last christmas"},
+        {"this past month", "last month"},
+        {"this past sat", "this past saturday"},
+        {"thurs", "thursday"},
+        {"thur.", "thursday"},
+        {"tue", "tuesday"},
+        {"wed.", "wednesday"},
+        {"sun", "sunday"},
+        {"next mon", "next monday"},
+        {"1 fri ago", "1 fridays ago"},
+        {"2 weeks from fri", "2 weeks from friday"},
+        {"3 days after next thu", "3 days after next thursday"},
+        {"jan 5", "january 5"},
+        {"dec. 25", "december 25"},
+        {"14 sept", "14 september"},
+        {"apr 2 2003", "april 2 2003"},
+        {"jul 4th", "july 4th"},
+        {"3rd thursday in nov", "3rd thursday in november"},
+        {"3rd thursday of november", "3rd thursday in november"},
+        {"the 2nd sunday of may", "2nd sunday in may"},
+        {"5th monday of march", "5th monday in march"},
+        {"first mon of sept", "first monday in september"},
+        // The new holidays that are n-th weekdays, and the day words of the exact grammar's.
+        {"mothers day", "2nd sunday in may"},
+        {"father's day", "3rd sunday in june"},
+        {"mlk day", "3rd monday in january"},
+        {"martin luther king day", "3rd monday in january"},
+        {"3 days after mothers day", "3 days after 2nd sunday in may"},
+        {"christmas day", "christmas"},
+        {"xmas day", "xmas"},
+        {"halloween day", "halloween"},
+        {"easter day 2005", "easter 2005"},
+        {"last easter day", "last easter"},
+        {"this past labor day day", "this past labor day"},
+        {"3 days after christmas day", "3 days after christmas"},
+    };
+    ExpectSameAnswers(cases, kDefaultHourRule);
+}
+
+struct Reading {
+    const char* now;
+    const char* phrase;
+    DWORD flags;
+    const char* expected;
+};
+
+void ExpectReadings(std::span<const Reading> cases) {
+    for (const Reading& c : cases) {
+        EXPECT_EQ(Read(c.now, c.phrase, c.flags), c.expected)
+            << '"' << c.phrase << "\" at " << c.now << " in mode " << c.flags;
+    }
+}
+
+TEST(CalendarRules, ThisWeekdayIsTheNextSuchDayTodayIncluded) {
+    const Reading cases[] = {
+        {"2004-02-29 12:00:00", "this sunday", kBoth, "2004-02-29 12:00:00"},
+        {"2004-02-29 12:00:00", "this saturday", kDate, "2004-03-06 12:00:00"},
+        {"2004-02-29 12:00:00", "this mon.", kBoth, "2004-03-01 12:00:00"},
+        {"2004-01-31 23:59:00", "this sat", kBoth, "2004-01-31 23:59:00"},
+        {"2004-01-31 23:59:00", "this friday", kBoth, "2004-02-06 23:59:00"},
+        {"2004-01-31 23:59:00", "this sunday", kBoth, "2004-02-01 23:59:00"},
+        {"9999-12-30 22:00:00", "this friday", kBoth, "9999-12-31 22:00:00"},
+        {"2002-12-18 10:00:00", "this friday", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+TEST(CalendarRules, MonthAndDayInEveryShapeAtMidnight) {
+    const Reading cases[] = {
+        // The current year, whether or not the day has passed.
+        {"2004-01-31 23:59:00", "february 29th", kBoth, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "29 feb", kDate, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "the 29th of february", kBoth, "2004-02-29 00:00:00"},
+        {"2004-02-29 12:00:00", "jan 31st", kBoth, "2004-01-31 00:00:00"},
+        {"2003-01-01 00:00:00", "december 31st", kBoth, "2003-12-31 00:00:00"},
+        {"2003-01-01 00:00:00", "31st december", kBoth, "2003-12-31 00:00:00"},
+        {"2002-12-18 10:00:00", "march 2nd", kBoth, "2002-03-02 00:00:00"},
+        {"2002-12-18 10:00:00", "march 22nd", kBoth, "2002-03-22 00:00:00"},
+        {"2002-12-18 10:00:00", "march 23rd", kBoth, "2002-03-23 00:00:00"},
+        {"2002-12-18 10:00:00", "march 11th", kBoth, "2002-03-11 00:00:00"},
+        {"2002-12-18 10:00:00", "march 11st", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "march 12nd", kBoth, "unrecognized"},
+        // With a year.
+        {"2002-12-18 10:00:00", "14th of march 2003", kBoth, "2003-03-14 00:00:00"},
+        {"2002-12-18 10:00:00", "march 14th, 2003", kBoth, "2003-03-14 00:00:00"},
+        {"2002-12-18 10:00:00", "the 14th of march 2003", kDate, "2003-03-14 00:00:00"},
+        {"2002-12-18 10:00:00", "february 29th 2004", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "february 29th 2003", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "march 14th 9999", kBoth, "9999-03-14 00:00:00"},
+        {"2002-12-18 10:00:00", "march 14th 10000", kBoth, "unrecognized"},
+        {"0100-01-02 06:00:00", "march 14th", kBoth, "0100-03-14 00:00:00"},
+        // That day of the current month.
+        {"2004-02-29 12:00:00", "the 29th", kBoth, "2004-02-29 00:00:00"},
+        {"2004-02-29 12:00:00", "30th", kBoth, "unrecognized"},
+        {"2004-01-31 23:59:00", "the 1st", kBoth, "2004-01-01 00:00:00"},
+        {"0100-01-02 06:00:00", "the 1st", kDate, "0100-01-01 00:00:00"},
+        {"2002-12-18 10:00:00", "the 14th", kTime, "unrecognized"},
+        // A weekday in front agrees with the date, or the text is not read.
+        {"2004-01-31 23:59:00", "sunday, february 29th", kBoth, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "monday, february 29th", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "fri., march 14th 2003", kBoth, "2003-03-14 00:00:00"},
+        {"2002-12-18 10:00:00", "thursday 14 march 2003", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "wednesday, the 25th of december", kBoth, "2002-12-25 00:00:00"},
+    };
+    ExpectReadings(cases);
+}
+
+TEST(CalendarRules, WeekdaysOfAMonthWithoutRollUnlessTheMonthIsNamed) {
+    const Reading cases[] = {
+        // The true last such day, this year's unless passed (midnight of the day counts).
+        {"2002-12-18 10:00:00", "last wednesday in december", kBoth, "2002-12-25 00:00:00"},
+        {"2002-12-25 10:00:00", "last wednesday of december", kBoth, "2003-12-31 00:00:00"},
+        {"2003-11-27 00:00:00", "last thursday in november", kBoth, "2004-11-25 00:00:00"},
+        {"2002-12-18 10:00:00", "last thursday in november", kDate, "2003-11-27 00:00:00"},
+        {"2004-01-31 23:59:00", "last sunday of february", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "last monday in may 2005", kBoth, "2005-05-30 00:00:00"},
+        {"2002-12-18 10:00:00", "last monday in may 1999", kBoth, "1999-05-31 00:00:00"},
+        {"9999-12-30 22:00:00", "last monday in may", kBoth, "unrecognized"},
+        // In the calendar month: this, next, last, the.
+        {"2004-01-31 23:59:00", "last sunday of next month", kBoth, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "5th sunday of next month", kBoth, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "first saturday of this month", kBoth, "2004-01-03 00:00:00"},
+        {"2004-01-31 23:59:00", "last saturday of the month", kBoth, "2004-01-31 00:00:00"},
+        {"2003-01-01 00:00:00", "2nd friday of last month", kBoth, "2002-12-13 00:00:00"},
+        {"2003-01-01 00:00:00", "first wednesday of the month", kBoth, "2003-01-01 00:00:00"},
+        {"9999-12-30 22:00:00", "first friday of next month", kBoth, "unrecognized"},
+        {"0100-01-02 06:00:00", "first friday of last month", kBoth, "unrecognized"},
+        // An explicit year.
+        {"2002-12-18 10:00:00", "1st monday of october 2003", kBoth, "2003-10-06 00:00:00"},
+        {"2002-12-18 10:00:00", "2nd sunday in may 2002", kBoth, "2002-05-12 00:00:00"},
+        {"2002-12-18 10:00:00", "5th sunday in february 2004", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "5th sunday in february 2003", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "first friday of next month", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+TEST(CalendarRules, NewHolidaysInEveryFormOfTheExactGrammar) {
+    const Reading cases[] = {
+        // Alone: this year's, next year's once passed (at the first moment of the day).
+        {"2003-02-13 23:59:00", "valentines day", kBoth, "2003-02-14 00:00:00"},
+        {"2003-02-14 00:00:00", "valentines day", kBoth, "2004-02-14 00:00:00"},
+        {"2003-03-18 00:00:00", "st patricks day", kDate, "2004-03-17 00:00:00"},
+        {"2003-05-11 08:00:00", "mothers day", kBoth, "2004-05-09 00:00:00"},
+        {"2003-05-10 08:00:00", "mother's day", kBoth, "2003-05-11 00:00:00"},
+        {"2004-01-31 23:59:00", "mlk day", kBoth, "2005-01-17 00:00:00"},
+        // NEXT and LAST as the exact grammar reads them for its holidays: on the day itself
+        // NEXT is next year's and LAST today's.
+        {"2003-05-11 08:00:00", "next mothers day", kBoth, "2004-05-09 00:00:00"},
+        {"2003-05-11 08:00:00", "last mothers day", kBoth, "2003-05-11 00:00:00"},
+        {"2003-05-10 08:00:00", "last mothers day", kBoth, "2002-05-12 00:00:00"},
+        {"2003-05-10 08:00:00", "this next mothers day", kBoth, "2003-05-11 00:00:00"},
+        {"2003-02-14 10:00:00", "this past valentine's day", kBoth, "2003-02-14 00:00:00"},
+        {"2002-12-18 10:00:00", "past st. patrick's day", kBoth, "2002-03-17 00:00:00"},
+        {"2002-12-18 10:00:00", "this last fathers day", kBoth, "2002-06-16 00:00:00"},
+        {"2002-12-18 10:00:00", "last martin luther king day", kBoth, "2002-01-21 00:00:00"},
+        // With a year.
+        {"2002-12-18 10:00:00", "fathers day 2004", kBoth, "2004-06-20 00:00:00"},
+        {"2002-12-18 10:00:00", "mlk day 1999", kBoth, "1999-01-18 00:00:00"},
+        {"2002-12-18 10:00:00", "valentines day 9999", kBoth, "9999-02-14 00:00:00"},
+        {"2002-12-18 10:00:00", "valentines day 10000", kBoth, "unrecognized"},
+        {"0100-01-02 06:00:00", "last mlk day", kBoth, "unrecognized"},
+        {"0100-01-02 06:00:00", "last valentines day", kBoth, "invalid"},
+        // As an anchor.
+        {"2003-02-14 10:00:00", "2 days before valentines day", kBoth, "2004-02-12 00:00:00"},
+        {"2002-12-18 10:00:00", "a week after st patricks day", kBoth, "2003-03-24 00:00:00"},
+        {"2002-12-18 10:00:00", "the day after fathers day", kBoth, "2003-06-16 00:00:00"},
+        {"2002-12-18 10:00:00", "valentines day - 1", kBoth, "2003-02-13 00:00:00"},
+        {"2002-12-18 10:00:00", "valentines day", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+}  // namespace
+}  // namespace vantrell::test
