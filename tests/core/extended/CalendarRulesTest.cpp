@@ -192,6 +192,24 @@ TEST(CalendarRules, WeekdayMonthAndHolidayWordsAnswerAsTheExactPhrase) {
     ExpectSameAnswers(cases, kDefaultHourRule);
 }
 
+// A text in which an exact-grammar family finds no such day, a count beyond its range or a year
+// beyond 100 to 9999 stays refused, however the extension spells it.
+TEST(CalendarRules, RefusalsOfTheExactGrammarStayRefusals) {
+    const Same cases[] = {
+        {"thirty sundays ago", "30 sundays ago"},
+        {"the 30 sundays ago", "30 sundays ago"},
+        {"fifty-nine to 5", "59 till 5"},
+        {"59 minutes before 5", "59 minutes till 5"},
+        {"5th mon of feb", "5th monday in february"},
+        {"the 5th monday of february", "5th monday in february"},
+        {"easter day 05", "easter 05"},
+        {"9000 yrs from now", "9000 years from now"},
+        {"in 99999 yrs", "in 99999 years"},
+        {"twenty-nine fridays from now", "29 fridays from now"},
+    };
+    ExpectSameAnswers(cases, kDefaultHourRule);
+}
+
 struct Reading {
     const char* now;
     const char* phrase;
