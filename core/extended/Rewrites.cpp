@@ -327,7 +327,12 @@ std::string CleanWord(std::string_view typed, bool first, bool last) {
 
 }  // namespace
 
-bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
+bool RewriteFiller(const Parser& parser, const Words& w, std::string& out) {
+    // The exact grammar's arithmetic cuts a numeric date at its hyphens ("12-25-2002." as
+    // 12 - 25 - "2002."), and a number it reads as a clock time: inside an anchor, such a piece
+    // is left unread, and the filler's reading of the whole text finds the date.
+    if (parser.Context().anchorDepth > 0 && !w.empty() && StartsWithDigit(w[0]))
+        return false;
     constexpr std::string_view kLeading[] = {"THE",    "ON",    "AT",           "@",
                                              "AROUND", "ABOUT", "APPROXIMATELY"};
     std::size_t first = 0;
@@ -354,7 +359,7 @@ bool RewriteFiller(const Parser&, const Words& w, std::string& out) {
             out += ' ';
         out += word;
     }
-    return true;
+    return parser.Context().anchorDepth == 0 || !IsNumberWord(out);
 }
 
 bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, std::string& out) {
