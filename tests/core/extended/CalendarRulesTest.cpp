@@ -183,6 +183,10 @@ TEST(CalendarRules, WeekdayMonthAndHolidayWordsAnswerAsTheExactPhrase) {
         {"the 2nd sunday of may", "2nd sunday in may"},
         {"5th monday of march", "5th monday in march"},
         {"first mon of sept", "first monday in september"},
+        // A count of 1 before a weekday IN or OF a month is an ordinal, not a singular unit.
+        {"the 1 monday in march", "1 monday in march"},
+        {"1 friday of may", "1 friday in may"},
+        {"1 tue in sept.", "1 tuesday in september"},
         // The new holidays that are n-th weekdays, and the day words of the exact grammar's.
         {"mothers day", "2nd sunday in may"},
         {"father's day", "3rd sunday in june"},
