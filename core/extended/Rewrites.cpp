@@ -316,8 +316,8 @@ std::string CleanWord(std::string_view typed, bool first, bool last) {
     if (first && word.size() > 1 && word[0] == '@')
         word.erase(0, 1);
     std::erase(word, ',');
-    if (last && word.size() > 1 && word.back() == '.')
-        word.pop_back();
+    if (last && !word.empty() && word.back() == '.')
+        word.pop_back();  // "christmas." and "christmas ." alike
     if (word == "ST.")
         word = "ST";
     const std::size_t n = word.size();

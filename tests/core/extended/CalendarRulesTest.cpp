@@ -81,6 +81,8 @@ TEST(CalendarRules, FillersAndCountsAnswerAsTheExactPhrase) {
         {"tomorrow,", "tomorrow"},
         {"next, friday", "next friday"},
         {"labor day.", "labor day"},
+        {"christmas 2005 .", "christmas 2005"},
+        {"next friday .", "next friday"},
         {"veteran's day", "veterans day"},
         {"the 3 days after christmas", "3 days after christmas"},
         {"on the 3rd thursday in november", "3rd thursday in november"},
