@@ -294,6 +294,11 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, std::string& out) {
     }
     if (!Number(count))
         return false;
+    // "now +1 hour": the sign keeps the singular-unit rule from seeing the count 1.
+    if (count == "1") {
+        if (const auto plural = PluralOfUnit(unit))
+            unit = *plural;
+    }
     constexpr std::string_view kUnits[] = {"MINUTES", "HOURS", "DAYS", "WEEKS", "MONTHS", "YEARS"};
     bool known = false;
     for (const std::string_view u : kUnits)

@@ -142,6 +142,8 @@ TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
         {"half an hour from now", "30 minutes from now"},
         {"a half hour ago", "30 minutes ago"},
         {"now + 1 hour", "1 hours from now"},
+        {"now +1 hour", "1 hours from now"},
+        {"now -1 minute", "1 minutes ago"},
         {"now plus 2 hours", "2 hours from now"},
         {"5 min ago", "5 minutes ago"},
         {"1 hr from now", "1 hours from now"},
