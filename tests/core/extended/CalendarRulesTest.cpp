@@ -290,6 +290,10 @@ TEST(CalendarRules, MonthAndDayInEveryShapeAtMidnight) {
         {"2002-12-18 10:00:00", "fri., march 14th 2003", kBoth, "2003-03-14 00:00:00"},
         {"2002-12-18 10:00:00", "thursday 14 march 2003", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "wednesday, the 25th of december", kBoth, "2002-12-25 00:00:00"},
+        // As anchors, with the marks of the whole text.
+        {"2002-12-18 10:00:00", "3 days after the 14th.", kBoth, "2002-12-17 00:00:00"},
+        {"2002-12-18 10:00:00", "2 days before 14th of march, 2003", kBoth, "2003-03-12 00:00:00"},
+        {"2004-01-31 23:59:00", "a week from the 29th of february", kDate, "2004-03-07 00:00:00"},
     };
     ExpectReadings(cases);
 }
