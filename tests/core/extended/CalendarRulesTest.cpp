@@ -57,17 +57,22 @@ struct Same {
 };
 
 void ExpectSameAnswers(std::span<const Same> cases, std::span<const int> hourRules) {
-    for (const char* now : kMoments) {
-        for (const DWORD flags : kModes) {
-            for (const int hourRule : hourRules) {
-                for (const Same& c : cases) {
+    for (const Same& c : cases) {
+        bool known = false;  // the comparison means something only if the exact grammar knows it
+        for (const char* now : kMoments) {
+            for (const DWORD flags : kModes) {
+                for (const int hourRule : hourRules) {
+                    const std::string seed =
+                        Answer(now, c.seed, flags, core::Grammar::Seed, hourRule);
+                    known = known || seed != "unrecognized";
                     EXPECT_EQ(Answer(now, c.extended, flags, core::Grammar::Extended, hourRule),
-                              Answer(now, c.seed, flags, core::Grammar::Seed, hourRule))
+                              seed)
                         << '"' << c.extended << "\" at " << now << " in mode " << flags
                         << " under hour rule " << hourRule;
                 }
             }
         }
+        EXPECT_TRUE(known) << '"' << c.seed << "\" is no phrase of the exact grammar";
     }
 }
 
