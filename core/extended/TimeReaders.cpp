@@ -2,6 +2,7 @@
 // "tomorrow morning"), hours before or after a time, and a date with a time ("tomorrow at
 // 3pm", "noon on friday", "3pm tomorrow").
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -312,6 +313,19 @@ std::optional<int> TypedHour(std::string_view text) {
     return std::nullopt;
 }
 
+// The words of a clock text that name its hour: those after the last TILL, PAST, TO ... of an
+// offset ("20 TILL 9", "30 PAST 8"), whose leading number counts minutes; else the whole text.
+std::string_view HourPart(std::string_view text) {
+    std::size_t from = 0;
+    for (const std::string_view link :
+         {" TILL ", " UNTIL ", " PAST ", " AFTER ", " BEFORE ", " TO ", " OF "}) {
+        const std::size_t at = text.rfind(link);
+        if (at != std::string_view::npos)
+            from = std::max(from, at + link.size());
+    }
+    return text.substr(from);
+}
+
 // No time phrase is longer than this many words ("20 minutes till half past 7").
 constexpr std::size_t kLongestTime = 6;
 
@@ -370,9 +384,10 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         // hour rule; 12 and midnight are left to no guess.
         std::optional<std::string_view> part = TrailingPart(w, p.dateFrom, p.dateTo);
         if (part && !HasDesignator(w, p.timeFrom, p.timeTo)) {
-            const auto typed = TypedHour(timeText);
+            const std::string_view hourText = HourPart(timeText);
+            const auto typed = TypedHour(hourText);
             const int as = typed ? *typed : hour % 12 == 0 ? 12 : hour;
-            if (as == 0 || as == 12 || timeText == "NOON" || timeText == "MIDNIGHT")
+            if (as == 0 || as == 12 || hourText == "NOON" || hourText == "MIDNIGHT")
                 return false;
             if (as <= 11) {
                 if (IsMorning(*part) && hour >= 12)
