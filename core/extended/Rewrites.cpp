@@ -467,7 +467,10 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
             continue;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
-        Replace(out, w, from, i + 1, quarter ? "15" : "30");
+        // BEFORE reads as TILL only after a count of MINUTES, which a quarter is.
+        const bool before = w[i + 1] == "BEFORE";
+        Replace(out, w, from, i + 1,
+                quarter ? (before ? "15 MINUTES" : "15") : (before ? "30 MINUTES" : "30"));
         return true;
     }
     return false;

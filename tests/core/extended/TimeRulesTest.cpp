@@ -57,6 +57,68 @@ void ExpectCases(std::span<const Case> cases, Probe probe = {}) {
 
 constexpr const char* kWednesday = "2002-12-18 10:00:00";
 
+// A Wednesday in December; the last minute of January in a leap year; a leap day; New Year's
+// midnight; a Sunday; a holiday and the day after it; the ends of the years the parser allows.
+constexpr const char* kMoments[] = {
+    kWednesday,
+    "2004-01-31 23:59:00",
+    "2004-02-29 12:00:00",
+    "2003-01-01 00:00:00",
+    "2002-12-22 18:30:00",
+    "2002-12-25 08:00:00",
+    "2002-12-26 21:00:00",
+    "9999-12-31 23:00:00",
+    "0100-01-01 01:00:00",
+};
+
+struct Same {
+    const char* extended;
+    const char* seed;  // the exact-grammar phrase it means
+};
+
+// Each phrase answers as the exact-grammar phrase it means, at every moment, in every mode,
+// under every hour rule.
+void ExpectSameAsSeed(std::span<const Same> pairs) {
+    for (const int hourRule : {0, 1, 2, 3}) {
+        for (const char* now : kMoments) {
+            for (const DWORD flags : kModes) {
+                for (const Same& p : pairs) {
+                    EXPECT_EQ(Read(now, p.extended, flags, {core::Grammar::Extended, hourRule}),
+                              Read(now, p.seed, flags, {core::Grammar::Seed, hourRule}))
+                        << '"' << p.extended << "\" at " << now << " in mode " << flags
+                        << ", hour rule " << hourRule;
+                }
+            }
+        }
+    }
+}
+
+TEST(TimeRules, QuarterHalfToOfPastAndBeforeReadAsTheExactOffsets) {
+    const Same pairs[] = {
+        {"quarter till 3", "15 till 3"},
+        {"quarter after 3", "15 after 3"},
+        {"a quarter of 5", "15 till 5"},
+        {"quarter before 3", "15 minutes till 3"},
+        {"a quarter before noon", "15 minutes till noon"},
+        {"half past twelve", "half past 12"},
+        {"a half past 3", "half past 3"},
+        {"quarter to noon", "15 till noon"},
+        {"quarter past midnight", "15 past midnight"},
+        {"quarter to midnight", "15 till midnight"},
+        {"10 minutes to 5", "10 minutes till 5"},
+        {"10 minutes of 5", "10 minutes till 5"},
+        {"10 of 5", "10 till 5"},
+        {"twenty to five", "20 till 5"},
+        {"1 minute to 3", "1 minutes till 3"},
+        {"58 to 5", "58 till 5"},
+        {"58 minutes before 5", "58 minutes till 5"},
+        // The exact grammar's range of minutes, refusals included.
+        {"59 minutes to 5", "59 minutes till 5"},
+        {"0 minutes before 5", "0 minutes till 5"},
+    };
+    ExpectSameAsSeed(pairs);
+}
+
 // After a part of the day an hour 1 to 11 takes that part's half of the day under every hour
 // rule, also when the time counts minutes to or past the hour.
 TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
