@@ -345,6 +345,25 @@ bool OpensTime(std::string_view word) {
     return SpelledNumber(word).has_value();
 }
 
+// Numbers joined by signs ("12-25", "2002 - 12") are the exact grammar's arithmetic of clock
+// numbers, no day a time could go with: taken for one, "2002-12-25 at 3pm" would be read as
+// 2002 days before "12-25 at 3pm". Three numbers joined by two hyphens are a dated notation
+// ("2002-12-25"), left to the standard parser.
+bool IsBareArithmetic(std::string_view text) {
+    int hyphens = 0;
+    bool other = false;  // a plus or a blank
+    for (const char c : text) {
+        if (c == '-')
+            ++hyphens;
+        else if (c == '+' || c == ' ')
+            other = true;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return other ? hyphens > 0 || text.find('+') != std::string_view::npos
+                 : hyphens > 0 && hyphens != 2;
+}
+
 struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
@@ -367,6 +386,8 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
 
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
+        if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)))
+            return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);
         if (!timeAnswer.Parsed() || !IsValid(time))

@@ -144,5 +144,43 @@ TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
         ExpectCases(cases, {core::Grammar::Extended, hourRule});
 }
 
+// The date of a pair is read by the whole pipeline in date mode, standard notations included;
+// the result is that day at the time's clock, the day alone in date mode, the time alone in
+// time mode.
+TEST(TimeRules, ADateWithATimeInEveryShape) {
+    const Case cases[] = {
+        {kWednesday, "2002-12-25 at 3pm", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "2002-12-25 at 3pm", kDate, "2002-12-25 00:00:00"},
+        {kWednesday, "2002-12-25 at 3pm", kTime, "1899-12-30 15:00:00"},
+        {kWednesday, "2002-12-25 at noon", kBoth, "2002-12-25 12:00:00"},
+        {kWednesday, "2002-12-25 noon", kBoth, "2002-12-25 12:00:00"},
+        {kWednesday, "3pm on 2002-12-25", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "12/25/02 at 3pm", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "3pm 12/25", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "december 25th 3pm", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "the 25th at 3pm", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "end of next month 5pm", kBoth, "2003-01-31 17:00:00"},
+        {kWednesday, "last monday in may at 9am", kBoth, "2003-05-26 09:00:00"},
+        {kWednesday, "valentines day 7pm", kDate, "2003-02-14 00:00:00"},
+        {kWednesday, "in a week at noon", kBoth, "2002-12-25 12:00:00"},
+        {kWednesday, "tomorrow, 3pm", kBoth, "2002-12-19 15:00:00"},
+        {kWednesday, "3:30 friday", kTime, "1899-12-30 03:30:00"},
+        {kWednesday, "tomorrow at 12 midnight", kBoth, "2002-12-19 00:00:00"},
+        {"2004-02-28 22:00:00", "tomorrow at 7:15am", kBoth, "2004-02-29 07:15:00"},
+        {"2002-12-31 23:59:00", "noon tomorrow", kBoth, "2003-01-01 12:00:00"},
+        {"2002-12-22 18:30:00", "3pm sunday", kBoth, "2002-12-29 15:00:00"},
+        // Without AT or ON a bare number is no time, and a one-letter code no date.
+        {kWednesday, "friday 7", kBoth, "unrecognized"},
+        {kWednesday, "tomorrow 1530", kBoth, "unrecognized"},
+        {kWednesday, "x noon", kBoth, "unrecognized"},
+        {kWednesday, "noon x", kDate, "unrecognized"},
+        {kWednesday, "e 5pm", kTime, "unrecognized"},
+        {kWednesday, "noon on t", kBoth, "2002-12-18 12:00:00"},
+        // A result outside the years the parser allows is none.
+        {"9999-12-31 23:00:00", "tomorrow at noon", kBoth, "unrecognized"},
+    };
+    ExpectCases(cases);
+}
+
 }  // namespace
 }  // namespace vantrell::test
