@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -180,6 +181,91 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {"9999-12-31 23:00:00", "tomorrow at noon", kBoth, "unrecognized"},
     };
     ExpectCases(cases);
+}
+
+// Sets TZ for as long as it lives, and has it as it was afterwards.
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* zone) {
+        const char* was = std::getenv("TZ");
+        if (was)
+            m_was = was;
+        setenv("TZ", zone, 1);
+    }
+    ~ScopedZone() {
+        if (m_was)
+            setenv("TZ", m_was->c_str(), 1);
+        else
+            unsetenv("TZ");
+    }
+    ScopedZone(const ScopedZone&) = delete;
+    ScopedZone& operator=(const ScopedZone&) = delete;
+
+private:
+    std::optional<std::string> m_was;
+};
+
+struct Zoned {
+    const char* zone;
+    const char* phrase;
+    DWORD flags;
+    const char* expected;
+};
+
+// A time with Z or an offset is the instant it names, shown in the machine's zone; one without
+// is local time as written, in every zone.
+TEST(TimeRules, Iso8601InstantsAreShownInTheMachinesZone) {
+    for (const char* file : {"America/New_York", "Asia/Kolkata", "UTC"}) {
+        if (!std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / file))
+            GTEST_SKIP() << "no zone rules for " << file;
+    }
+    const Zoned cases[] = {
+        // New York in 2002: summer time from 07:00Z on 7 April to 06:00Z on 27 October.
+        {"America/New_York", "2002-04-07T06:59:00Z", kBoth, "2002-04-07 01:59:00"},
+        {"America/New_York", "2002-04-07T07:00:00Z", kBoth, "2002-04-07 03:00:00"},
+        {"America/New_York", "2002-10-27T05:30:00Z", kBoth, "2002-10-27 01:30:00"},
+        {"America/New_York", "2002-10-27T06:30:00Z", kBoth, "2002-10-27 01:30:00"},
+        {"America/New_York", "2002-07-04T12:00:00-07:00", kBoth, "2002-07-04 15:00:00"},
+        {"America/New_York", "2003-01-01 03:00Z", kBoth, "2002-12-31 22:00:00"},
+        {"America/New_York", "2003-01-01T03:00:00Z", kDate, "2002-12-31 00:00:00"},
+        {"America/New_York", "2002-04-07 02:30", kBoth, "2002-04-07 02:30:00"},
+        // Kolkata: 05:30 ahead all year.
+        {"Asia/Kolkata", "2002-03-14T14:30:00Z", kBoth, "2002-03-14 20:00:00"},
+        {"Asia/Kolkata", "2002-03-14T20:00:00Z", kBoth, "2002-03-15 01:30:00"},
+        {"Asia/Kolkata", "2002-03-14T14:30:00+05:30", kBoth, "2002-03-14 14:30:00"},
+        {"Asia/Kolkata", "2002-03-14T14:30-0800", kBoth, "2002-03-15 04:00:00"},
+        {"Asia/Kolkata", "2002-03-14T14:30:00", kBoth, "2002-03-14 14:30:00"},
+        {"UTC", "2002-03-14T14:30:00+05:30", kBoth, "2002-03-14 09:00:00"},
+        {"UTC", "2002-03-14T23:30:00-01:00", kBoth, "2002-03-15 00:30:00"},
+        {"UTC", "2002-03-14T23:30:00-01:00", kTime, "1899-12-30 00:30:00"},
+        {"UTC", "2002-03-14 14:30:45", kBoth, "2002-03-14 14:30:45"},
+        {"UTC", "2002-03-14T14:30:60Z", kBoth, "unrecognized"},
+        {"UTC", "2002-03-14T14", kBoth, "unrecognized"},
+    };
+    for (const Zoned& c : cases) {
+        const ScopedZone zone(c.zone);
+        EXPECT_EQ(Read(kWednesday, c.phrase, c.flags), c.expected)
+            << '"' << c.phrase << "\" in " << c.zone << " in mode " << c.flags;
+    }
+}
+
+// What the command-line tool prints, in its default format or as ISO 8601, reads back as the
+// same value.
+TEST(TimeRules, AnAnswerPrintedReadsBackAsItself) {
+    const char* const phrases[] = {
+        "tomorrow at 3pm", "end of next month", "tonight", "2002-03-14T14:30:00+05:30", "noon",
+        "christmas"};
+    for (const char* zone : {"America/New_York", "UTC"}) {
+        const ScopedZone scoped(zone);
+        for (const char* phrase : phrases) {
+            const std::string answer = Read(kWednesday, phrase, kBoth);
+            ASSERT_NE(answer, "unrecognized") << phrase;
+            EXPECT_EQ(Read(kWednesday, answer, kBoth), answer) << phrase;
+            std::string iso = answer;
+            iso[10] = 'T';
+            EXPECT_EQ(Read(kWednesday, iso, kBoth), answer) << phrase;
+        }
+    }
 }
 
 }  // namespace
