@@ -456,13 +456,17 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         }
         return true;
     };
+    // A date or time that opens or ends with AT or ON is the split above, already tried.
+    const auto linked = [&](std::size_t from, std::size_t to) {
+        return w[from] == "AT" || w[from] == "ON" || w[to - 1] == "AT" || w[to - 1] == "ON";
+    };
     for (std::size_t k = 1; k <= 3 && k < n; ++k) {
-        if (!oneLetter(0, n - k) && OpensTime(w[n - k]) &&
+        if (!oneLetter(0, n - k) && !linked(0, n - k) && !linked(n - k, n) && OpensTime(w[n - k]) &&
             (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (!oneLetter(k, n) && OpensTime(w[0]) &&
+        if (!oneLetter(k, n) && !linked(0, k) && !linked(k, n) && OpensTime(w[0]) &&
             (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
             return answer;
         }

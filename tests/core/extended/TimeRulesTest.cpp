@@ -155,6 +155,9 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {kWednesday, "2002-12-25 at 3pm", kTime, "1899-12-30 15:00:00"},
         {kWednesday, "2002-12-25 at noon", kBoth, "2002-12-25 12:00:00"},
         {kWednesday, "2002-12-25 noon", kBoth, "2002-12-25 12:00:00"},
+        // Rewritten first, then read as a pair.
+        {kWednesday, "2002-12-25 at noon.", kBoth, "2002-12-25 12:00:00"},
+        {kWednesday, "2002-12-25, at 12 noon", kBoth, "2002-12-25 12:00:00"},
         {kWednesday, "3pm on 2002-12-25", kBoth, "2002-12-25 15:00:00"},
         {kWednesday, "12/25/02 at 3pm", kBoth, "2002-12-25 15:00:00"},
         {kWednesday, "3pm 12/25", kBoth, "2002-12-25 15:00:00"},
