@@ -247,8 +247,9 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
     // "day after christmas": one day from the anchor, as "1 days after christmas".
     if (w.size() < 3 || w[0] != "DAY" || (w[1] != "AFTER" && w[1] != "BEFORE"))
         return false;
-    // "day after tomorrow" and "day before yesterday" are words of their own.
-    if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
+    // "day after tomorrow" and "day before yesterday" are words of their own, also when a
+    // time follows: "day after tomorrow at noon" is that day at noon in every mode.
+    if (w[2] == "TOMORROW" || w[2] == "YESTERDAY")
         return false;
     out.assign("1 DAYS ");
     out += w.Span(1, w.size());

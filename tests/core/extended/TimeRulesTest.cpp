@@ -271,5 +271,49 @@ TEST(TimeRules, AnAnswerPrintedReadsBackAsItself) {
     }
 }
 
+// The day of what the date reads in date mode, at the clock of what the time reads in time mode,
+// each read alone by the whole pipeline.
+std::string Combined(const char* now, const char* date, const char* time, DWORD flags,
+                     int hourRule) {
+    const Probe alone{core::Grammar::Extended, hourRule};
+    const std::string day = Read(now, date, kDate, alone);
+    const std::string clock = Read(now, time, kTime, alone);
+    if (flags == kDate)
+        return day.substr(0, 10) + " 00:00:00";
+    if (flags == kTime)
+        return clock;
+    return day.substr(0, 10) + clock.substr(10);
+}
+
+TEST(TimeRules, ADateWithATimeIsTheDatesDayAtTheTimesClock) {
+    // Not "3 days from now" nor "5 oclock": the exact grammar reads "14:30 3 days from now" as
+    // 14 days from now, and "12/25/2002 at 5 oclock" as 12 o'clock, and those answers stand.
+    const char* const dates[] = {
+        "tomorrow",           "next friday",          "christmas",  "12/25/2002",
+        "last monday",        "easter 2005",          "2002-12-25", "december 25",
+        "day after tomorrow", "day before yesterday", "the 14th"};
+    // Each shows it is a time, as a time next to a date without AT or ON must.
+    const char* const times[] = {"3pm", "noon", "midnight", "7:45", "14:30", "11:15 am", "12 noon"};
+    for (const char* now : {kWednesday, "2004-02-28 23:59:00", "2002-12-22 18:30:00"}) {
+        for (const int hourRule : {0, 3}) {
+            for (const DWORD flags : kModes) {
+                for (const char* date : dates) {
+                    for (const char* time : times) {
+                        const std::string expected = Combined(now, date, time, flags, hourRule);
+                        const std::string d = date, t = time;
+                        for (const std::string& text :
+                             {d + " at " + t, t + " on " + d, d + " " + t, t + " " + d}) {
+                            EXPECT_EQ(Read(now, text, flags, {core::Grammar::Extended, hourRule}),
+                                      expected)
+                                << '"' << text << "\" at " << now << " in mode " << flags
+                                << ", hour rule " << hourRule;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrell::test
