@@ -264,9 +264,16 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
     if (!hours || *hours < 1 || *hours > 23)
         return {};
     COleDateTime time;
-    const Answer inner = parser.Inner(w.Span(3, w.size()), Mode::Time, time);
+    const std::string_view timeText = w.Span(3, w.size());
+    const Answer inner = parser.Inner(timeText, Mode::Time, time);
     if (!inner.Parsed() || !IsValid(time))
         return {};
+    // A time with a day ("3pm tomorrow", "tonight") keeps its day where the mode has days.
+    if (Parser::ModeOf(flags) == Mode::Both) {
+        COleDateTime dated;
+        if (parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
+            time = dated;
+    }
     const int sign = w[2] == "AFTER" ? 1 : -1;
     out = time + COleDateTimeSpan(0, sign * *hours, 0, 0);
     return Read(out, Rule::HoursFromTime, true);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -313,6 +314,41 @@ TEST(TimeRules, ADateWithATimeIsTheDatesDayAtTheTimesClock) {
             }
         }
     }
+}
+
+std::string Clock(const char* day, int hour) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%s %02d:00:00", day, hour);
+    return text;
+}
+
+TEST(TimeRules, HoursBeforeOrAfterATimeMoveItByWholeHours) {
+    for (int n = 1; n <= 23; ++n) {
+        const std::string count = std::to_string(n);
+        const std::string before =
+            n <= 12 ? Clock("1899-12-30", 12 - n) : Clock("1899-12-29", 36 - n);
+        for (const DWORD flags : {kBoth, kTime}) {
+            EXPECT_EQ(Read(kWednesday, count + " hours after midnight", flags),
+                      Clock("1899-12-30", n))
+                << n;
+            EXPECT_EQ(Read(kWednesday, count + " hours before noon", flags), before) << n;
+        }
+        EXPECT_EQ(Read(kWednesday, count + " hours after midnight", kDate), "unrecognized") << n;
+    }
+    const Case cases[] = {
+        {kWednesday, "0 hours after noon", kBoth, "unrecognized"},
+        {kWednesday, "24 hours before noon", kTime, "unrecognized"},
+        {kWednesday, "an hour before midnight", kBoth, "1899-12-29 23:00:00"},
+        // A time read with its day keeps the day where the mode has days.
+        {kWednesday, "2 hours after 3pm tomorrow", kBoth, "2002-12-19 17:00:00"},
+        {kWednesday, "2 hours after 3pm tomorrow", kTime, "1899-12-30 17:00:00"},
+        {kWednesday, "3 hours after tonight", kBoth, "2002-12-18 23:00:00"},
+        {kWednesday, "an hour before tomorrow at noon", kBoth, "2002-12-19 11:00:00"},
+        {"2002-12-31 22:00:00", "3 hours after now", kBoth, "2003-01-01 01:00:00"},
+        // A day alone is no time.
+        {kWednesday, "2 hours after christmas", kBoth, "unrecognized"},
+    };
+    ExpectCases(cases);
 }
 
 }  // namespace
