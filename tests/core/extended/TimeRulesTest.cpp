@@ -351,5 +351,93 @@ TEST(TimeRules, HoursBeforeOrAfterATimeMoveItByWholeHours) {
     ExpectCases(cases);
 }
 
+struct Part {
+    const char* word;
+    int hour;
+};
+
+constexpr Part kParts[] = {{"morning", 9}, {"afternoon", 15}, {"evening", 19}, {"night", 20}};
+
+// After a date phrase a part of the day is that date's day at its hour; in date mode the date
+// as the phrase alone gives it, in time mode the hour alone.
+TEST(TimeRules, APartOfTheDayAfterADatePhrase) {
+    const char* const dates[] = {"tomorrow",   "friday",   "christmas", "next monday",
+                                 "12/25/2002", "the 14th", "in 3 days", "yesterday"};
+    for (const char* now : {kWednesday, "2004-02-29 23:30:00", "2003-01-01 00:00:00"}) {
+        for (const char* date : dates) {
+            const std::string day = Read(now, date, kDate);
+            ASSERT_NE(day, "unrecognized") << date;
+            for (const Part& part : kParts) {
+                const std::string text = std::string(date) + " " + part.word;
+                EXPECT_EQ(Read(now, text, kBoth), Clock(day.substr(0, 10).c_str(), part.hour))
+                    << '"' << text << "\" at " << now;
+                EXPECT_EQ(Read(now, text, kDate), day) << '"' << text << "\" at " << now;
+                EXPECT_EQ(Read(now, text, kTime), Clock("1899-12-30", part.hour))
+                    << '"' << text << "\" at " << now;
+            }
+        }
+    }
+}
+
+TEST(TimeRules, APartOfTheDayAlone) {
+    const Case cases[] = {
+        {"2004-02-29 23:30:00", "this morning", kBoth, "2004-02-29 09:00:00"},
+        {"2004-02-29 23:30:00", "this afternoon", kBoth, "2004-02-29 15:00:00"},
+        {"2004-02-29 23:30:00", "this evening", kTime, "1899-12-30 19:00:00"},
+        {"2004-02-29 23:30:00", "tonight", kBoth, "2004-02-29 20:00:00"},
+        {"2004-02-29 23:30:00", "tonight", kDate, "2004-02-29 23:30:00"},
+        {"2004-02-29 23:30:00", "tonight", kTime, "1899-12-30 20:00:00"},
+        {"2003-01-01 00:00:00", "last night", kBoth, "2002-12-31 20:00:00"},
+        {"2003-01-01 00:00:00", "last night", kDate, "2002-12-31 00:00:00"},
+        {"2003-01-01 00:00:00", "new years eve night", kBoth, "2003-12-31 20:00:00"},
+        {"0100-01-01 01:00:00", "this morning", kBoth, "0100-01-01 09:00:00"},
+        {"0100-01-01 01:00:00", "last night", kBoth, "unrecognized"},
+        // Which part of which day these mean, people do not agree on.
+        {kWednesday, "morning", kBoth, "unrecognized"},
+        {kWednesday, "this night", kBoth, "unrecognized"},
+        {kWednesday, "tomorrow tonight", kBoth, "unrecognized"},
+    };
+    ExpectCases(cases);
+}
+
+// Month, year and week edges at midnight, the neighbouring calendar months and weeks from
+// Sunday to Saturday, at the edges of months, years and the range.
+TEST(TimeRules, EdgesAtTheEdgesOfTheCalendar) {
+    const Case cases[] = {
+        // Saturday 31 January of a leap year, a minute before midnight.
+        {"2004-01-31 23:59:00", "end of next month", kBoth, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "end of last month", kDate, "2003-12-31 00:00:00"},
+        {"2004-01-31 23:59:00", "start of next month", kBoth, "2004-02-01 00:00:00"},
+        {"2004-01-31 23:59:00", "end of this week", kBoth, "2004-01-31 00:00:00"},
+        {"2004-01-31 23:59:00", "start of this week", kBoth, "2004-01-25 00:00:00"},
+        {"2004-01-31 23:59:00", "start of next week", kBoth, "2004-02-01 00:00:00"},
+        {"2004-01-31 23:59:00", "end of last week", kBoth, "2004-01-24 00:00:00"},
+        {"2004-01-31 23:59:00", "last day of february", kBoth, "2004-02-29 00:00:00"},
+        {"2004-01-31 23:59:00", "first of january", kBoth, "2005-01-01 00:00:00"},
+        // Sunday 29 February: the week starts today.
+        {"2004-02-29 12:00:00", "start of the week", kBoth, "2004-02-29 00:00:00"},
+        {"2004-02-29 12:00:00", "end of the week", kBoth, "2004-03-06 00:00:00"},
+        {"2004-02-29 12:00:00", "end of next month", kBoth, "2004-03-31 00:00:00"},
+        // New Year's midnight, a Wednesday.
+        {"2003-01-01 00:00:00", "end of last month", kBoth, "2002-12-31 00:00:00"},
+        {"2003-01-01 00:00:00", "beginning of last year", kBoth, "2002-01-01 00:00:00"},
+        {"2003-01-01 00:00:00", "start of this week", kBoth, "2002-12-29 00:00:00"},
+        {"2003-01-01 00:00:00", "end of this week", kDate, "2003-01-04 00:00:00"},
+        // New Year's Eve.
+        {"2002-12-31 12:00:00", "end of next month", kBoth, "2003-01-31 00:00:00"},
+        {"2002-12-31 12:00:00", "start of next year", kBoth, "2003-01-01 00:00:00"},
+        {"2002-12-31 12:00:00", "end of next week", kBoth, "2003-01-11 00:00:00"},
+        // The ends of the range.
+        {"9999-12-31 23:00:00", "end of this month", kBoth, "9999-12-31 00:00:00"},
+        {"9999-12-31 23:00:00", "end of next month", kBoth, "unrecognized"},
+        {"0100-01-01 01:00:00", "end of this month", kBoth, "0100-01-31 00:00:00"},
+        {"0100-01-01 01:00:00", "start of last month", kBoth, "unrecognized"},
+        // Dates, so none in time mode.
+        {kWednesday, "end of next week", kTime, "unrecognized"},
+        {kWednesday, "first of march", kTime, "unrecognized"},
+    };
+    ExpectCases(cases);
+}
+
 }  // namespace
 }  // namespace vantrell::test
