@@ -8,11 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "core/ExtendedGrammar.h"
 #include "core/PhraseParser.h"
+#include "core/RuleNames.h"
 #include "platform/datetime/Clock.h"
 #include "tests/core/grammar/PhraseTable.h"
 
@@ -437,6 +441,59 @@ TEST(TimeRules, EdgesAtTheEdgesOfTheCalendar) {
         {kWednesday, "first of march", kTime, "unrecognized"},
     };
     ExpectCases(cases);
+}
+
+TEST(TimeRules, TheExplanationNamesEachReadingInTurn) {
+    struct Chain {
+        const char* phrase;
+        DWORD flags;
+        const char* rule;
+    };
+    const Chain cases[] = {
+        {"tonight", kBoth, "part of the day"},
+        {"tomorrow night", kDate, "part of the day > day word"},
+        {"christmas morning", kBoth, "part of the day > holiday: christmas"},
+        {"tonight at 8", kBoth, "date and time > part of the day"},
+        {"2002-12-25 at 3pm", kBoth, "date and time > standard notation"},
+        {"end of the month at 5pm", kTime, "date and time > month edge"},
+        {"2 hours before noon", kBoth, "hours from a time > time word"},
+        {"quarter to 3", kTime,
+         "quarter and half > to reads as till > minutes before or after a time > clock number"},
+        {"midday", kBoth, "time words > time word"},
+        {"end of last week", kBoth, "week edge"},
+        {"2002-03-14T14:30:00", kDate, "iso 8601"},
+    };
+    for (const Chain& c : cases) {
+        std::string rule;
+        ASSERT_NE(Read(kWednesday, c.phrase, c.flags, {}, &rule), "unrecognized") << c.phrase;
+        EXPECT_EQ(rule, c.rule) << c.phrase;
+    }
+}
+
+// Every name the explanation can print is one the users' documentation lists.
+TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
+    const char* root = std::getenv("VANTRELL_SOURCE_DIR");
+    if (!root)
+        GTEST_SKIP() << "VANTRELL_SOURCE_DIR is not set";
+    std::ifstream file(std::filesystem::path(root) / "docs" / "phrases.md");
+    ASSERT_TRUE(file) << "no docs/phrases.md under " << root;
+    const std::string doc((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto listed = [&](std::string_view name) {
+        std::string quoted(1, '`');
+        quoted.append(name);
+        return doc.find(quoted) != std::string::npos;
+    };
+    const auto first = static_cast<std::uint8_t>(core::Rule::FirstExtended);
+    for (std::uint8_t r = 1; r < first; ++r)
+        EXPECT_TRUE(listed(core::RuleName(static_cast<core::Rule>(r)))) << int{r};
+    for (std::uint8_t h = 0; h <= static_cast<std::uint8_t>(core::HolidayId::PresidentsDay); ++h)
+        EXPECT_TRUE(listed(core::HolidayName(static_cast<core::HolidayId>(h)))) << int{h};
+    for (std::uint8_t r = first; !core::ExtendedRuleName(r, 0).empty(); ++r) {
+        for (std::uint8_t detail = 0; detail < 5; ++detail) {
+            const std::string_view name = core::ExtendedRuleName(r, detail);
+            EXPECT_TRUE(listed(name)) << name;
+        }
+    }
 }
 
 }  // namespace
