@@ -215,12 +215,16 @@ std::optional<std::string_view> TrailingPart(const Words& w, std::size_t from, s
     return last;
 }
 
+bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to);
+
 }  // namespace
 
 Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     const std::size_t n = w.size();
     const auto part = TrailingPart(w, 0, n);
-    if (!part)
+    // "8:00 tomorrow morning" is a time with a date, whose part of the day says which half of
+    // the day the hour lies in, not the hour itself: the pair of a date and a time reads it.
+    if (!part || HoldsTimeMark(w, 0, n - 1))
         return {};
     const int hour = *PartOfDayHour(*part);
     const Mode mode = Parser::ModeOf(flags);

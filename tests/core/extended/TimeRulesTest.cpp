@@ -134,6 +134,11 @@ TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
         {kWednesday, "tonight at 20 till 9", kBoth, "2002-12-18 20:40:00"},
         {kWednesday, "tonight at 10 till 1", kBoth, "2002-12-18 12:50:00"},
         {kWednesday, "8:30 tonight", kBoth, "2002-12-18 20:30:00"},
+        // A clock time in front of a date with a part of the day goes with both.
+        {kWednesday, "8:00 tomorrow morning", kBoth, "2002-12-19 08:00:00"},
+        {kWednesday, "7:30 tomorrow evening", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "2:30pm friday afternoon", kBoth, "2002-12-20 14:30:00"},
+        {kWednesday, "7:30 tomorrow evening", kDate, "2002-12-19 00:00:00"},
         {kWednesday, "tomorrow evening at 25 past 6", kTime, "1899-12-30 18:25:00"},
         {kWednesday, "tomorrow morning at 10 till 1", kBoth, "2002-12-19 00:50:00"},
         {kWednesday, "tomorrow morning at half past 5", kBoth, "2002-12-19 05:30:00"},
