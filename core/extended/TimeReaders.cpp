@@ -375,6 +375,16 @@ bool IsBareArithmetic(std::string_view text) {
                  : hyphens > 0 && hyphens != 2;
 }
 
+// AT or ON among the words: a date or a time holds neither. A text with one more is no pair
+// ("tomorrow at 3pm on friday"), and a split at the word is the AT or ON pair, tried first.
+bool HoldsLink(const Words& w, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (w[i] == "AT" || w[i] == "ON")
+            return true;
+    }
+    return false;
+}
+
 struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
@@ -397,7 +407,8 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
 
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
-        if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)))
+        if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
+            HoldsLink(w, p.timeFrom, p.timeTo))
             return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);
@@ -467,17 +478,13 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         }
         return true;
     };
-    // A date or time that opens or ends with AT or ON is the split above, already tried.
-    const auto linked = [&](std::size_t from, std::size_t to) {
-        return w[from] == "AT" || w[from] == "ON" || w[to - 1] == "AT" || w[to - 1] == "ON";
-    };
     for (std::size_t k = 1; k <= 3 && k < n; ++k) {
-        if (!oneLetter(0, n - k) && !linked(0, n - k) && !linked(n - k, n) && OpensTime(w[n - k]) &&
-            (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
+        if (!oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) && !HoldsLink(w, n - k, n) &&
+            OpensTime(w[n - k]) && (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (!oneLetter(k, n) && !linked(0, k) && !linked(k, n) && OpensTime(w[0]) &&
+        if (!oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) && OpensTime(w[0]) &&
             (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
             return answer;
         }

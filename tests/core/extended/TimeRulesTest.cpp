@@ -190,6 +190,9 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {kWednesday, "noon x", kDate, "unrecognized"},
         {kWednesday, "e 5pm", kTime, "unrecognized"},
         {kWednesday, "noon on t", kBoth, "2002-12-18 12:00:00"},
+        // One date and one time: a second AT or ON is one too many.
+        {kWednesday, "tomorrow at 3pm on friday", kBoth, "unrecognized"},
+        {kWednesday, "3pm on friday at 4pm", kBoth, "unrecognized"},
         // A result outside the years the parser allows is none.
         {"9999-12-31 23:00:00", "tomorrow at noon", kBoth, "unrecognized"},
     };
