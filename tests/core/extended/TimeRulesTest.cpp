@@ -99,6 +99,16 @@ void ExpectSameAsSeed(std::span<const Same> pairs) {
     }
 }
 
+TEST(TimeRules, AQuarterOfAnHourIsNoQuarterToAnHour) {
+    for (const DWORD flags : kModes) {
+        for (const char* phrase :
+             {"quarter of an hour ago", "a quarter of an hour from now", "half of an hour ago"})
+            EXPECT_EQ(Read(kWednesday, phrase, flags), "unrecognized") << phrase;
+    }
+    EXPECT_EQ(Read(kWednesday, "20 minutes till half past 7", kTime),
+              Read(kWednesday, "20 minutes till half past 7", kTime, {core::Grammar::Seed}));
+}
+
 TEST(TimeRules, QuarterHalfToOfPastAndBeforeReadAsTheExactOffsets) {
     const Same pairs[] = {
         {"quarter till 3", "15 till 3"},
