@@ -393,7 +393,10 @@ struct Pair {
 
 Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     const std::size_t n = w.size();
-    if (n < 2)
+    // As the anchor of an offset ("1 month from | now at noon") the time would go to an offset
+    // that may drop it, month offsets giving midnight: the pair is read around the offset
+    // instead ("1 month from now | at noon").
+    if (n < 2 || parser.Context().anchorDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
     bool candidate = false;

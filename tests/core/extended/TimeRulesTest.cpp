@@ -187,6 +187,12 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {kWednesday, "last monday in may at 9am", kBoth, "2003-05-26 09:00:00"},
         {kWednesday, "valentines day 7pm", kDate, "2003-02-14 00:00:00"},
         {kWednesday, "in a week at noon", kBoth, "2002-12-25 12:00:00"},
+        // The time goes with the whole offset, month offsets (which give midnight) included.
+        {kWednesday, "a month from now at noon", kBoth, "2003-01-18 12:00:00"},
+        {kWednesday, "6 months from now at 9am", kBoth, "2003-06-18 09:00:00"},
+        {kWednesday, "2 months after christmas at noon", kBoth, "2003-02-25 12:00:00"},
+        {kWednesday, "a week from tomorrow at noon", kBoth, "2002-12-26 12:00:00"},
+        {kWednesday, "3 days after christmas at noon", kDate, "2002-12-28 00:00:00"},
         {kWednesday, "tomorrow, 3pm", kBoth, "2002-12-19 15:00:00"},
         {kWednesday, "3:30 friday", kTime, "1899-12-30 03:30:00"},
         {kWednesday, "tomorrow at 12 midnight", kBoth, "2002-12-19 00:00:00"},
