@@ -222,7 +222,9 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, std::string& out) {
 
 bool RewriteSingularUnit(const Parser&, const Words& w, std::string& out) {
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i > 0 && w[i - 1] == "1") {
+        // "1 sunday in january" is the first Sunday of a month, no count of Sundays.
+        const bool ordinal = w.Is(i + 1, "IN") || w.Is(i + 1, "OF");
+        if (i > 0 && w[i - 1] == "1" && !ordinal) {
             if (const auto plural = PluralOfUnit(word))
                 return *plural;
         }

@@ -185,6 +185,8 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {kWednesday, "the 25th at 3pm", kBoth, "2002-12-25 15:00:00"},
         {kWednesday, "end of next month 5pm", kBoth, "2003-01-31 17:00:00"},
         {kWednesday, "last monday in may at 9am", kBoth, "2003-05-26 09:00:00"},
+        {kWednesday, "1 sunday in january at noon", kBoth, "2003-01-05 12:00:00"},
+        {kWednesday, "2pm on 1 monday of june", kBoth, "2003-06-02 14:00:00"},
         {kWednesday, "valentines day 7pm", kDate, "2003-02-14 00:00:00"},
         {kWednesday, "in a week at noon", kBoth, "2002-12-25 12:00:00"},
         // The time goes with the whole offset, month offsets (which give midnight) included.
