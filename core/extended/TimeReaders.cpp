@@ -433,9 +433,13 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
             const std::string_view hourText = HourPart(timeText);
             const auto typed = TypedHour(hourText);
             const int as = typed ? *typed : hour % 12 == 0 ? 12 : hour;
-            if (as == 0 || as == 12 || hourText == "NOON" || hourText == "MIDNIGHT")
+            // Noon borders the morning and the afternoon, and minutes to or past it lie in
+            // either ("10 till noon this morning"); twelve is otherwise anyone's guess.
+            const bool nearNoon = hourText == "NOON" && hourText.size() < timeText.size() &&
+                                  (IsMorning(*part) || *part == "AFTERNOON");
+            if (!nearNoon && (as == 0 || as == 12 || hourText == "NOON" || hourText == "MIDNIGHT"))
                 return false;
-            if (as <= 11) {
+            if (!nearNoon && as <= 11) {
                 if (IsMorning(*part) && hour >= 12)
                     hour -= 12;
                 else if (!IsMorning(*part) && hour < 12)

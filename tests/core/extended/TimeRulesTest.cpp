@@ -157,7 +157,11 @@ TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
         {kWednesday, "tonight at 7:30", kBoth, "2002-12-18 19:30:00"},
         {kWednesday, "tonight at 15", kBoth, "2002-12-18 15:00:00"},
         {kWednesday, "tomorrow morning at 9pm", kBoth, "2002-12-19 21:00:00"},
-        // Noon or midnight as the hour of the offset is twelve, which no part of the day settles.
+        // Noon borders the morning and the afternoon; otherwise noon or midnight as the hour of
+        // the offset is twelve, which no part of the day settles.
+        {kWednesday, "tomorrow morning at 10 till noon", kBoth, "2002-12-19 11:50:00"},
+        {kWednesday, "this afternoon at quarter past noon", kBoth, "2002-12-18 12:15:00"},
+        {kWednesday, "this morning at noon", kBoth, "unrecognized"},
         {kWednesday, "tonight at 10 till noon", kBoth, "unrecognized"},
         {kWednesday, "this morning at quarter past midnight", kBoth, "unrecognized"},
     };
