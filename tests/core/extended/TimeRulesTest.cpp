@@ -526,5 +526,38 @@ TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
     }
 }
 
+// Near misses of the clock-time and edge rules: a word no rule knows, or a part left out.
+TEST(TimeRules, NearMissesStayUnrecognized) {
+    const char* const phrases[] = {
+        "tonight blah",
+        "blah at 3pm",
+        "tomorrow at",
+        "3pm blah",
+        "blah tonight",
+        "at",
+        "on",
+        "end of",
+        "end of blah",
+        "start of the",
+        "2 hours after",
+        "quarter to",
+        "morning",
+        "tomorrow tonight",
+        "noon noon",
+        "3pm 4pm",
+        "friday friday at 3pm",
+        "2002-03-14T25:00",
+        "2002-13-14T10:00",
+    };
+    for (const char* now : kMoments) {
+        for (const DWORD flags : kModes) {
+            for (const char* phrase : phrases) {
+                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
+                    << '"' << phrase << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrell::test
