@@ -469,12 +469,12 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         const bool quarter = w[i] == "QUARTER";
         if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
             continue;
-        // "a quarter of an hour ago" takes a part of the unit that follows, not minutes to a
-        // time: read as "15 till 1 hours ago", it would be fifteen hours ago.
-        for (std::size_t j = i + 2; j < w.size(); ++j) {
-            if (w[j] == "HOUR" || w[j] == "HOURS" || w[j] == "MINUTE" || w[j] == "MINUTES")
-                return false;
-        }
+        // The hour closes the text. Words after it are no part of the time, and the exact
+        // grammar would count the minutes of what follows: "half past 7 in 3 days" as 30 days,
+        // "a quarter of an hour ago" as 15 hours ago. A date with the time is split by the
+        // pair reader, which reads the time alone.
+        if (i + 3 != w.size())
+            return false;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
         // BEFORE reads as TILL only after a count of MINUTES, which a quarter is.
         const bool before = w[i + 1] == "BEFORE";

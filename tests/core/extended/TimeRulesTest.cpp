@@ -99,12 +99,20 @@ void ExpectSameAsSeed(std::span<const Same> pairs) {
     }
 }
 
-TEST(TimeRules, AQuarterOfAnHourIsNoQuarterToAnHour) {
+TEST(TimeRules, AQuarterOrAHalfCountsMinutesToAnHourThatClosesTheTime) {
     for (const DWORD flags : kModes) {
         for (const char* phrase :
-             {"quarter of an hour ago", "a quarter of an hour from now", "half of an hour ago"})
+             {"quarter of an hour ago", "a quarter of an hour from now", "half of an hour ago",
+              "half past 7 in 3 days", "quarter past 3 in 2 weeks", "quarter to 3 in 1 year"})
             EXPECT_EQ(Read(kWednesday, phrase, flags), "unrecognized") << phrase;
     }
+    const Case cases[] = {
+        {kWednesday, "quarter to 3 on tomorrow", kBoth, "2002-12-19 14:45:00"},
+        {kWednesday, "quarter past noon on friday", kBoth, "2002-12-20 12:15:00"},
+        {kWednesday, "quarter to 9 tonight", kBoth, "2002-12-18 20:45:00"},
+        {kWednesday, "tonight at quarter to 9", kBoth, "2002-12-18 20:45:00"},
+    };
+    ExpectCases(cases);
     EXPECT_EQ(Read(kWednesday, "20 minutes till half past 7", kTime),
               Read(kWednesday, "20 minutes till half past 7", kTime, {core::Grammar::Seed}));
 }
