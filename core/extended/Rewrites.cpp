@@ -491,7 +491,9 @@ bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
     std::size_t at = 1;
     if (w[1] == "MINUTES")
         at = 2;
-    if (at >= w.size())
+    // The hour closes the text, as for a quarter: with a date after it ("10 to 5 on friday")
+    // the pair reader splits the text and reads the time alone.
+    if (at + 2 != w.size())
         return false;
     const bool to = w[at] == "TO" || w[at] == "OF";
     const bool before = w[at] == "BEFORE" && at == 2;

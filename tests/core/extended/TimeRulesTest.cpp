@@ -110,6 +110,9 @@ TEST(TimeRules, AQuarterOrAHalfCountsMinutesToAnHourThatClosesTheTime) {
         {kWednesday, "quarter to 3 on tomorrow", kBoth, "2002-12-19 14:45:00"},
         {kWednesday, "quarter past noon on friday", kBoth, "2002-12-20 12:15:00"},
         {kWednesday, "quarter to 9 tonight", kBoth, "2002-12-18 20:45:00"},
+        {kWednesday, "10 minutes to 5 on friday", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "10 minutes before noon on christmas", kBoth, "2002-12-25 11:50:00"},
+        {kWednesday, "ten to five on friday", kTime, "1899-12-30 16:50:00"},
         {kWednesday, "tonight at quarter to 9", kBoth, "2002-12-18 20:45:00"},
     };
     ExpectCases(cases);
