@@ -250,8 +250,9 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
     // "day after christmas": one day from the anchor, as "1 days after christmas".
     if (w.size() < 3 || w[0] != "DAY" || (w[1] != "AFTER" && w[1] != "BEFORE"))
         return false;
-    // "day after tomorrow" and "day before yesterday" are words of their own.
-    if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
+    // "day after tomorrow" and "day before yesterday" are words of their own, also when a
+    // time follows: "day after tomorrow at noon" is that day at noon in every mode.
+    if (w[2] == "TOMORROW" || w[2] == "YESTERDAY")
         return false;
     out.assign("1 DAYS ");
     out += w.Span(1, w.size());
@@ -479,8 +480,17 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         const bool quarter = w[i] == "QUARTER";
         if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
             continue;
+        // The hour closes the text. Words after it are no part of the time, and the exact
+        // grammar would count the minutes of what follows: "half past 7 in 3 days" as 30 days,
+        // "a quarter of an hour ago" as 15 hours ago. A date with the time is split by the
+        // pair reader, which reads the time alone.
+        if (i + 3 != w.size())
+            return false;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
-        Replace(out, w, from, i + 1, quarter ? "15" : "30");
+        // BEFORE reads as TILL only after a count of MINUTES, which a quarter is.
+        const bool before = w[i + 1] == "BEFORE";
+        Replace(out, w, from, i + 1,
+                quarter ? (before ? "15 MINUTES" : "15") : (before ? "30 MINUTES" : "30"));
         return true;
     }
     return false;
@@ -492,7 +502,9 @@ bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
     std::size_t at = 1;
     if (w[1] == "MINUTES")
         at = 2;
-    if (at >= w.size())
+    // The hour closes the text, as for a quarter: with a date after it ("10 to 5 on friday")
+    // the pair reader splits the text and reads the time alone.
+    if (at + 2 != w.size())
         return false;
     const bool to = w[at] == "TO" || w[at] == "OF";
     const bool before = w[at] == "BEFORE" && at == 2;

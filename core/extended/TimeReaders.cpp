@@ -2,6 +2,7 @@
 // "tomorrow morning"), hours before or after a time, and a date with a time ("tomorrow at
 // 3pm", "noon on friday", "3pm tomorrow").
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -214,12 +215,16 @@ std::optional<std::string_view> TrailingPart(const Words& w, std::size_t from, s
     return last;
 }
 
+bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to);
+
 }  // namespace
 
 Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     const std::size_t n = w.size();
     const auto part = TrailingPart(w, 0, n);
-    if (!part)
+    // "8:00 tomorrow morning" is a time with a date, whose part of the day says which half of
+    // the day the hour lies in, not the hour itself: the pair of a date and a time reads it.
+    if (!part || HoldsTimeMark(w, 0, n - 1))
         return {};
     const int hour = *PartOfDayHour(*part);
     const Mode mode = Parser::ModeOf(flags);
@@ -263,9 +268,16 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
     if (!hours || *hours < 1 || *hours > 23)
         return {};
     COleDateTime time;
-    const Answer inner = parser.Inner(w.Span(3, w.size()), Mode::Time, time);
+    const std::string_view timeText = w.Span(3, w.size());
+    const Answer inner = parser.Inner(timeText, Mode::Time, time);
     if (!inner.Parsed() || !IsValid(time))
         return {};
+    // A time with a day ("3pm tomorrow", "tonight") keeps its day where the mode has days.
+    if (Parser::ModeOf(flags) == Mode::Both) {
+        COleDateTime dated;
+        if (parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
+            time = dated;
+    }
     const int sign = w[2] == "AFTER" ? 1 : -1;
     out = time + COleDateTimeSpan(0, sign * *hours, 0, 0);
     return Read(out, Rule::HoursFromTime, true);
@@ -312,6 +324,19 @@ std::optional<int> TypedHour(std::string_view text) {
     return std::nullopt;
 }
 
+// The words of a clock text that name its hour: those after the last TILL, PAST, TO ... of an
+// offset ("20 TILL 9", "30 PAST 8"), whose leading number counts minutes; else the whole text.
+std::string_view HourPart(std::string_view text) {
+    std::size_t from = 0;
+    for (const std::string_view link :
+         {" TILL ", " UNTIL ", " PAST ", " AFTER ", " BEFORE ", " TO ", " OF "}) {
+        const std::size_t at = text.rfind(link);
+        if (at != std::string_view::npos)
+            from = std::max(from, at + link.size());
+    }
+    return text.substr(from);
+}
+
 // No time phrase is longer than this many words ("20 minutes till half past 7").
 constexpr std::size_t kLongestTime = 6;
 
@@ -331,6 +356,35 @@ bool OpensTime(std::string_view word) {
     return SpelledNumber(word).has_value();
 }
 
+// Numbers joined by signs ("12-25", "2002 - 12") are the exact grammar's arithmetic of clock
+// numbers, no day a time could go with: taken for one, "2002-12-25 at 3pm" would be read as
+// 2002 days before "12-25 at 3pm". Three numbers joined by two hyphens are a dated notation
+// ("2002-12-25"), left to the standard parser.
+bool IsBareArithmetic(std::string_view text) {
+    int hyphens = 0;
+    bool other = false;  // a plus or a blank
+    for (const char c : text) {
+        if (c == '-')
+            ++hyphens;
+        else if (c == '+' || c == ' ')
+            other = true;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return other ? hyphens > 0 || text.find('+') != std::string_view::npos
+                 : hyphens > 0 && hyphens != 2;
+}
+
+// AT or ON among the words: a date or a time holds neither. A text with one more is no pair
+// ("tomorrow at 3pm on friday"), and a split at the word is the AT or ON pair, tried first.
+bool HoldsLink(const Words& w, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (w[i] == "AT" || w[i] == "ON")
+            return true;
+    }
+    return false;
+}
+
 struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
@@ -339,7 +393,10 @@ struct Pair {
 
 Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     const std::size_t n = w.size();
-    if (n < 2)
+    // As the anchor of an offset ("1 month from | now at noon") the time would go to an offset
+    // that may drop it, month offsets giving midnight: the pair is read around the offset
+    // instead ("1 month from now | at noon").
+    if (n < 2 || parser.Context().anchorDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
     bool candidate = false;
@@ -353,6 +410,9 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
 
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
+        if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
+            HoldsLink(w, p.timeFrom, p.timeTo))
+            return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);
         if (!timeAnswer.Parsed() || !IsValid(time))
@@ -370,11 +430,16 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         // hour rule; 12 and midnight are left to no guess.
         std::optional<std::string_view> part = TrailingPart(w, p.dateFrom, p.dateTo);
         if (part && !HasDesignator(w, p.timeFrom, p.timeTo)) {
-            const auto typed = TypedHour(timeText);
+            const std::string_view hourText = HourPart(timeText);
+            const auto typed = TypedHour(hourText);
             const int as = typed ? *typed : hour % 12 == 0 ? 12 : hour;
-            if (as == 0 || as == 12 || timeText == "NOON" || timeText == "MIDNIGHT")
+            // Noon borders the morning and the afternoon, and minutes to or past it lie in
+            // either ("10 till noon this morning"); twelve is otherwise anyone's guess.
+            const bool nearNoon = hourText == "NOON" && hourText.size() < timeText.size() &&
+                                  (IsMorning(*part) || *part == "AFTERNOON");
+            if (!nearNoon && (as == 0 || as == 12 || hourText == "NOON" || hourText == "MIDNIGHT"))
                 return false;
-            if (as <= 11) {
+            if (!nearNoon && as <= 11) {
                 if (IsMorning(*part) && hour >= 12)
                     hour -= 12;
                 else if (!IsMorning(*part) && hour < 12)
@@ -421,12 +486,12 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         return true;
     };
     for (std::size_t k = 1; k <= 3 && k < n; ++k) {
-        if (!oneLetter(0, n - k) && OpensTime(w[n - k]) &&
-            (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
+        if (!oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) && !HoldsLink(w, n - k, n) &&
+            OpensTime(w[n - k]) && (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (!oneLetter(k, n) && OpensTime(w[0]) &&
+        if (!oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) && OpensTime(w[0]) &&
             (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
             return answer;
         }
