@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/RuleNames.h"
 #include "core/grammar/CalendarDay.h"
@@ -145,6 +146,24 @@ public:
         Journal({RuleOp::Refusal, 0, 0, level});
     }
     bool refused = false;
+
+    // A Seed family read its count from the start of a text that does not open with a digit
+    // (after one sign): "A WEEK AGO", "TEN OCLOCK", "AROUND 3 DAYS FROM NOW", counted as 0. The
+    // extended grammar clears it before the Seed reads a phrase and looks at the count again
+    // only when it is set, instead of asking every phrase which rule read it. Set more often
+    // than that (by a phrase inside the phrase) costs that look and changes nothing.
+    void NoteCountAt(std::string_view text) {
+        if (!OpensWithDigit(text))
+            countMayBeWord = true;
+    }
+    bool countMayBeWord = false;
+
+    // Whether a count read from the start of text is written in digits: a digit, after one sign.
+    static constexpr bool OpensWithDigit(std::string_view text) {
+        if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+            text.remove_prefix(1);
+        return !text.empty() && text[0] >= '0' && text[0] <= '9';
+    }
 
     // Set when the top-level parse ends.
     Outcome outcome = Outcome::Unrecognized;
