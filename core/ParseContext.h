@@ -246,18 +246,19 @@ private:
     ParseContext& m_ctx;
 };
 
-// Counts one grammar entry for as long as it lives, and tells whether the nesting is still
-// within bounds.
+// Counts one grammar entry (or `levels` entries one inside the other, of which only the
+// innermost can be beyond the bound) for as long as it lives, and tells whether the nesting is
+// still within bounds.
 class ParseDepth {
 public:
-    explicit ParseDepth(ParseContext& ctx)
-        : m_ctx(ctx), m_within(++ctx.depth <= ParseContext::kMaxDepth) {
+    explicit ParseDepth(ParseContext& ctx, int levels = 1)
+        : m_ctx(ctx), m_levels(levels), m_within((ctx.depth += levels) <= ParseContext::kMaxDepth) {
         if (ctx.depth > ctx.depthPeak)
             ctx.depthPeak = ctx.depth;
         if (!m_within)
             ++ctx.depthRefusals;
     }
-    ~ParseDepth() { --m_ctx.depth; }
+    ~ParseDepth() { m_ctx.depth -= m_levels; }
     ParseDepth(const ParseDepth&) = delete;
     ParseDepth& operator=(const ParseDepth&) = delete;
 
@@ -265,6 +266,7 @@ public:
 
 private:
     ParseContext& m_ctx;
+    int m_levels;
     bool m_within;
 };
 

@@ -91,16 +91,27 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
                                                  ParseMode mode, COleDateTime& out) {
     if (ctx.depth >= ParseContext::kMaxDepth || LooksLikeIsoDateTime(phrase.Text()))
         return ParseExtendedWholly(ctx, phrase, mode, out);
-    // The level of the extension's own reading: within the bound, as checked above.
-    const ParseDepth depth(ctx);
     const bool refusedBefore = ctx.refused;
     ctx.refused = false;
     ctx.countMayBeWord = false;
-    const bool read = ParseSeedPhrase(ctx, phrase, mode, out);
+    bool read = false;
+    if (mode == ParseMode::Both) {
+        // The extension's own level (within the bound, as checked above) and the one
+        // ParseSeedPhrase takes in this mode, counted at once.
+        const ParseDepth depth(ctx, 2);
+        read = depth.WithinLimit() &&
+               (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
+    } else {
+        const ParseDepth depth(ctx);
+        read = mode == ParseMode::Date ? ReadSeedDate(ctx, phrase, out)
+                                       : ParseSeedTime(ctx, phrase, out);
+    }
     if (read && !ctx.countMayBeWord) [[likely]] {
         ctx.refused = refusedBefore;
         return true;
     }
+    // The rest runs at the extension's level again, as deep as the reading above went already.
+    const ParseDepth depth(ctx);
     const COleDateTime seed = out;
     return ParseExtendedAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
 }
