@@ -116,6 +116,21 @@ public:
     // on it too, so however a text nests the extension's work stays bounded.
     int extendedBudget = 16;
 
+    // Takes `levels` grammar entries, one inside the other, of which only the innermost can be
+    // beyond the bound: true when it is within. ParseDepth takes one for its lifetime; the
+    // extended grammar's inline entry takes its own by hand, as a guard object would be kept
+    // on the stack of the family that reads an anchor. LeaveDepth gives them back.
+    bool EnterDepth(int levels) {
+        depth += levels;
+        if (depth > depthPeak)
+            depthPeak = depth;
+        if (depth <= kMaxDepth)
+            return true;
+        ++depthRefusals;
+        return false;
+    }
+    void LeaveDepth(int levels) { depth -= levels; }
+
     // ---- What a replay of an anchor read before needs to know (core/AnchorMemo.h) --------
 
     // Anchor parses turned down because the budget was spent.
@@ -246,19 +261,12 @@ private:
     ParseContext& m_ctx;
 };
 
-// Counts one grammar entry (or `levels` entries one inside the other, of which only the
-// innermost can be beyond the bound) for as long as it lives, and tells whether the nesting is
-// still within bounds.
+// Counts one grammar entry for as long as it lives, and tells whether the nesting is still
+// within bounds.
 class ParseDepth {
 public:
-    explicit ParseDepth(ParseContext& ctx, int levels = 1)
-        : m_ctx(ctx), m_levels(levels), m_within((ctx.depth += levels) <= ParseContext::kMaxDepth) {
-        if (ctx.depth > ctx.depthPeak)
-            ctx.depthPeak = ctx.depth;
-        if (!m_within)
-            ++ctx.depthRefusals;
-    }
-    ~ParseDepth() { m_ctx.depth -= m_levels; }
+    explicit ParseDepth(ParseContext& ctx) : m_ctx(ctx), m_within(ctx.EnterDepth(1)) {}
+    ~ParseDepth() { m_ctx.LeaveDepth(1); }
     ParseDepth(const ParseDepth&) = delete;
     ParseDepth& operator=(const ParseDepth&) = delete;
 
@@ -266,7 +274,6 @@ public:
 
 private:
     ParseContext& m_ctx;
-    int m_levels;
     bool m_within;
 };
 

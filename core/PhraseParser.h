@@ -94,26 +94,27 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
     const bool refusedBefore = ctx.refused;
     ctx.refused = false;
     ctx.countMayBeWord = false;
+    // The extension's own level (within the bound, as checked above), and in the Both mode the
+    // one ParseSeedPhrase takes, counted at once.
     bool read = false;
     if (mode == ParseMode::Both) {
-        // The extension's own level (within the bound, as checked above) and the one
-        // ParseSeedPhrase takes in this mode, counted at once.
-        const ParseDepth depth(ctx, 2);
-        read = depth.WithinLimit() &&
+        read = ctx.EnterDepth(2) &&
                (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
+        ctx.LeaveDepth(1);
     } else {
-        const ParseDepth depth(ctx);
+        ctx.EnterDepth(1);
         read = mode == ParseMode::Date ? ReadSeedDate(ctx, phrase, out)
                                        : ParseSeedTime(ctx, phrase, out);
     }
     if (read && !ctx.countMayBeWord) [[likely]] {
+        ctx.LeaveDepth(1);
         ctx.refused = refusedBefore;
         return true;
     }
-    // The rest runs at the extension's level again, as deep as the reading above went already.
-    const ParseDepth depth(ctx);
     const COleDateTime seed = out;
-    return ParseExtendedAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
+    const bool parsed = ParseExtendedAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
+    ctx.LeaveDepth(1);
+    return parsed;
 }
 
 // The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
