@@ -143,6 +143,31 @@ TEST(ExtendedGrammar, PhrasesDefinedByAnExactPhraseAnswerAsThatPhrase) {
     EXPECT_EQ(Seed(kMoments[0], "15 till 3"), "1899-12-30 14:45:00");
 }
 
+// A count word of a phrase inside a phrase (the anchor of plus or minus arithmetic, at any
+// depth) is read again at its own level, and the phrase around it keeps the exact grammar's
+// reading of the rest.
+TEST(ExtendedGrammar, ACountWordInsideAPhraseIsReadAtItsOwnLevel) {
+    const Same cases[] = {
+        {"a week ago - 3 days", "7 days ago - 3 days"},
+        {"in three days + 1 days", "in 3 days + 1 days"},
+        {"2 days after a week ago +1", "2 days after 7 days ago +1"},
+    };
+    for (const char* now : kMoments) {
+        for (const DWORD flags : {kBoth, kDate, kTime}) {
+            for (const Same& c : cases) {
+                EXPECT_EQ(Extended(now, c.extended, flags), Seed(now, c.seed, flags))
+                    << '"' << c.extended << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+    std::string rule;
+    EXPECT_EQ(
+        Parse(kMoments[0], "a week ago - 3 days", kBoth, vantrell::core::Grammar::Extended, &rule),
+        "2002-12-08 10:00:00");
+    EXPECT_EQ(rule, "anchor arithmetic > count word > counted offset from today");
+    EXPECT_EQ(Seed(kMoments[0], "a week ago - 3 days"), "2002-12-15 10:00:00");
+}
+
 TEST(ExtendedGrammar, TheIssuesExamplesOnAWednesdayMorning) {
     const PhraseCase cases[] = {
         {"2002-12-18 10:00:00", "the day after tomorrow", "2002-12-20 10:00:00"},
