@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +48,20 @@ struct Same {
     const char* extended;
     const char* seed;  // the exact-grammar phrase it means
 };
+
+// Each extended phrase answers as the exact grammar answers its phrase, at every moment and in
+// every mode.
+template <std::size_t N>
+void ExpectAnswersOfTheSeedPhrases(const Same (&cases)[N]) {
+    for (const char* now : kMoments) {
+        for (const DWORD flags : {kBoth, kDate, kTime}) {
+            for (const Same& c : cases) {
+                EXPECT_EQ(Extended(now, c.extended, flags), Seed(now, c.seed, flags))
+                    << '"' << c.extended << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+}
 
 // Every phrase defined by an exact-grammar phrase answers as that phrase does, at every moment
 // and in every mode, and the exact grammar does not read the extended phrase itself.
@@ -127,14 +142,7 @@ TEST(ExtendedGrammar, PhrasesDefinedByAnExactPhraseAnswerAsThatPhrase) {
         {"10 minutes before 5", "10 minutes till 5"},
         {"20 minutes past noon", "20 minutes past noon"},
     };
-    for (const char* now : kMoments) {
-        for (const DWORD flags : {kBoth, kDate, kTime}) {
-            for (const Same& c : cases) {
-                EXPECT_EQ(Extended(now, c.extended, flags), Seed(now, c.seed, flags))
-                    << '"' << c.extended << "\" at " << now << " in mode " << flags;
-            }
-        }
-    }
+    ExpectAnswersOfTheSeedPhrases(cases);
     // The exact-grammar phrase is read by the exact grammar itself (the table compares with
     // real answers), and the extended phrase is new to it or read otherwise.
     EXPECT_EQ(Seed(kMoments[0], "a week ago"), "2002-12-18 10:00:00");  // count word A is 0
@@ -152,14 +160,7 @@ TEST(ExtendedGrammar, ACountWordInsideAPhraseIsReadAtItsOwnLevel) {
         {"in three days + 1 days", "in 3 days + 1 days"},
         {"2 days after a week ago +1", "2 days after 7 days ago +1"},
     };
-    for (const char* now : kMoments) {
-        for (const DWORD flags : {kBoth, kDate, kTime}) {
-            for (const Same& c : cases) {
-                EXPECT_EQ(Extended(now, c.extended, flags), Seed(now, c.seed, flags))
-                    << '"' << c.extended << "\" at " << now << " in mode " << flags;
-            }
-        }
-    }
+    ExpectAnswersOfTheSeedPhrases(cases);
     std::string rule;
     EXPECT_EQ(
         Parse(kMoments[0], "a week ago - 3 days", kBoth, vantrell::core::Grammar::Extended, &rule),
