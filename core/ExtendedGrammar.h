@@ -22,6 +22,11 @@ namespace vantrell::core {
 // (SetRuleNumber with a number from Rule::FirstExtended on). The two below are its out-of-line
 // parts.
 
+// The entry for a phrase inside a phrase, called from the Seed families that read one: out of
+// line, as the entry inline would make the frame of every such family larger, and with it every
+// Seed reading of an anchor slower.
+bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+
 // The whole extended parse of a phrase the entry does not hand the Seed grammar first: nested
 // to the depth bound, or an ISO 8601 date-time.
 bool ParseExtendedWholly(ParseContext& ctx, const Phrase& phrase, ParseMode mode,

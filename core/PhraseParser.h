@@ -44,7 +44,7 @@ std::uint32_t SeedDateFamilies(const Phrase& phrase);
 using SeedDateFamily = bool (*)(ParseContext&, const Phrase&, COleDateTime&);
 extern const SeedDateFamily kSeedDateFamilies[];
 
-// The five below are inline: an anchor nested a hundred levels deep returns through every
+// The ones below are inline: an anchor nested a hundred levels deep returns through every
 // frame of every level, and past the processor's return prediction each frame costs a
 // misprediction. With them, a level of "1+1+...+NOW" is the one frame of its anchored family:
 // the family of the anchor is called from it directly.
@@ -85,8 +85,8 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
 
 // The extended grammar's entry (core/ExtendedGrammar.h): the Seed grammar first, one depth
 // level down, and its answer at once unless the family that gave it may have read a count
-// word (ParseContext::countMayBeWord). With it inline, a level of a nested anchor is the one
-// frame of its family in this grammar too.
+// word (ParseContext::countMayBeWord). Inline where a whole phrase is read; a phrase inside a
+// phrase comes here through ParseExtendedInner.
 [[gnu::always_inline]] inline bool ParseExtended(ParseContext& ctx, const Phrase& phrase,
                                                  ParseMode mode, COleDateTime& out) {
     if (ctx.depth >= ParseContext::kMaxDepth || LooksLikeIsoDateTime(phrase.Text()))
@@ -126,11 +126,14 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
     return ParseSeedPhrase(ctx, phrase, mode, out);
 }
 
-// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down.
+// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down,
+// with the extended grammar's entry out of line (ParseExtendedInner).
 [[gnu::always_inline]] inline bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase,
                                                   ParseMode mode, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
-    return ParsePhrase(ctx, phrase, mode, out);
+    if (ctx.GetGrammar() == Grammar::Extended)
+        return ParseExtendedInner(ctx, phrase, mode, out);
+    return ParseSeedPhrase(ctx, phrase, mode, out);
 }
 
 }  // namespace vantrell::core

@@ -351,6 +351,11 @@ bool ParseExtendedAfterSeed(ParseContext& ctx, const Phrase& phrase, ParseMode m
     return Conclude(answer, ctx, value, out);
 }
 
+bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                        COleDateTime& out) {
+    return ParseExtended(ctx, phrase, mode, out);
+}
+
 std::string_view ExtendedRuleName(std::uint8_t rule, std::uint8_t detail) {
     const auto first = static_cast<std::uint8_t>(Rule::FirstExtended);
     if (rule < first)
