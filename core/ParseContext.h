@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/RuleNames.h"
 #include "core/grammar/CalendarDay.h"
@@ -115,6 +116,21 @@ public:
     // on it too, so however a text nests the extension's work stays bounded.
     int extendedBudget = 16;
 
+    // Takes `levels` grammar entries, one inside the other, of which only the innermost can be
+    // beyond the bound: true when it is within. ParseDepth takes one for its lifetime; the
+    // extended grammar's inline entry takes its own by hand, as a guard object would be kept
+    // on the stack of the family that reads an anchor. LeaveDepth gives them back.
+    bool EnterDepth(int levels) {
+        depth += levels;
+        if (depth > depthPeak)
+            depthPeak = depth;
+        if (depth <= kMaxDepth)
+            return true;
+        ++depthRefusals;
+        return false;
+    }
+    void LeaveDepth(int levels) { depth -= levels; }
+
     // ---- What a replay of an anchor read before needs to know (core/AnchorMemo.h) --------
 
     // Anchor parses turned down because the budget was spent.
@@ -145,6 +161,24 @@ public:
         Journal({RuleOp::Refusal, 0, 0, level});
     }
     bool refused = false;
+
+    // A Seed family read its count from the start of a text that does not open with a digit
+    // (after one sign): "A WEEK AGO", "TEN OCLOCK", "AROUND 3 DAYS FROM NOW", counted as 0. The
+    // extended grammar clears it before the Seed reads a phrase and looks at the count again
+    // only when it is set, instead of asking every phrase which rule read it. Set more often
+    // than that (by a phrase inside the phrase) costs that look and changes nothing.
+    void NoteCountAt(std::string_view text) {
+        if (!OpensWithDigit(text))
+            countMayBeWord = true;
+    }
+    bool countMayBeWord = false;
+
+    // Whether a count read from the start of text is written in digits: a digit, after one sign.
+    static constexpr bool OpensWithDigit(std::string_view text) {
+        if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+            text.remove_prefix(1);
+        return !text.empty() && text[0] >= '0' && text[0] <= '9';
+    }
 
     // Set when the top-level parse ends.
     Outcome outcome = Outcome::Unrecognized;
@@ -231,14 +265,8 @@ private:
 // within bounds.
 class ParseDepth {
 public:
-    explicit ParseDepth(ParseContext& ctx)
-        : m_ctx(ctx), m_within(++ctx.depth <= ParseContext::kMaxDepth) {
-        if (ctx.depth > ctx.depthPeak)
-            ctx.depthPeak = ctx.depth;
-        if (!m_within)
-            ++ctx.depthRefusals;
-    }
-    ~ParseDepth() { --m_ctx.depth; }
+    explicit ParseDepth(ParseContext& ctx) : m_ctx(ctx), m_within(ctx.EnterDepth(1)) {}
+    ~ParseDepth() { m_ctx.LeaveDepth(1); }
     ParseDepth(const ParseDepth&) = delete;
     ParseDepth& operator=(const ParseDepth&) = delete;
 

@@ -44,7 +44,7 @@ std::uint32_t SeedDateFamilies(const Phrase& phrase);
 using SeedDateFamily = bool (*)(ParseContext&, const Phrase&, COleDateTime&);
 extern const SeedDateFamily kSeedDateFamilies[];
 
-// The four below are inline: an anchor nested a hundred levels deep returns through every
+// The ones below are inline: an anchor nested a hundred levels deep returns through every
 // frame of every level, and past the processor's return prediction each frame costs a
 // misprediction. With them, a level of "1+1+...+NOW" is the one frame of its anchored family:
 // the family of the anchor is called from it directly.
@@ -83,20 +83,57 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
     return ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
 }
 
+// The extended grammar's entry (core/ExtendedGrammar.h): the Seed grammar first, one depth
+// level down, and its answer at once unless the family that gave it may have read a count
+// word (ParseContext::countMayBeWord). Inline where a whole phrase is read; a phrase inside a
+// phrase comes here through ParseExtendedInner.
+[[gnu::always_inline]] inline bool ParseExtended(ParseContext& ctx, const Phrase& phrase,
+                                                 ParseMode mode, COleDateTime& out) {
+    if (ctx.depth >= ParseContext::kMaxDepth || LooksLikeIsoDateTime(phrase.Text()))
+        return ParseExtendedWholly(ctx, phrase, mode, out);
+    const bool refusedBefore = ctx.refused;
+    ctx.refused = false;
+    ctx.countMayBeWord = false;
+    // The extension's own level (within the bound, as checked above), and in the Both mode the
+    // one ParseSeedPhrase takes, counted at once.
+    bool read = false;
+    if (mode == ParseMode::Both) {
+        read = ctx.EnterDepth(2) &&
+               (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
+        ctx.LeaveDepth(1);
+    } else {
+        ctx.EnterDepth(1);
+        read = mode == ParseMode::Date ? ReadSeedDate(ctx, phrase, out)
+                                       : ParseSeedTime(ctx, phrase, out);
+    }
+    if (read && !ctx.countMayBeWord) [[likely]] {
+        ctx.LeaveDepth(1);
+        ctx.refused = refusedBefore;
+        return true;
+    }
+    const COleDateTime seed = out;
+    const bool parsed = ParseExtendedAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
+    ctx.LeaveDepth(1);
+    return parsed;
+}
+
 // The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
 // context.
-inline bool ParsePhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
-                        COleDateTime& out) {
+[[gnu::always_inline]] inline bool ParsePhrase(ParseContext& ctx, const Phrase& phrase,
+                                               ParseMode mode, COleDateTime& out) {
     if (ctx.GetGrammar() == Grammar::Extended)
         return ParseExtended(ctx, phrase, mode, out);
     return ParseSeedPhrase(ctx, phrase, mode, out);
 }
 
-// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down.
-inline bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
-                           COleDateTime& out) {
+// A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down,
+// with the extended grammar's entry out of line (ParseExtendedInner).
+[[gnu::always_inline]] inline bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase,
+                                                  ParseMode mode, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
-    return ParsePhrase(ctx, phrase, mode, out);
+    if (ctx.GetGrammar() == Grammar::Extended)
+        return ParseExtendedInner(ctx, phrase, mode, out);
+    return ParseSeedPhrase(ctx, phrase, mode, out);
 }
 
 }  // namespace vantrell::core

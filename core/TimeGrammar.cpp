@@ -193,8 +193,10 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
     if (mayHoldClock) {
         for (const std::string_view form : kOClockForms) {
             const std::size_t at = s.find(form);
-            if (at != std::string_view::npos && at >= 2)
+            if (at != std::string_view::npos && at >= 2) {
+                ctx.NoteCountAt(s);
                 return clock(TextToInt(firstWord()), 0, ClockForm::OClock, Rule::OClock);
+            }
         }
     }
 
@@ -209,6 +211,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
             const long long minutes =
                 static_cast<long long>(TextToInt(firstWord())) * o.minutesPerUnit;
             out = now + COleDateTimeSpan(static_cast<double>(minutes) / 1440.0);
+            ctx.NoteCountAt(s);
             ctx.SetRule(Rule::TimeOffsetFromNow);
             return true;
         }

@@ -143,9 +143,8 @@ Answer Parser::Run(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
         return {};
     const std::string_view text = phrase.Text();
 
-    // An ISO 8601 date-time with a T or a zone is no phrase of the exact grammar, whose
-    // arithmetic would read "+0530" as a count of days.
-    if (LooksLikeIsoDateTime(text)) {
+    // An ISO 8601 date-time with a T or a zone is no phrase of the exact grammar.
+    if (core::LooksLikeIsoDateTime(text)) {
         Words words;
         words.CutTokens(phrase);
         Answer iso = ReadIso8601(*this, words, flags, out);
@@ -327,40 +326,17 @@ bool Conclude(const extended::Answer& answer, ParseContext& ctx, const COleDateT
     return true;
 }
 
-[[gnu::noinline]] bool ParseWholly(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
-                                   COleDateTime& out) {
+}  // namespace
+
+bool ParseExtendedWholly(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                         COleDateTime& out) {
     extended::Parser parser(ctx);
     COleDateTime value;
     return Conclude(parser.Run(phrase, extended::Parser::FlagsOf(mode), value), ctx, value, out);
 }
 
-[[gnu::noinline]] bool ParseAfterSeed(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
-                                      bool read, const COleDateTime& seed, bool refusedBefore,
-                                      COleDateTime& out) {
-    extended::Parser parser(ctx);
-    COleDateTime value;
-    const extended::Answer answer =
-        parser.AfterSeed(phrase, extended::Parser::FlagsOf(mode), read, seed, refusedBefore, value);
-    return Conclude(answer, ctx, value, out);
-}
-
-}  // namespace
-
-bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out) {
-    if (ctx.depth >= ParseContext::kMaxDepth || extended::LooksLikeIsoDateTime(phrase.Text()))
-        return ParseWholly(ctx, phrase, mode, out);
-    // Parser::Run, with the exact grammar's phrases (most texts) answered here at once: they
-    // pay for its reading and one look at the rule that read it.
-    const ParseDepth depth(ctx);
-    const bool refusedBefore = ctx.refused;
-    ctx.refused = false;
-    COleDateTime seed;
-    const bool read = ParseSeedPhrase(ctx, phrase, mode, seed);
-    if (read && !extended::MayCountInWords(phrase.Text(), extended::SeedRuleOf(ctx))) {
-        ctx.refused = refusedBefore;
-        out = seed;
-        return true;
-    }
+bool ParseExtendedAfterSeed(ParseContext& ctx, const Phrase& phrase, ParseMode mode, bool read,
+                            const COleDateTime& seed, bool refusedBefore, COleDateTime& out) {
     // A Seed refusal stands; without budget left no rule runs (a nested anchor's tails, mostly).
     if (!read && ctx.refused)
         return false;
@@ -368,7 +344,16 @@ bool ParseExtended(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COle
         ctx.refused = refusedBefore;
         return false;
     }
-    return ParseAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
+    extended::Parser parser(ctx);
+    COleDateTime value;
+    const extended::Answer answer =
+        parser.AfterSeed(phrase, extended::Parser::FlagsOf(mode), read, seed, refusedBefore, value);
+    return Conclude(answer, ctx, value, out);
+}
+
+bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                        COleDateTime& out) {
+    return ParseExtended(ctx, phrase, mode, out);
 }
 
 std::string_view ExtendedRuleName(std::uint8_t rule, std::uint8_t detail) {

@@ -18,14 +18,6 @@
 
 namespace vantrell::extended {
 
-// Four digits, a hyphen, and at the eleventh character a T, or a zone after the time.
-inline bool LooksLikeIsoDateTime(std::string_view text) {
-    if (text.size() < 16 || text[4] != '-' || text[0] < '0' || text[0] > '9')
-        return false;
-    return text[10] == 'T' || text.back() == 'Z' || text.find('+', 10) != std::string_view::npos ||
-           text.find('-', 11) != std::string_view::npos;
-}
-
 // The rule the exact grammar recorded for the phrase just read at the context's level.
 inline core::Rule SeedRuleOf(const core::ParseContext& ctx) {
     const auto rules = ctx.Rules();

@@ -162,9 +162,7 @@ constexpr bool MayCountInWords(std::string_view text, core::Rule seedRule) {
         return false;
     if (seedRule == core::Rule::TrailingUnit && text.substr(0, 3) == "IN ")
         text.remove_prefix(3);
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
-    return text.empty() || text[0] < '0' || text[0] > '9';
+    return !core::ParseContext::OpensWithDigit(text);
 }
 
 // Rule families, one file each.

@@ -137,6 +137,7 @@ bool grammar::ParseOffsetFromToday(ParseContext& ctx, const Phrase& phrase, COle
     if (rule->needsNumber && !phrase.FirstWordIsNumeric())
         return false;
     out = Offset(ctx.Now(), rule->unit, sign, CountWord(text));
+    ctx.NoteCountAt(text);
     ctx.SetRule(Rule::CountedOffsetFromToday);
     return true;
 }
@@ -149,6 +150,7 @@ bool grammar::ParseTrailingUnit(ParseContext& ctx, const Phrase& phrase, COleDat
         if (text.substr(0, 3) == "IN ")
             text.remove_prefix(3);
         out = Offset(ctx.Now(), t.unit, +1, CountWord(text));
+        ctx.NoteCountAt(text);
         ctx.SetRule(Rule::TrailingUnit);
         return true;
     }

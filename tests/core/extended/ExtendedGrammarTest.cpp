@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +48,20 @@ struct Same {
     const char* extended;
     const char* seed;  // the exact-grammar phrase it means
 };
+
+// Each extended phrase answers as the exact grammar answers its phrase, at every moment and in
+// every mode.
+template <std::size_t N>
+void ExpectAnswersOfTheSeedPhrases(const Same (&cases)[N]) {
+    for (const char* now : kMoments) {
+        for (const DWORD flags : {kBoth, kDate, kTime}) {
+            for (const Same& c : cases) {
+                EXPECT_EQ(Extended(now, c.extended, flags), Seed(now, c.seed, flags))
+                    << '"' << c.extended << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+}
 
 // Every phrase defined by an exact-grammar phrase answers as that phrase does, at every moment
 // and in every mode, and the exact grammar does not read the extended phrase itself.
@@ -127,20 +142,31 @@ TEST(ExtendedGrammar, PhrasesDefinedByAnExactPhraseAnswerAsThatPhrase) {
         {"10 minutes before 5", "10 minutes till 5"},
         {"20 minutes past noon", "20 minutes past noon"},
     };
-    for (const char* now : kMoments) {
-        for (const DWORD flags : {kBoth, kDate, kTime}) {
-            for (const Same& c : cases) {
-                EXPECT_EQ(Extended(now, c.extended, flags), Seed(now, c.seed, flags))
-                    << '"' << c.extended << "\" at " << now << " in mode " << flags;
-            }
-        }
-    }
+    ExpectAnswersOfTheSeedPhrases(cases);
     // The exact-grammar phrase is read by the exact grammar itself (the table compares with
     // real answers), and the extended phrase is new to it or read otherwise.
     EXPECT_EQ(Seed(kMoments[0], "a week ago"), "2002-12-18 10:00:00");  // count word A is 0
     EXPECT_EQ(Seed(kMoments[0], "7 days ago"), "2002-12-11 10:00:00");
     EXPECT_EQ(Seed(kMoments[0], "quarter to 3"), "unrecognized");
     EXPECT_EQ(Seed(kMoments[0], "15 till 3"), "1899-12-30 14:45:00");
+}
+
+// A count word of a phrase inside a phrase (the anchor of plus or minus arithmetic, at any
+// depth) is read again at its own level, and the phrase around it keeps the exact grammar's
+// reading of the rest.
+TEST(ExtendedGrammar, ACountWordInsideAPhraseIsReadAtItsOwnLevel) {
+    const Same cases[] = {
+        {"a week ago - 3 days", "7 days ago - 3 days"},
+        {"in three days + 1 days", "in 3 days + 1 days"},
+        {"2 days after a week ago +1", "2 days after 7 days ago +1"},
+    };
+    ExpectAnswersOfTheSeedPhrases(cases);
+    std::string rule;
+    EXPECT_EQ(
+        Parse(kMoments[0], "a week ago - 3 days", kBoth, vantrell::core::Grammar::Extended, &rule),
+        "2002-12-08 10:00:00");
+    EXPECT_EQ(rule, "anchor arithmetic > count word > counted offset from today");
+    EXPECT_EQ(Seed(kMoments[0], "a week ago - 3 days"), "2002-12-15 10:00:00");
 }
 
 TEST(ExtendedGrammar, TheIssuesExamplesOnAWednesdayMorning) {
