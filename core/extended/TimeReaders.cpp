@@ -224,7 +224,11 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
     const auto part = TrailingPart(w, 0, n);
     // "8:00 tomorrow morning" is a time with a date, whose part of the day says which half of
     // the day the hour lies in, not the hour itself: the pair of a date and a time reads it.
-    if (!part || HoldsTimeMark(w, 0, n - 1))
+    // As the time of an offset from a time ("half past | 8 tonight") the day would be dropped:
+    // the pair is read around the offset instead. Anchors never consult it, as their readings
+    // are replayed whatever the offset around them.
+    if (!part || HoldsTimeMark(w, 0, n - 1) ||
+        (parser.Context().timeOffsetDepth > 0 && parser.Context().anchorDepth == 0))
         return {};
     const int hour = *PartOfDayHour(*part);
     const Mode mode = Parser::ModeOf(flags);
@@ -395,8 +399,9 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     const std::size_t n = w.size();
     // As the anchor of an offset ("1 month from | now at noon") the time would go to an offset
     // that may drop it, month offsets giving midnight: the pair is read around the offset
-    // instead ("1 month from now | at noon").
-    if (n < 2 || parser.Context().anchorDepth > 0)
+    // instead ("1 month from now | at noon"). Likewise as the time of an offset from a time
+    // ("10 till | 5 on friday"), which keeps only the clock.
+    if (n < 2 || parser.Context().anchorDepth > 0 || parser.Context().timeOffsetDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
     bool candidate = false;

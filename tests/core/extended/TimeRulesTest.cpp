@@ -361,6 +361,47 @@ TEST(TimeRules, ADateWithATimeIsTheDatesDayAtTheTimesClock) {
     }
 }
 
+// The exact grammar's minutes before or after an hour, and its half past, read their hour in
+// time mode: a date with the hour ("7 on friday") would leave only its clock, on the zero date.
+// The offset is the time of the pair instead, and the date goes with the whole of it.
+TEST(TimeRules, AnOffsetFromAnHourWithADateIsThatDayAtTheOffset) {
+    const char* const dates[] = {"friday", "tomorrow", "christmas", "next monday"};
+    const char* const times[] = {"half past 7", "10 till 5", "15 after 8", "20 past 11",
+                                 "half past noon"};
+    for (const char* now : {kWednesday, "2004-02-28 23:59:00", "2002-12-22 18:30:00"}) {
+        for (const int hourRule : {0, 1, 3}) {
+            for (const DWORD flags : kModes) {
+                for (const char* date : dates) {
+                    for (const char* time : times) {
+                        const std::string text = std::string(time) + " on " + date;
+                        EXPECT_EQ(Read(now, text, flags, {core::Grammar::Extended, hourRule}),
+                                  Combined(now, date, time, flags, hourRule))
+                            << '"' << text << "\" at " << now << " in mode " << flags
+                            << ", hour rule " << hourRule;
+                    }
+                }
+            }
+        }
+    }
+    const Case byDefault[] = {
+        {kWednesday, "half past 7 on friday", kBoth, "2002-12-20 07:30:00"},
+        {kWednesday, "10 till 5 on tomorrow", kBoth, "2002-12-19 16:50:00"},
+    };
+    ExpectCases(byDefault);
+    // After a part of the day the hour takes that part's half of the day, whatever the rule.
+    const Case cases[] = {
+        {kWednesday, "half past 8 tonight", kBoth, "2002-12-18 20:30:00"},
+        {kWednesday, "half past 8 tonight", kDate, "2002-12-18 00:00:00"},
+        {kWednesday, "half past 8 tonight", kTime, "1899-12-30 20:30:00"},
+        {kWednesday, "20 till 9 tonight", kBoth, "2002-12-18 20:40:00"},
+        {kWednesday, "10 till 11 tomorrow morning", kBoth, "2002-12-19 10:50:00"},
+        {kWednesday, "half past 5 friday evening", kBoth, "2002-12-20 17:30:00"},
+        {"2002-12-31 23:59:00", "15 after 8 tomorrow night", kBoth, "2003-01-01 20:15:00"},
+    };
+    for (const int hourRule : {0, 1, 2, 3})
+        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+}
+
 std::string Clock(const char* day, int hour) {
     char text[24];
     std::snprintf(text, sizeof text, "%s %02d:00:00", day, hour);
