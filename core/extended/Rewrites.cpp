@@ -471,6 +471,16 @@ bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
     return false;
 }
 
+namespace {
+
+// The word at `hour` closes the text, alone or with the designator it takes ("5 PM").
+bool HourClosesText(const Words& w, std::size_t hour) {
+    return hour + 1 == w.size() || (hour + 2 == w.size() && !StartsWithDigit(w[hour + 1]) &&
+                                    EndsWithDesignator(w[hour + 1]));
+}
+
+}  // namespace
+
 bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
     // "quarter past five oclock": the exact grammar reads an o'clock before any offset, and
     // would take the minutes for the hour.
@@ -484,7 +494,7 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         // grammar would count the minutes of what follows: "half past 7 in 3 days" as 30 days,
         // "a quarter of an hour ago" as 15 hours ago. A date with the time is split by the
         // pair reader, which reads the time alone.
-        if (i + 3 != w.size())
+        if (!HourClosesText(w, i + 2))
             return false;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
         // BEFORE reads as TILL only after a count of MINUTES, which a quarter is.
@@ -504,7 +514,7 @@ bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
         at = 2;
     // The hour closes the text, as for a quarter: with a date after it ("10 to 5 on friday")
     // the pair reader splits the text and reads the time alone.
-    if (at + 2 != w.size())
+    if (!HourClosesText(w, at + 1))
         return false;
     const bool to = w[at] == "TO" || w[at] == "OF";
     const bool before = w[at] == "BEFORE" && at == 2;

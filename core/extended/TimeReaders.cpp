@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/extended/ExtendedParser.h"
 #include "core/extended/ExtendedRules.h"
@@ -502,6 +503,31 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         }
     }
     return {};
+}
+
+// ---- The hour of an offset, with A.M. or P.M. -----------------------------------------------
+
+// The exact grammar reads the hour of its minutes to or past a time, and of half past, by the
+// grammar alone, which knows no designator: "10 till 5pm" is 5pm as the standard notation reads
+// it, moved. Only a clock time and its designator: a date with it would be cut to its clock by
+// the offset, and is read around the offset by the pair of a date and a time.
+Answer ReadOffsetHourWithDesignator(Parser& parser, const Words& w, DWORD flags,
+                                    COleDateTime& out) {
+    ParseContext& ctx = parser.Context();
+    const std::size_t n = w.size();
+    if (ctx.timeOffsetDepth == 0 || ctx.anchorDepth > 0 || flags != VAR_TIMEVALUEONLY ||
+        (n != 1 && n != 2) || w[0].empty() || w[0][0] < '0' || w[0][0] > '9' ||
+        !EndsWithDesignator(w[n - 1]) || (n == 2 && EndsWithDesignator(w[0])))
+        return {};
+    // Read as a text of its own, which no offset surrounds.
+    const int offsets = std::exchange(ctx.timeOffsetDepth, 0);
+    COleDateTime time;
+    const Answer inner = parser.Inner(w.text(), Mode::Time, time);
+    ctx.timeOffsetDepth = offsets;
+    if (!inner.Parsed() || !IsValid(time))
+        return {};
+    out = time;
+    return Read(out, Rule::OffsetHourWithDesignator, true);
 }
 
 }  // namespace vantrell::extended

@@ -402,6 +402,41 @@ TEST(TimeRules, AnOffsetFromAnHourWithADateIsThatDayAtTheOffset) {
         ExpectCases(cases, {core::Grammar::Extended, hourRule});
 }
 
+// The hour of minutes before or after a time, and of half past, may carry A.M. or P.M. as the
+// standard notation writes it; the designator settles the half of the day under every hour
+// rule, and the exact grammar's range of minutes still holds.
+TEST(TimeRules, AnOffsetFromAnHourWithAOrPmIsThatClockMoved) {
+    const Case cases[] = {
+        {kWednesday, "half past 7 pm", kBoth, "1899-12-30 19:30:00"},
+        {kWednesday, "half past 7 p.m.", kBoth, "1899-12-30 19:30:00"},
+        {kWednesday, "10 till 5pm", kBoth, "1899-12-30 16:50:00"},
+        {kWednesday, "quarter to 3pm", kTime, "1899-12-30 14:45:00"},
+        {kWednesday, "10 after 5 pm", kBoth, "1899-12-30 17:10:00"},
+        {kWednesday, "10 minutes to 5 pm", kBoth, "1899-12-30 16:50:00"},
+        {kWednesday, "a quarter of 9 a.m.", kTime, "1899-12-30 08:45:00"},
+        {kWednesday, "quarter past 11 am", kBoth, "1899-12-30 11:15:00"},
+        {kWednesday, "20 minutes till 7:30 pm", kTime, "1899-12-30 19:10:00"},
+        {kWednesday, "10 till 12 pm", kBoth, "1899-12-30 11:50:00"},
+        {kWednesday, "10 till 12 am", kBoth, "1899-12-29 23:50:00"},
+        {kWednesday, "10 till half past 7 pm", kBoth, "1899-12-30 19:20:00"},
+        {kWednesday, "half past 7 pm", kDate, "unrecognized"},
+        // With a date, that day at the offset.
+        {kWednesday, "10 till 5pm on friday", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "half past 7pm tomorrow", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "tomorrow at half past 7 pm", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "10 to 5 pm on friday", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "tomorrow at quarter to 3pm", kBoth, "2002-12-19 14:45:00"},
+        {kWednesday, "tomorrow at quarter to 3pm", kDate, "2002-12-19 00:00:00"},
+        // The minutes the exact grammar refuses, and designators on no clock time.
+        {kWednesday, "59 till 5pm", kBoth, "unrecognized"},
+        {kWednesday, "0 after 5 pm", kTime, "unrecognized"},
+        {kWednesday, "10 till pm", kBoth, "unrecognized"},
+        {kWednesday, "10 till 5pm tomorrow pm", kBoth, "unrecognized"},
+    };
+    for (const int hourRule : {0, 1, 2, 3})
+        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+}
+
 std::string Clock(const char* day, int hour) {
     char text[24];
     std::snprintf(text, sizeof text, "%s %02d:00:00", day, hour);
