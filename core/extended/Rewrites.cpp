@@ -316,11 +316,14 @@ namespace {
 
 // A word of the filler rule's output: without commas, the at sign that opens the first word,
 // the period that ends the last, and the apostrophe of a final S ("new year's eve",
-// "presidents' day"); ST. reads ST.
+// "presidents' day"); ST. reads ST. An at sign after the first word is AT ("tomorrow @ 3pm",
+// "tomorrow @3pm"), as a date and a time take it.
 std::string CleanWord(std::string_view typed, bool first, bool last) {
     std::string word(typed);
     if (first && word.size() > 1 && word[0] == '@')
         word.erase(0, 1);
+    else if (!first && !word.empty() && word[0] == '@')
+        word.replace(0, 1, word.size() > 1 ? "AT " : "AT");
     std::erase(word, ',');
     if (last && !word.empty() && word.back() == '.')
         word.pop_back();  // "christmas." and "christmas ." alike

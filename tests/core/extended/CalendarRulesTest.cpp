@@ -126,6 +126,32 @@ TEST(CalendarRules, FillersAndCountsAnswerAsTheExactPhrase) {
     ExpectSameAnswers(cases, kDefaultHourRule);
 }
 
+// An at sign opening the text is a filler; between a date and a time it stands for AT, which
+// the pair of a date and a time takes.
+TEST(CalendarRules, AnAtSignBetweenADateAndATimeReadsAsAt) {
+    const Same cases[] = {
+        {"tomorrow @ 3pm", "tomorrow at 3pm"},      {"friday @ noon", "friday at noon"},
+        {"tomorrow @3pm", "tomorrow at 3pm"},       {"christmas @ 7:30 pm", "christmas at 7:30 pm"},
+        {"next fri @ 9am", "next fri at 9am"},      {"tonight @ 8", "tonight at 8"},
+        {"@ noon tomorrow", "noon tomorrow"},       {"tomorrow @", "tomorrow at"},
+        {"tomorrow @ @ 3pm", "tomorrow at at 3pm"},
+    };
+    for (const Same& c : cases) {
+        for (const char* now : kMoments) {
+            for (const DWORD flags : kModes) {
+                for (const int hourRule : kAllHourRules) {
+                    EXPECT_EQ(Answer(now, c.extended, flags, core::Grammar::Extended, hourRule),
+                              Answer(now, c.seed, flags, core::Grammar::Extended, hourRule))
+                        << '"' << c.extended << "\" at " << now << " in mode " << flags
+                        << " under hour rule " << hourRule;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "tomorrow @ 3pm"), "2002-12-19 15:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "friday @ noon"), "2002-12-20 12:00:00");
+}
+
 TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
     const Same cases[] = {
         {"at 3pm", "3pm"},
