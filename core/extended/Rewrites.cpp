@@ -222,7 +222,7 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, std::string& out) {
 
 bool RewriteSingularUnit(const Parser&, const Words& w, std::string& out) {
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i > 0 && w[i - 1] == "1") {
+        if (i > 0 && IsCountOfOne(w[i - 1])) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
             if ((w.Is(i + 1, "IN") || w.Is(i + 1, "OF")) && WeekdayOfName(word) != 0)
                 return word;

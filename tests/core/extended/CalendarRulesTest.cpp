@@ -126,6 +126,30 @@ TEST(CalendarRules, FillersAndCountsAnswerAsTheExactPhrase) {
     ExpectSameAnswers(cases, kDefaultHourRule);
 }
 
+// A signed count of 1 is a count of 1 too, also joined to the word before it by its sign.
+TEST(CalendarRules, ASignedCountOfOneTakesThePluralUnit) {
+    const Same cases[] = {
+        {"-1 day", "-1 days"},
+        {"+1 day", "+1 days"},
+        {"+1 week", "+1 weeks"},
+        {"-1 week", "-1 weeks"},
+        {"+1 year", "+1 years"},
+        {"-1 month", "-1 months"},
+        {"today +1 week", "today +1 weeks"},
+        {"today -1 day", "today -1 days"},
+        {"christmas -1 day", "christmas -1 days"},
+        {"christmas +1 week", "christmas +1 weeks"},
+        {"today+1 week", "today+1 weeks"},
+        {"christmas-1 day", "christmas-1 days"},
+        {"tomorrow - 1 day", "tomorrow - 1 days"},
+    };
+    ExpectSameAnswers(cases, kDefaultHourRule);
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "-1 day"), "2002-12-17 10:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "today +1 week"), "2002-12-25 10:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "christmas -1 day"), "2002-12-24 00:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "now -1 hour"), "2002-12-18 09:00:00");
+}
+
 // An at sign opening the text is a filler; between a date and a time it stands for AT, which
 // the pair of a date and a time takes.
 TEST(CalendarRules, AnAtSignBetweenADateAndATimeReadsAsAt) {
