@@ -217,6 +217,7 @@ std::optional<std::string_view> TrailingPart(const Words& w, std::size_t from, s
 }
 
 bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to);
+bool HoldsLink(const Words& w, std::size_t from, std::size_t to);
 
 }  // namespace
 
@@ -224,11 +225,12 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
     const std::size_t n = w.size();
     const auto part = TrailingPart(w, 0, n);
     // "8:00 tomorrow morning" is a time with a date, whose part of the day says which half of
-    // the day the hour lies in, not the hour itself: the pair of a date and a time reads it.
-    // As the time of an offset from a time ("half past | 8 tonight") the day would be dropped:
-    // the pair is read around the offset instead. Anchors never consult it, as their readings
-    // are replayed whatever the offset around them.
-    if (!part || HoldsTimeMark(w, 0, n - 1) ||
+    // the day the hour lies in, not the hour itself: the pair of a date and a time reads it, as
+    // it does a time linked to the date by AT or ON ("20 past 7 on friday evening"). As the time of
+    // an offset from a time ("half past | 8 tonight") the day would be dropped: the pair is read
+    // around the offset instead. Anchors never consult it, as their readings are replayed whatever
+    // the offset around them.
+    if (!part || HoldsTimeMark(w, 0, n - 1) || HoldsLink(w, 0, n - 1) ||
         (parser.Context().timeOffsetDepth > 0 && parser.Context().anchorDepth == 0))
         return {};
     const int hour = *PartOfDayHour(*part);
@@ -380,6 +382,25 @@ bool IsBareArithmetic(std::string_view text) {
                  : hyphens > 0 && hyphens != 2;
 }
 
+// The links of an offset from a time but PAST, which also opens a date ("past friday").
+bool IsLinkOfOffset(std::string_view word) {
+    for (const std::string_view link : {"TILL", "TIL", "UNTIL", "TO", "OF", "AFTER", "BEFORE"}) {
+        if (word == link)
+            return true;
+    }
+    return false;
+}
+
+// No time phrase ends with a count of minutes waiting for its hour ("HALF", "QUARTER") or with
+// the link of an offset ("HALF PAST", "10 TILL"), and no date opens with such a link: a part
+// like that is turned down without reading it, which would spend passes of the rules that a
+// longer text needs for its real split. An o'clock phrase is the exception: the exact grammar
+// reads one whatever follows its count ("5 oclock half").
+bool MayCloseTime(std::string_view text, std::string_view word) {
+    return (!IsLinkOfOffset(word) && word != "PAST" && word != "HALF" && word != "QUARTER") ||
+           text.find("CLOCK") != std::string_view::npos;
+}
+
 // AT or ON among the words: a date or a time holds neither. A text with one more is no pair
 // ("tomorrow at 3pm on friday"), and a split at the word is the AT or ON pair, tried first.
 bool HoldsLink(const Words& w, std::size_t from, std::size_t to) {
@@ -417,7 +438,8 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
         if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
-            HoldsLink(w, p.timeFrom, p.timeTo))
+            HoldsLink(w, p.timeFrom, p.timeTo) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
+            IsLinkOfOffset(w[p.dateFrom]))
             return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);

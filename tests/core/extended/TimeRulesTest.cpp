@@ -437,6 +437,35 @@ TEST(TimeRules, AnOffsetFromAnHourWithAOrPmIsThatClockMoved) {
         ExpectCases(cases, {core::Grammar::Extended, hourRule});
 }
 
+// Phrases that several rules read in turn (fillers, counts in words, quarters, offsets from a
+// time, parts of the day, a date with a time) are read whole, and the hour of a time linked to
+// a date with a part of the day takes that part's half of the day with its minutes.
+TEST(TimeRules, PhrasesOfSeveralRulesAreReadWhole) {
+    const Case cases[] = {
+        {kWednesday, "2 hours after half past 8 tomorrow night", kBoth, "2002-12-19 22:30:00"},
+        {kWednesday, "2 hours after half past 8 tomorrow night", kTime, "1899-12-30 22:30:00"},
+        {kWednesday, "an hour before quarter to 9 tomorrow night", kBoth, "2002-12-19 19:45:00"},
+        {kWednesday, "three hours before 20 till 9 tonight", kBoth, "2002-12-18 17:40:00"},
+        {kWednesday, "2 hours before half past 8 on the day after tomorrow", kBoth,
+         "2002-12-20 06:30:00"},
+        {kWednesday, "around 3 hours after quarter past 5 on next fri", kBoth,
+         "2002-12-20 20:15:00"},
+        {kWednesday, "20 past 7 on friday evening", kBoth, "2002-12-20 19:20:00"},
+        {kWednesday, "20 past 7 on friday evening", kDate, "2002-12-20 00:00:00"},
+        {kWednesday, "20 past 7 on friday evening", kTime, "1899-12-30 19:20:00"},
+        {kWednesday, "about twenty past seven on friday evening", kBoth, "2002-12-20 19:20:00"},
+        {kWednesday, "10 till 5 on friday afternoon", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "7 on friday evening", kBoth, "2002-12-20 19:00:00"},
+        {kWednesday, "10 till noon tomorrow morning", kBoth, "2002-12-19 11:50:00"},
+        {kWednesday, "on christmas eve at ten minutes to midnight.", kBoth, "2002-12-24 23:50:00"},
+        {kWednesday, "next fri @ quarter to 3pm", kBoth, "2002-12-20 14:45:00"},
+        {kWednesday, "on the 14th of march at a quarter past 11 am", kBoth, "2002-03-14 11:15:00"},
+        {"2004-02-28 21:00:00", "an hour before half past 8 tomorrow night", kBoth,
+         "2004-02-29 19:30:00"},
+    };
+    ExpectCases(cases);
+}
+
 std::string Clock(const char* day, int hour) {
     char text[24];
     std::snprintf(text, sizeof text, "%s %02d:00:00", day, hour);
