@@ -274,15 +274,22 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
     const auto hours = Number(w[0]);
     if (!hours || *hours < 1 || *hours > 23)
         return {};
-    COleDateTime time;
     const std::string_view timeText = w.Span(3, w.size());
-    const Answer inner = parser.Inner(timeText, Mode::Time, time);
-    if (!inner.Parsed() || !IsValid(time))
-        return {};
-    // A time with a day ("3pm tomorrow", "tonight") keeps its day where the mode has days.
-    if (Parser::ModeOf(flags) == Mode::Both) {
+    const bool both = Parser::ModeOf(flags) == Mode::Both;
+    // A time with a day ("3pm tomorrow", "tonight") keeps its day where the mode has days. A
+    // text marked as a time (a colon, A.M. or P.M., NOON, MIDNIGHT, O'CLOCK, a part of the day)
+    // is read once, with its day: read twice, a long one ("half past 8 tomorrow night") would
+    // spend the passes of the rules its second reading needs.
+    bool marked = HoldsTimeMark(w, 3, w.size());
+    for (std::size_t i = 3; i < w.size() && !marked; ++i)
+        marked = PartOfDayHour(w[i]).has_value();
+    COleDateTime time;
+    if (!(both && marked && parser.Inner(timeText, Mode::Both, time).Parsed() && IsValid(time))) {
+        const Answer inner = parser.Inner(timeText, Mode::Time, time);
+        if (!inner.Parsed() || !IsValid(time))
+            return {};
         COleDateTime dated;
-        if (parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
+        if (both && !marked && parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
             time = dated;
     }
     const int sign = w[2] == "AFTER" ? 1 : -1;
