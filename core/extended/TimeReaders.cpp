@@ -319,13 +319,13 @@ bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to) {
     return false;
 }
 
-// The hour as typed at the start of a clock text: "8", "8:30", "830".
+// The hour as typed at the start of a clock text: "8", "8:30", "830", or in words ("EIGHT").
 std::optional<int> TypedHour(std::string_view text) {
     std::size_t digits = 0;
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
         ++digits;
     if (digits == 0)
-        return std::nullopt;
+        return SpelledNumber(text);
     const auto number = Number(text.substr(0, digits));
     if (!number)
         return std::nullopt;

@@ -163,6 +163,11 @@ TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
         {kWednesday, "tomorrow evening at 25 past 6", kTime, "1899-12-30 18:25:00"},
         {kWednesday, "tomorrow morning at 10 till 1", kBoth, "2002-12-19 00:50:00"},
         {kWednesday, "tomorrow morning at half past 5", kBoth, "2002-12-19 05:30:00"},
+        // The hour in words is the hour as typed too.
+        {kWednesday, "a quarter to three on tomorrow morning", kBoth, "2002-12-19 02:45:00"},
+        {kWednesday, "ten till five on tomorrow morning", kBoth, "2002-12-19 04:50:00"},
+        {kWednesday, "twenty to five on friday evening", kBoth, "2002-12-20 16:40:00"},
+        {kWednesday, "half past eight tonight", kBoth, "2002-12-18 20:30:00"},
         {kWednesday, "this morning at 5", kBoth, "2002-12-18 05:00:00"},
         {kWednesday, "this afternoon at 1:15", kBoth, "2002-12-18 13:15:00"},
         {kWednesday, "tonight at 7:30", kBoth, "2002-12-18 19:30:00"},
