@@ -267,8 +267,11 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
 // ---- Hours before or after a time ----------------------------------------------------------
 
 Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    // As the anchor of an offset it would be a piece the exact grammar's arithmetic cut at a
+    // hyphen ("2 hours after noon on 2002" of "... on 2002-12-25"): reading it spends the
+    // passes of the rules the whole text needs, and the time would go to an offset anyway.
     if (flags == VAR_DATEVALUEONLY || w.size() < 4 || w[1] != "HOURS" ||
-        (w[2] != "BEFORE" && w[2] != "AFTER")) {
+        (w[2] != "BEFORE" && w[2] != "AFTER") || parser.Context().anchorDepth > 0) {
         return {};
     }
     const auto hours = Number(w[0]);
@@ -289,8 +292,12 @@ Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTi
         if (!inner.Parsed() || !IsValid(time))
             return {};
         COleDateTime dated;
-        if (both && !marked && parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
-            time = dated;
+        if (both && !marked) {
+            if (parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
+                time = dated;
+            else if (parser.Context().extendedBudget <= 0)
+                return {};  // whether the time has a day is not known: the clock alone may be wrong
+        }
     }
     const int sign = w[2] == "AFTER" ? 1 : -1;
     out = time + COleDateTimeSpan(0, sign * *hours, 0, 0);

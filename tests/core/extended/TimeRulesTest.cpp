@@ -453,6 +453,11 @@ TEST(TimeRules, PhrasesOfSeveralRulesAreReadWhole) {
         {kWednesday, "2 hours after ten till five tomorrow night", kBoth, "2002-12-19 18:50:00"},
         {kWednesday, "three hours before fifteen after eight tomorrow night", kBoth,
          "2002-12-19 17:15:00"},
+        // Numeric dates, which the exact grammar's arithmetic cuts at their hyphens first.
+        {kWednesday, "about 2 hours after half past 11 a.m. on 2002-12-25", kBoth,
+         "2002-12-25 13:30:00"},
+        {kWednesday, "an hour before 20 till 9 on 12-25-2002", kBoth, "2002-12-25 07:40:00"},
+        {kWednesday, "on the 2 hours after 20 till 9 on 12-25-2002", kTime, "1899-12-30 10:40:00"},
         {kWednesday, "three hours before 20 till 9 tonight", kBoth, "2002-12-18 17:40:00"},
         {kWednesday, "2 hours before half past 8 on the day after tomorrow", kBoth,
          "2002-12-20 06:30:00"},
