@@ -666,11 +666,11 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
     if (word[0] >= '0' && word[0] <= '9') {
         return kDigitWord | (word == "1" ? kOne : 0u) | (EndsWithDesignator(word) ? kPairMark : 0u);
     }
-    if (IsCountOfOne(word))
-        return kOne;
     known = FeaturesOfWordIn(text, word);
     if (known)
         return known->anywhere;
+    if (word.back() == '1')
+        return IsCountOfOne(word) ? kOne : 0u;  // "-1", "+1", "TODAY+1"
     if (word.size() > 1 && word.back() == '.') {
         // "FRI.", "SEPT.": an abbreviation with its period.
         const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
