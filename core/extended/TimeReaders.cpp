@@ -527,14 +527,21 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         }
         return true;
     };
-    for (std::size_t k = 1; k <= 3 && k < n; ++k) {
-        if (!oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) && !HoldsLink(w, n - k, n) &&
-            OpensTime(w[n - k]) && (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
+    // The time three words at most, or four with a designator of its own ("half past 7 pm").
+    const auto timeFits = [&](std::size_t from, std::size_t to) {
+        return to - from <= 3 ||
+               (to - from == 4 && w[to - 1][0] > '9' && EndsWithDesignator(w[to - 1]));
+    };
+    for (std::size_t k = 1; k <= 4 && k < n; ++k) {
+        if (timeFits(n - k, n) && !oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) &&
+            !HoldsLink(w, n - k, n) && OpensTime(w[n - k]) &&
+            (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (!oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) && OpensTime(w[0]) &&
-            (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
+        if (timeFits(0, k) && !oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) &&
+            OpensTime(w[0]) && (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) &&
+            tryPair({k, n, 0, k}, answer)) {
             return answer;
         }
     }

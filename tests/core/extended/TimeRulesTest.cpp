@@ -430,6 +430,10 @@ TEST(TimeRules, AnOffsetFromAnHourWithAOrPmIsThatClockMoved) {
         {kWednesday, "half past 7pm tomorrow", kBoth, "2002-12-19 19:30:00"},
         {kWednesday, "tomorrow at half past 7 pm", kBoth, "2002-12-19 19:30:00"},
         {kWednesday, "10 to 5 pm on friday", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "half past 7 pm tomorrow", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "christmas quarter past 11 am", kBoth, "2002-12-25 11:15:00"},
+        {kWednesday, "friday, 10 till 5 p.m.", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "half past 7 pm tomorrow", kDate, "2002-12-19 00:00:00"},
         {kWednesday, "tomorrow at quarter to 3pm", kBoth, "2002-12-19 14:45:00"},
         {kWednesday, "tomorrow at quarter to 3pm", kDate, "2002-12-19 00:00:00"},
         // The minutes the exact grammar refuses, and designators on no clock time.
