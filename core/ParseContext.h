@@ -110,6 +110,10 @@ public:
     // each read an anchor at every level, so the work is bounded by a budget of anchor parses.
     int anchorDepth = 0;
     int anchorParses = 0;
+    // Inner times of minutes before or after a time, and of half past, now being read: a date
+    // with that time would be cut to its clock by the offset, so the extension reads the pair
+    // around the whole offset instead.
+    int timeOffsetDepth = 0;
     // Phrases inside phrases now being read: the level at which a rule records itself.
     int level = 0;
     // Passes of the extended grammar's rules left to this parse: inner parts and anchors draw

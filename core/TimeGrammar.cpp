@@ -125,6 +125,18 @@ void SetClock(int hour, int minutes, COleDateTime& out) {
     out.SetTime(h, m, 0);
 }
 
+// Counts one inner time of an offset from a time for as long as it lives.
+class TimeOffsetLevel {
+public:
+    explicit TimeOffsetLevel(ParseContext& ctx) : m_ctx(ctx) { ++m_ctx.timeOffsetDepth; }
+    ~TimeOffsetLevel() { --m_ctx.timeOffsetDepth; }
+    TimeOffsetLevel(const TimeOffsetLevel&) = delete;
+    TimeOffsetLevel& operator=(const TimeOffsetLevel&) = delete;
+
+private:
+    ParseContext& m_ctx;
+};
+
 // Whole-text match, ignoring case: the text is upper case, the literal too.
 bool Is(std::string_view text, std::string_view literal) {
     return EqualsUpper(text, literal);
@@ -236,6 +248,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
             }
             COleDateTime inner;
             const std::size_t skip = std::min<std::size_t>(p.skip, rest.size());
+            const TimeOffsetLevel offset(ctx);
             if (!ParseSubPhrase(ctx, phrase.Tail(rest.substr(skip)), ParseMode::Time, inner))
                 return false;
             COleDateTimeSpan span;
@@ -249,6 +262,7 @@ bool vantrell::core::ParseSeedTime(ParseContext& ctx, const Phrase& phrase, COle
 
     if (StartsWithNoCase(s, "HALF PAST ")) {
         COleDateTime inner;
+        const TimeOffsetLevel offset(ctx);
         if (!ParseSubPhrase(ctx, phrase.Tail(s.substr(std::min<std::size_t>(10, s.size()))),
                             ParseMode::Time, inner))
             return false;

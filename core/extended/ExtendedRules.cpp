@@ -54,6 +54,7 @@ constexpr Named kNames[] = {
     {Rule::PartOfDay, "part of the day"},
     {Rule::HoursFromTime, "hours from a time"},
     {Rule::DateAndTime, "date and time"},
+    {Rule::OffsetHourWithDesignator, "hour with a.m. or p.m."},
 };
 
 }  // namespace
@@ -139,6 +140,8 @@ const ReadRule kReadRules[] = {
     {Rule::PartOfDay, ReadPartOfDay, feature::kPartOfDay},
     {Rule::HoursFromTime, ReadHoursFromTime, feature::kHours},
     {Rule::DateAndTime, ReadDateAndTime, feature::kPairMark},
+    {Rule::OffsetHourWithDesignator, ReadOffsetHourWithDesignator,
+     feature::kDigitWord | feature::kPairMark},
 };
 const std::size_t kReadRuleCount = std::size(kReadRules);
 

@@ -61,6 +61,7 @@ enum class Rule : unsigned char {
     PartOfDay,
     HoursFromTime,
     DateAndTime,
+    OffsetHourWithDesignator,
 };
 
 std::string_view RuleName(Rule rule);
@@ -200,5 +201,6 @@ Answer ReadWeekEdge(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadPartOfDay(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadHoursFromTime(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadDateAndTime(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadOffsetHourWithDesignator(Parser&, const Words&, DWORD, COleDateTime&);
 
 }  // namespace vantrell::extended

@@ -222,7 +222,7 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, std::string& out) {
 
 bool RewriteSingularUnit(const Parser&, const Words& w, std::string& out) {
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i > 0 && w[i - 1] == "1") {
+        if (i > 0 && IsCountOfOne(w[i - 1])) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
             if ((w.Is(i + 1, "IN") || w.Is(i + 1, "OF")) && WeekdayOfName(word) != 0)
                 return word;
@@ -316,11 +316,14 @@ namespace {
 
 // A word of the filler rule's output: without commas, the at sign that opens the first word,
 // the period that ends the last, and the apostrophe of a final S ("new year's eve",
-// "presidents' day"); ST. reads ST.
+// "presidents' day"); ST. reads ST. An at sign after the first word is AT ("tomorrow @ 3pm",
+// "tomorrow @3pm"), as a date and a time take it.
 std::string CleanWord(std::string_view typed, bool first, bool last) {
     std::string word(typed);
     if (first && word.size() > 1 && word[0] == '@')
         word.erase(0, 1);
+    else if (!first && !word.empty() && word[0] == '@')
+        word.replace(0, 1, word.size() > 1 ? "AT " : "AT");
     std::erase(word, ',');
     if (last && !word.empty() && word.back() == '.')
         word.pop_back();  // "christmas." and "christmas ." alike
@@ -471,6 +474,16 @@ bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
     return false;
 }
 
+namespace {
+
+// The word at `hour` closes the text, alone or with the designator it takes ("5 PM").
+bool HourClosesText(const Words& w, std::size_t hour) {
+    return hour + 1 == w.size() || (hour + 2 == w.size() && !StartsWithDigit(w[hour + 1]) &&
+                                    EndsWithDesignator(w[hour + 1]));
+}
+
+}  // namespace
+
 bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
     // "quarter past five oclock": the exact grammar reads an o'clock before any offset, and
     // would take the minutes for the hour.
@@ -484,7 +497,7 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
         // grammar would count the minutes of what follows: "half past 7 in 3 days" as 30 days,
         // "a quarter of an hour ago" as 15 hours ago. A date with the time is split by the
         // pair reader, which reads the time alone.
-        if (i + 3 != w.size())
+        if (!HourClosesText(w, i + 2))
             return false;
         const std::size_t from = (i > 0 && w[i - 1] == "A") ? i - 1 : i;
         // BEFORE reads as TILL only after a count of MINUTES, which a quarter is.
@@ -504,7 +517,7 @@ bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
         at = 2;
     // The hour closes the text, as for a quarter: with a date after it ("10 to 5 on friday")
     // the pair reader splits the text and reads the time alone.
-    if (at + 2 != w.size())
+    if (!HourClosesText(w, at + 1))
         return false;
     const bool to = w[at] == "TO" || w[at] == "OF";
     const bool before = w[at] == "BEFORE" && at == 2;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/extended/ExtendedParser.h"
 #include "core/extended/ExtendedRules.h"
@@ -216,6 +217,7 @@ std::optional<std::string_view> TrailingPart(const Words& w, std::size_t from, s
 }
 
 bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to);
+bool HoldsLink(const Words& w, std::size_t from, std::size_t to);
 
 }  // namespace
 
@@ -223,8 +225,13 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
     const std::size_t n = w.size();
     const auto part = TrailingPart(w, 0, n);
     // "8:00 tomorrow morning" is a time with a date, whose part of the day says which half of
-    // the day the hour lies in, not the hour itself: the pair of a date and a time reads it.
-    if (!part || HoldsTimeMark(w, 0, n - 1))
+    // the day the hour lies in, not the hour itself: the pair of a date and a time reads it, as
+    // it does a time linked to the date by AT or ON ("20 past 7 on friday evening"). As the time of
+    // an offset from a time ("half past | 8 tonight") the day would be dropped: the pair is read
+    // around the offset instead. Anchors never consult it, as their readings are replayed whatever
+    // the offset around them.
+    if (!part || HoldsTimeMark(w, 0, n - 1) || HoldsLink(w, 0, n - 1) ||
+        (parser.Context().timeOffsetDepth > 0 && parser.Context().anchorDepth == 0))
         return {};
     const int hour = *PartOfDayHour(*part);
     const Mode mode = Parser::ModeOf(flags);
@@ -260,23 +267,37 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
 // ---- Hours before or after a time ----------------------------------------------------------
 
 Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    // As the anchor of an offset it would be a piece the exact grammar's arithmetic cut at a
+    // hyphen ("2 hours after noon on 2002" of "... on 2002-12-25"): reading it spends the
+    // passes of the rules the whole text needs, and the time would go to an offset anyway.
     if (flags == VAR_DATEVALUEONLY || w.size() < 4 || w[1] != "HOURS" ||
-        (w[2] != "BEFORE" && w[2] != "AFTER")) {
+        (w[2] != "BEFORE" && w[2] != "AFTER") || parser.Context().anchorDepth > 0) {
         return {};
     }
     const auto hours = Number(w[0]);
     if (!hours || *hours < 1 || *hours > 23)
         return {};
-    COleDateTime time;
     const std::string_view timeText = w.Span(3, w.size());
-    const Answer inner = parser.Inner(timeText, Mode::Time, time);
-    if (!inner.Parsed() || !IsValid(time))
-        return {};
-    // A time with a day ("3pm tomorrow", "tonight") keeps its day where the mode has days.
-    if (Parser::ModeOf(flags) == Mode::Both) {
+    const bool both = Parser::ModeOf(flags) == Mode::Both;
+    // A time with a day ("3pm tomorrow", "tonight") keeps its day where the mode has days. A
+    // text marked as a time (a colon, A.M. or P.M., NOON, MIDNIGHT, O'CLOCK, a part of the day)
+    // is read once, with its day: read twice, a long one ("half past 8 tomorrow night") would
+    // spend the passes of the rules its second reading needs.
+    bool marked = HoldsTimeMark(w, 3, w.size());
+    for (std::size_t i = 3; i < w.size() && !marked; ++i)
+        marked = PartOfDayHour(w[i]).has_value();
+    COleDateTime time;
+    if (!(both && marked && parser.Inner(timeText, Mode::Both, time).Parsed() && IsValid(time))) {
+        const Answer inner = parser.Inner(timeText, Mode::Time, time);
+        if (!inner.Parsed() || !IsValid(time))
+            return {};
         COleDateTime dated;
-        if (parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
-            time = dated;
+        if (both && !marked) {
+            if (parser.Inner(timeText, Mode::Both, dated).Parsed() && IsValid(dated))
+                time = dated;
+            else if (parser.Context().extendedBudget <= 0)
+                return {};  // whether the time has a day is not known: the clock alone may be wrong
+        }
     }
     const int sign = w[2] == "AFTER" ? 1 : -1;
     out = time + COleDateTimeSpan(0, sign * *hours, 0, 0);
@@ -305,13 +326,13 @@ bool HoldsTimeMark(const Words& w, std::size_t from, std::size_t to) {
     return false;
 }
 
-// The hour as typed at the start of a clock text: "8", "8:30", "830".
+// The hour as typed at the start of a clock text: "8", "8:30", "830", or in words ("EIGHT").
 std::optional<int> TypedHour(std::string_view text) {
     std::size_t digits = 0;
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
         ++digits;
     if (digits == 0)
-        return std::nullopt;
+        return SpelledNumber(text);
     const auto number = Number(text.substr(0, digits));
     if (!number)
         return std::nullopt;
@@ -375,6 +396,25 @@ bool IsBareArithmetic(std::string_view text) {
                  : hyphens > 0 && hyphens != 2;
 }
 
+// The links of an offset from a time but PAST, which also opens a date ("past friday").
+bool IsLinkOfOffset(std::string_view word) {
+    for (const std::string_view link : {"TILL", "TIL", "UNTIL", "TO", "OF", "AFTER", "BEFORE"}) {
+        if (word == link)
+            return true;
+    }
+    return false;
+}
+
+// No time phrase ends with a count of minutes waiting for its hour ("HALF", "QUARTER") or with
+// the link of an offset ("HALF PAST", "10 TILL"), and no date opens with such a link: a part
+// like that is turned down without reading it, which would spend passes of the rules that a
+// longer text needs for its real split. An o'clock phrase is the exception: the exact grammar
+// reads one whatever follows its count ("5 oclock half").
+bool MayCloseTime(std::string_view text, std::string_view word) {
+    return (!IsLinkOfOffset(word) && word != "PAST" && word != "HALF" && word != "QUARTER") ||
+           text.find("CLOCK") != std::string_view::npos;
+}
+
 // AT or ON among the words: a date or a time holds neither. A text with one more is no pair
 // ("tomorrow at 3pm on friday"), and a split at the word is the AT or ON pair, tried first.
 bool HoldsLink(const Words& w, std::size_t from, std::size_t to) {
@@ -395,8 +435,9 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     const std::size_t n = w.size();
     // As the anchor of an offset ("1 month from | now at noon") the time would go to an offset
     // that may drop it, month offsets giving midnight: the pair is read around the offset
-    // instead ("1 month from now | at noon").
-    if (n < 2 || parser.Context().anchorDepth > 0)
+    // instead ("1 month from now | at noon"). Likewise as the time of an offset from a time
+    // ("10 till | 5 on friday"), which keeps only the clock.
+    if (n < 2 || parser.Context().anchorDepth > 0 || parser.Context().timeOffsetDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
     bool candidate = false;
@@ -411,7 +452,8 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
         if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
-            HoldsLink(w, p.timeFrom, p.timeTo))
+            HoldsLink(w, p.timeFrom, p.timeTo) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
+            IsLinkOfOffset(w[p.dateFrom]))
             return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);
@@ -485,18 +527,50 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         }
         return true;
     };
-    for (std::size_t k = 1; k <= 3 && k < n; ++k) {
-        if (!oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) && !HoldsLink(w, n - k, n) &&
-            OpensTime(w[n - k]) && (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
+    // The time three words at most, or four with a designator of its own ("half past 7 pm").
+    const auto timeFits = [&](std::size_t from, std::size_t to) {
+        return to - from <= 3 ||
+               (to - from == 4 && w[to - 1][0] > '9' && EndsWithDesignator(w[to - 1]));
+    };
+    for (std::size_t k = 1; k <= 4 && k < n; ++k) {
+        if (timeFits(n - k, n) && !oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) &&
+            !HoldsLink(w, n - k, n) && OpensTime(w[n - k]) &&
+            (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (!oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) && OpensTime(w[0]) &&
-            (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
+        if (timeFits(0, k) && !oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) &&
+            OpensTime(w[0]) && (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) &&
+            tryPair({k, n, 0, k}, answer)) {
             return answer;
         }
     }
     return {};
+}
+
+// ---- The hour of an offset, with A.M. or P.M. -----------------------------------------------
+
+// The exact grammar reads the hour of its minutes to or past a time, and of half past, by the
+// grammar alone, which knows no designator: "10 till 5pm" is 5pm as the standard notation reads
+// it, moved. Only a clock time and its designator: a date with it would be cut to its clock by
+// the offset, and is read around the offset by the pair of a date and a time.
+Answer ReadOffsetHourWithDesignator(Parser& parser, const Words& w, DWORD flags,
+                                    COleDateTime& out) {
+    ParseContext& ctx = parser.Context();
+    const std::size_t n = w.size();
+    if (ctx.timeOffsetDepth == 0 || ctx.anchorDepth > 0 || flags != VAR_TIMEVALUEONLY ||
+        (n != 1 && n != 2) || w[0].empty() || w[0][0] < '0' || w[0][0] > '9' ||
+        !EndsWithDesignator(w[n - 1]) || (n == 2 && EndsWithDesignator(w[0])))
+        return {};
+    // Read as a text of its own, which no offset surrounds.
+    const int offsets = std::exchange(ctx.timeOffsetDepth, 0);
+    COleDateTime time;
+    const Answer inner = parser.Inner(w.text(), Mode::Time, time);
+    ctx.timeOffsetDepth = offsets;
+    if (!inner.Parsed() || !IsValid(time))
+        return {};
+    out = time;
+    return Read(out, Rule::OffsetHourWithDesignator, true);
 }
 
 }  // namespace vantrell::extended

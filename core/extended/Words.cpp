@@ -294,6 +294,17 @@ std::optional<int> SpelledNumber(std::string_view word) {
     return *tens + *unit;
 }
 
+bool IsCountOfOne(std::string_view word) {
+    const std::size_t n = word.size();
+    if (n == 0 || word[n - 1] != '1')
+        return false;
+    if (n == 1)
+        return true;
+    if (word[n - 2] != '+' && word[n - 2] != '-')
+        return false;
+    return n == 2 || (word[n - 3] >= 'A' && word[n - 3] <= 'Z');
+}
+
 std::optional<int> Number(std::string_view word) {
     if (word.empty() || word.size() > 9)
         return std::nullopt;
@@ -658,6 +669,8 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
     known = FeaturesOfWordIn(text, word);
     if (known)
         return known->anywhere;
+    if (word.back() == '1')
+        return IsCountOfOne(word) ? kOne : 0u;  // "-1", "+1", "TODAY+1"
     if (word.size() > 1 && word.back() == '.') {
         // "FRI.", "SEPT.": an abbreviation with its period.
         const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));

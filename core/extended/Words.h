@@ -99,6 +99,9 @@ std::optional<int> SpelledUnit(std::string_view word);
 
 // A plain decimal number of one to nine digits.
 std::optional<int> Number(std::string_view word);
+// A count of 1 before a unit: "1", signed ("-1", "+1"), or joined by its sign to the word in
+// front ("TODAY+1", "CHRISTMAS-1"), as the exact grammar's arithmetic cuts those.
+bool IsCountOfOne(std::string_view word);
 // "14TH", "1ST", "22ND", "3RD" with the suffix its number takes: the number.
 std::optional<int> NumericOrdinal(std::string_view word);
 

@@ -126,6 +126,56 @@ TEST(CalendarRules, FillersAndCountsAnswerAsTheExactPhrase) {
     ExpectSameAnswers(cases, kDefaultHourRule);
 }
 
+// A signed count of 1 is a count of 1 too, also joined to the word before it by its sign.
+TEST(CalendarRules, ASignedCountOfOneTakesThePluralUnit) {
+    const Same cases[] = {
+        {"-1 day", "-1 days"},
+        {"+1 day", "+1 days"},
+        {"+1 week", "+1 weeks"},
+        {"-1 week", "-1 weeks"},
+        {"+1 year", "+1 years"},
+        {"-1 month", "-1 months"},
+        {"today +1 week", "today +1 weeks"},
+        {"today -1 day", "today -1 days"},
+        {"christmas -1 day", "christmas -1 days"},
+        {"christmas +1 week", "christmas +1 weeks"},
+        {"today+1 week", "today+1 weeks"},
+        {"christmas-1 day", "christmas-1 days"},
+        {"tomorrow - 1 day", "tomorrow - 1 days"},
+    };
+    ExpectSameAnswers(cases, kDefaultHourRule);
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "-1 day"), "2002-12-17 10:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "today +1 week"), "2002-12-25 10:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "christmas -1 day"), "2002-12-24 00:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "now -1 hour"), "2002-12-18 09:00:00");
+}
+
+// An at sign opening the text is a filler; between a date and a time it stands for AT, which
+// the pair of a date and a time takes.
+TEST(CalendarRules, AnAtSignBetweenADateAndATimeReadsAsAt) {
+    const Same cases[] = {
+        {"tomorrow @ 3pm", "tomorrow at 3pm"},      {"friday @ noon", "friday at noon"},
+        {"tomorrow @3pm", "tomorrow at 3pm"},       {"christmas @ 7:30 pm", "christmas at 7:30 pm"},
+        {"next fri @ 9am", "next fri at 9am"},      {"tonight @ 8", "tonight at 8"},
+        {"@ noon tomorrow", "noon tomorrow"},       {"tomorrow @", "tomorrow at"},
+        {"tomorrow @ @ 3pm", "tomorrow at at 3pm"},
+    };
+    for (const Same& c : cases) {
+        for (const char* now : kMoments) {
+            for (const DWORD flags : kModes) {
+                for (const int hourRule : kAllHourRules) {
+                    EXPECT_EQ(Answer(now, c.extended, flags, core::Grammar::Extended, hourRule),
+                              Answer(now, c.seed, flags, core::Grammar::Extended, hourRule))
+                        << '"' << c.extended << "\" at " << now << " in mode " << flags
+                        << " under hour rule " << hourRule;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "tomorrow @ 3pm"), "2002-12-19 15:00:00");
+    EXPECT_EQ(Read("2002-12-18 10:00:00", "friday @ noon"), "2002-12-20 12:00:00");
+}
+
 TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
     const Same cases[] = {
         {"at 3pm", "3pm"},

@@ -163,6 +163,11 @@ TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
         {kWednesday, "tomorrow evening at 25 past 6", kTime, "1899-12-30 18:25:00"},
         {kWednesday, "tomorrow morning at 10 till 1", kBoth, "2002-12-19 00:50:00"},
         {kWednesday, "tomorrow morning at half past 5", kBoth, "2002-12-19 05:30:00"},
+        // The hour in words is the hour as typed too.
+        {kWednesday, "a quarter to three on tomorrow morning", kBoth, "2002-12-19 02:45:00"},
+        {kWednesday, "ten till five on tomorrow morning", kBoth, "2002-12-19 04:50:00"},
+        {kWednesday, "twenty to five on friday evening", kBoth, "2002-12-20 16:40:00"},
+        {kWednesday, "half past eight tonight", kBoth, "2002-12-18 20:30:00"},
         {kWednesday, "this morning at 5", kBoth, "2002-12-18 05:00:00"},
         {kWednesday, "this afternoon at 1:15", kBoth, "2002-12-18 13:15:00"},
         {kWednesday, "tonight at 7:30", kBoth, "2002-12-18 19:30:00"},
@@ -359,6 +364,123 @@ TEST(TimeRules, ADateWithATimeIsTheDatesDayAtTheTimesClock) {
             }
         }
     }
+}
+
+// The exact grammar's minutes before or after an hour, and its half past, read their hour in
+// time mode: a date with the hour ("7 on friday") would leave only its clock, on the zero date.
+// The offset is the time of the pair instead, and the date goes with the whole of it.
+TEST(TimeRules, AnOffsetFromAnHourWithADateIsThatDayAtTheOffset) {
+    const char* const dates[] = {"friday", "tomorrow", "christmas", "next monday"};
+    const char* const times[] = {"half past 7", "10 till 5", "15 after 8", "20 past 11",
+                                 "half past noon"};
+    for (const char* now : {kWednesday, "2004-02-28 23:59:00", "2002-12-22 18:30:00"}) {
+        for (const int hourRule : {0, 1, 3}) {
+            for (const DWORD flags : kModes) {
+                for (const char* date : dates) {
+                    for (const char* time : times) {
+                        const std::string text = std::string(time) + " on " + date;
+                        EXPECT_EQ(Read(now, text, flags, {core::Grammar::Extended, hourRule}),
+                                  Combined(now, date, time, flags, hourRule))
+                            << '"' << text << "\" at " << now << " in mode " << flags
+                            << ", hour rule " << hourRule;
+                    }
+                }
+            }
+        }
+    }
+    const Case byDefault[] = {
+        {kWednesday, "half past 7 on friday", kBoth, "2002-12-20 07:30:00"},
+        {kWednesday, "10 till 5 on tomorrow", kBoth, "2002-12-19 16:50:00"},
+    };
+    ExpectCases(byDefault);
+    // After a part of the day the hour takes that part's half of the day, whatever the rule.
+    const Case cases[] = {
+        {kWednesday, "half past 8 tonight", kBoth, "2002-12-18 20:30:00"},
+        {kWednesday, "half past 8 tonight", kDate, "2002-12-18 00:00:00"},
+        {kWednesday, "half past 8 tonight", kTime, "1899-12-30 20:30:00"},
+        {kWednesday, "20 till 9 tonight", kBoth, "2002-12-18 20:40:00"},
+        {kWednesday, "10 till 11 tomorrow morning", kBoth, "2002-12-19 10:50:00"},
+        {kWednesday, "half past 5 friday evening", kBoth, "2002-12-20 17:30:00"},
+        {"2002-12-31 23:59:00", "15 after 8 tomorrow night", kBoth, "2003-01-01 20:15:00"},
+    };
+    for (const int hourRule : {0, 1, 2, 3})
+        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+}
+
+// The hour of minutes before or after a time, and of half past, may carry A.M. or P.M. as the
+// standard notation writes it; the designator settles the half of the day under every hour
+// rule, and the exact grammar's range of minutes still holds.
+TEST(TimeRules, AnOffsetFromAnHourWithAOrPmIsThatClockMoved) {
+    const Case cases[] = {
+        {kWednesday, "half past 7 pm", kBoth, "1899-12-30 19:30:00"},
+        {kWednesday, "half past 7 p.m.", kBoth, "1899-12-30 19:30:00"},
+        {kWednesday, "10 till 5pm", kBoth, "1899-12-30 16:50:00"},
+        {kWednesday, "quarter to 3pm", kTime, "1899-12-30 14:45:00"},
+        {kWednesday, "10 after 5 pm", kBoth, "1899-12-30 17:10:00"},
+        {kWednesday, "10 minutes to 5 pm", kBoth, "1899-12-30 16:50:00"},
+        {kWednesday, "a quarter of 9 a.m.", kTime, "1899-12-30 08:45:00"},
+        {kWednesday, "quarter past 11 am", kBoth, "1899-12-30 11:15:00"},
+        {kWednesday, "20 minutes till 7:30 pm", kTime, "1899-12-30 19:10:00"},
+        {kWednesday, "10 till 12 pm", kBoth, "1899-12-30 11:50:00"},
+        {kWednesday, "10 till 12 am", kBoth, "1899-12-29 23:50:00"},
+        {kWednesday, "10 till half past 7 pm", kBoth, "1899-12-30 19:20:00"},
+        {kWednesday, "half past 7 pm", kDate, "unrecognized"},
+        // With a date, that day at the offset.
+        {kWednesday, "10 till 5pm on friday", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "half past 7pm tomorrow", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "tomorrow at half past 7 pm", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "10 to 5 pm on friday", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "half past 7 pm tomorrow", kBoth, "2002-12-19 19:30:00"},
+        {kWednesday, "christmas quarter past 11 am", kBoth, "2002-12-25 11:15:00"},
+        {kWednesday, "friday, 10 till 5 p.m.", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "half past 7 pm tomorrow", kDate, "2002-12-19 00:00:00"},
+        {kWednesday, "tomorrow at quarter to 3pm", kBoth, "2002-12-19 14:45:00"},
+        {kWednesday, "tomorrow at quarter to 3pm", kDate, "2002-12-19 00:00:00"},
+        // The minutes the exact grammar refuses, and designators on no clock time.
+        {kWednesday, "59 till 5pm", kBoth, "unrecognized"},
+        {kWednesday, "0 after 5 pm", kTime, "unrecognized"},
+        {kWednesday, "10 till pm", kBoth, "unrecognized"},
+        {kWednesday, "10 till 5pm tomorrow pm", kBoth, "unrecognized"},
+    };
+    for (const int hourRule : {0, 1, 2, 3})
+        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+}
+
+// Phrases that several rules read in turn (fillers, counts in words, quarters, offsets from a
+// time, parts of the day, a date with a time) are read whole, and the hour of a time linked to
+// a date with a part of the day takes that part's half of the day with its minutes.
+TEST(TimeRules, PhrasesOfSeveralRulesAreReadWhole) {
+    const Case cases[] = {
+        {kWednesday, "2 hours after half past 8 tomorrow night", kBoth, "2002-12-19 22:30:00"},
+        {kWednesday, "2 hours after half past 8 tomorrow night", kTime, "1899-12-30 22:30:00"},
+        {kWednesday, "an hour before quarter to 9 tomorrow night", kBoth, "2002-12-19 19:45:00"},
+        {kWednesday, "2 hours after ten till five tomorrow night", kBoth, "2002-12-19 18:50:00"},
+        {kWednesday, "three hours before fifteen after eight tomorrow night", kBoth,
+         "2002-12-19 17:15:00"},
+        // Numeric dates, which the exact grammar's arithmetic cuts at their hyphens first.
+        {kWednesday, "about 2 hours after half past 11 a.m. on 2002-12-25", kBoth,
+         "2002-12-25 13:30:00"},
+        {kWednesday, "an hour before 20 till 9 on 12-25-2002", kBoth, "2002-12-25 07:40:00"},
+        {kWednesday, "on the 2 hours after 20 till 9 on 12-25-2002", kTime, "1899-12-30 10:40:00"},
+        {kWednesday, "three hours before 20 till 9 tonight", kBoth, "2002-12-18 17:40:00"},
+        {kWednesday, "2 hours before half past 8 on the day after tomorrow", kBoth,
+         "2002-12-20 06:30:00"},
+        {kWednesday, "around 3 hours after quarter past 5 on next fri", kBoth,
+         "2002-12-20 20:15:00"},
+        {kWednesday, "20 past 7 on friday evening", kBoth, "2002-12-20 19:20:00"},
+        {kWednesday, "20 past 7 on friday evening", kDate, "2002-12-20 00:00:00"},
+        {kWednesday, "20 past 7 on friday evening", kTime, "1899-12-30 19:20:00"},
+        {kWednesday, "about twenty past seven on friday evening", kBoth, "2002-12-20 19:20:00"},
+        {kWednesday, "10 till 5 on friday afternoon", kBoth, "2002-12-20 16:50:00"},
+        {kWednesday, "7 on friday evening", kBoth, "2002-12-20 19:00:00"},
+        {kWednesday, "10 till noon tomorrow morning", kBoth, "2002-12-19 11:50:00"},
+        {kWednesday, "on christmas eve at ten minutes to midnight.", kBoth, "2002-12-24 23:50:00"},
+        {kWednesday, "next fri @ quarter to 3pm", kBoth, "2002-12-20 14:45:00"},
+        {kWednesday, "on the 14th of march at a quarter past 11 am", kBoth, "2002-03-14 11:15:00"},
+        {"2004-02-28 21:00:00", "an hour before half past 8 tomorrow night", kBoth,
+         "2004-02-29 19:30:00"},
+    };
+    ExpectCases(cases);
 }
 
 std::string Clock(const char* day, int hour) {
