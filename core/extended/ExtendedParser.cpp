@@ -356,6 +356,13 @@ bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
     return ParseExtended(ctx, phrase, mode, out);
 }
 
+bool ParseExtendedNearBound(ParseContext& ctx, const Phrase& phrase, ParseMode mode,
+                            COleDateTime& out) {
+    if (ctx.depth >= ParseContext::kMaxDepth || LooksLikeIsoDateTime(phrase.Text()))
+        return ParseExtendedWholly(ctx, phrase, mode, out);
+    return ParseExtendedSeedFirst<true>(ctx, phrase, mode, out);
+}
+
 std::string_view ExtendedRuleName(std::uint8_t rule, std::uint8_t detail) {
     const auto first = static_cast<std::uint8_t>(Rule::FirstExtended);
     if (rule < first)
