@@ -24,8 +24,9 @@ namespace vantrell::core {
 
 // The entry for a phrase inside a phrase, called from the Seed families that read one: out of
 // line, as the entry inline would make the frame of every such family larger, and with it every
-// Seed reading of an anchor slower.
-bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, ParseMode mode, COleDateTime& out);
+// Seed reading of an anchor slower. One for each mode (its callers know theirs).
+template <ParseMode kMode>
+bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);
 
 // The whole extended parse of a phrase the entry does not hand the Seed grammar first: nested
 // to the depth bound, or an ISO 8601 date-time.
