@@ -12,7 +12,8 @@
 //       unrecognized phrases.
 //   bench_ParseBench --grammar seed|extended ...
 //       The grammar every parse above uses (default seed). The profile also prints the extended
-//       grammar's figures: the corpus under both grammars, the extension's own phrases, texts
+//       grammar's figures: the corpus under both grammars (the parses it answers as the exact
+//       grammar apart from those it reads otherwise), the extension's own phrases, texts
 //       that nothing reads, and the slowest text up to the length cap.
 //       With --passes N it runs exactly N untimed passes instead (for valgrind's counts).
 //   bench_ParseBench --dump-corpus
@@ -22,7 +23,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +40,8 @@
 #include "bench/ExtendedCorpus.h"
 #include "bench/ParseCorpus.h"
 #include "core/NaturalDateTime.h"
+#include "core/ParseContext.h"
+#include "core/PhraseParser.h"
 #include "platform/datetime/Clock.h"
 
 // ---- Heap allocations, counted by replacing the global allocation functions ----------------
@@ -282,22 +287,58 @@ double MeanNs(const char* const (&texts)[N], vantrell::core::Grammar grammar) {
     return total / static_cast<double>(N * std::size(kModes));
 }
 
+// What a parse answers: whether it read the text, the status and bits of the value, and the
+// outcome. Two grammars give the same answer when all four agree.
+struct Answer {
+    bool parsed;
+    int status;
+    std::uint64_t bits;
+    vantrell::core::Outcome outcome;
+    bool operator==(const Answer&) const = default;
+};
+
+Answer AnswerOf(const char* text, DWORD flags, vantrell::core::Grammar grammar) {
+    vantrell::core::ParseContext ctx(vantrell::core::ParseContext::kDefaultHourRule,
+                                     vantrell::core::ParseContext::kDefaultMorningStart, grammar);
+    COleDateTime value;
+    const bool parsed = vantrell::core::ParseText(ctx, text, flags, value);
+    return {parsed, static_cast<int>(value.GetStatus()), std::bit_cast<std::uint64_t>(value.m_dt),
+            ctx.outcome};
+}
+
+// Nanoseconds of a set of parses under each grammar.
+struct PairedTimes {
+    double seed = 0;
+    double extended = 0;
+    int count = 0;
+    void Add(const char* text, DWORD flags) {
+        seed += TimeParse(text, flags, vantrell::core::Grammar::Seed);
+        extended += TimeParse(text, flags, vantrell::core::Grammar::Extended);
+        ++count;
+    }
+};
+
 void PrintGrammarProfile() {
     vantrell::ScopedClock clock(kReference);
     constexpr auto kSeed = vantrell::core::Grammar::Seed;
     constexpr auto kExtended = vantrell::core::Grammar::Extended;
     const double seed = MeanNs(vantrell::bench::kParseCorpus, kSeed);
-    // The corpus parses the exact grammar reads, timed under both grammars.
-    double seedRead = 0, seedReadExtended = 0, seedUnread = 0, seedUnreadExtended = 0;
-    int read = 0, unread = 0;
+    // The corpus parses the exact grammar reads, timed under both grammars, and apart from them
+    // those the extended grammar answers otherwise (a count in words), which are no longer the
+    // exact grammar's parses to be matched.
+    PairedTimes sameAnswer, otherAnswer, unread;
     for (const DWORD flags : kModes) {
         for (const char* text : vantrell::bench::kParseCorpus) {
-            const bool parsed = ParseOnce(text, flags, kSeed);
-            (parsed ? seedRead : seedUnread) += TimeParse(text, flags, kSeed);
-            (parsed ? seedReadExtended : seedUnreadExtended) += TimeParse(text, flags, kExtended);
-            ++(parsed ? read : unread);
+            const Answer exact = AnswerOf(text, flags, kSeed);
+            PairedTimes& set = !exact.parsed                               ? unread
+                               : exact == AnswerOf(text, flags, kExtended) ? sameAnswer
+                                                                           : otherAnswer;
+            set.Add(text, flags);
         }
     }
+    const int read = sameAnswer.count + otherAnswer.count;
+    const double seedRead = sameAnswer.seed + otherAnswer.seed;
+    const double seedReadExtended = sameAnswer.extended + otherAnswer.extended;
     const double extended = MeanNs(vantrell::bench::kExtendedCorpus, kExtended);
     const double unrecognized = MeanNs(vantrell::bench::kUnrecognizedCorpus, kExtended);
     std::printf(
@@ -307,10 +348,22 @@ void PrintGrammarProfile() {
     std::printf(
         "  %4d parses seed reads, extended      %8.1f ns/parse  (%.2f x the same with seed)\n",
         read, seedReadExtended / read, seedReadExtended / seedRead);
-    std::printf("  %4d parses seed does not read, seed  %8.1f ns/parse\n", unread,
-                seedUnread / unread);
-    std::printf("  %4d parses seed does not read, ext.  %8.1f ns/parse  (%.2f x)\n", unread,
-                seedUnreadExtended / unread, seedUnreadExtended / unread / seed);
+    std::printf(
+        "  %4d parses seed reads, extended gives the seed's answer        %8.1f ns/parse  "
+        "(%.2f x the same with seed, %.1f ns)\n",
+        sameAnswer.count, sameAnswer.extended / sameAnswer.count,
+        sameAnswer.extended / sameAnswer.seed, sameAnswer.seed / sameAnswer.count);
+    if (otherAnswer.count > 0) {
+        std::printf(
+            "  %4d parses seed reads, extended reads otherwise (count words) %8.1f "
+            "ns/parse  (%.2f x the same with seed, %.1f ns)\n",
+            otherAnswer.count, otherAnswer.extended / otherAnswer.count,
+            otherAnswer.extended / otherAnswer.seed, otherAnswer.seed / otherAnswer.count);
+    }
+    std::printf("  %4d parses seed does not read, seed  %8.1f ns/parse\n", unread.count,
+                unread.seed / unread.count);
+    std::printf("  %4d parses seed does not read, ext.  %8.1f ns/parse  (%.2f x)\n", unread.count,
+                unread.extended / unread.count, unread.extended / unread.count / seed);
     std::printf("  extended phrases, extended            %8.1f ns/parse  (%.2f x)\n", extended,
                 extended / seed);
     std::printf("  unrecognized texts, extended          %8.1f ns/parse  (%.2f x)\n", unrecognized,

@@ -125,15 +125,19 @@ public:
     // extended grammar's inline entry takes its own by hand, as a guard object would be kept
     // on the stack of the family that reads an anchor. LeaveDepth gives them back.
     bool EnterDepth(int levels) {
-        depth += levels;
-        if (depth > depthPeak)
-            depthPeak = depth;
+        EnterDepthWithin(levels);
         if (depth <= kMaxDepth)
             return true;
         ++depthRefusals;
         return false;
     }
     void LeaveDepth(int levels) { depth -= levels; }
+    // EnterDepth for a caller that knows the levels are within the bound.
+    void EnterDepthWithin(int levels) {
+        depth += levels;
+        if (depth > depthPeak)
+            depthPeak = depth;
+    }
 
     // ---- What a replay of an anchor read before needs to know (core/AnchorMemo.h) --------
 

@@ -83,38 +83,64 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
     return ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
 }
 
-// The extended grammar's entry (core/ExtendedGrammar.h): the Seed grammar first, one depth
-// level down, and its answer at once unless the family that gave it may have read a count
-// word (ParseContext::countMayBeWord). Inline where a whole phrase is read; a phrase inside a
-// phrase comes here through ParseExtendedInner.
-[[gnu::always_inline]] inline bool ParseExtended(ParseContext& ctx, const Phrase& phrase,
-                                                 ParseMode mode, COleDateTime& out) {
-    if (ctx.depth >= ParseContext::kMaxDepth || LooksLikeIsoDateTime(phrase.Text()))
-        return ParseExtendedWholly(ctx, phrase, mode, out);
+// The extended grammar's entry past its bound checks, in one mode: the Seed grammar first, one
+// depth level down, and its answer at once unless the family that gave it may have read a count
+// word (ParseContext::countMayBeWord). kNearBound: the depth may reach the bound on the way,
+// which the Seed's own level in the Both mode then turns down; otherwise both levels are within
+// it. A mode of its own for each path, so that none asks the mode again after the Seed's read.
+template <ParseMode kMode, bool kNearBound>
+[[gnu::always_inline]] inline bool ParseExtendedSeedFirst(ParseContext& ctx, const Phrase& phrase,
+                                                          COleDateTime& out) {
     const bool refusedBefore = ctx.refused;
     ctx.refused = false;
     ctx.countMayBeWord = false;
-    // The extension's own level (within the bound, as checked above), and in the Both mode the
-    // one ParseSeedPhrase takes, counted at once.
+    // The extension's own level, and in the Both mode the one ParseSeedPhrase takes, counted
+    // at once.
+    constexpr int kLevels = kMode == ParseMode::Both ? 2 : 1;
     bool read = false;
-    if (mode == ParseMode::Both) {
-        read = ctx.EnterDepth(2) &&
-               (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
-        ctx.LeaveDepth(1);
+    if constexpr (kMode == ParseMode::Both) {
+        const bool within = kNearBound ? ctx.EnterDepth(2) : (ctx.EnterDepthWithin(2), true);
+        read = within && (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
     } else {
-        ctx.EnterDepth(1);
-        read = mode == ParseMode::Date ? ReadSeedDate(ctx, phrase, out)
-                                       : ParseSeedTime(ctx, phrase, out);
+        ctx.EnterDepthWithin(1);
+        read = kMode == ParseMode::Date ? ReadSeedDate(ctx, phrase, out)
+                                        : ParseSeedTime(ctx, phrase, out);
     }
     if (read && !ctx.countMayBeWord) [[likely]] {
-        ctx.LeaveDepth(1);
+        ctx.LeaveDepth(kLevels);
         ctx.refused = refusedBefore;
         return true;
     }
+    ctx.LeaveDepth(kLevels - 1);
     const COleDateTime seed = out;
-    const bool parsed = ParseExtendedAfterSeed(ctx, phrase, mode, read, seed, refusedBefore, out);
+    const bool parsed = ParseExtendedAfterSeed(ctx, phrase, kMode, read, seed, refusedBefore, out);
     ctx.LeaveDepth(1);
     return parsed;
+}
+
+template <bool kNearBound>
+[[gnu::always_inline]] inline bool ParseExtendedSeedFirst(ParseContext& ctx, const Phrase& phrase,
+                                                          ParseMode mode, COleDateTime& out) {
+    switch (mode) {
+        case ParseMode::Date:
+            return ParseExtendedSeedFirst<ParseMode::Date, kNearBound>(ctx, phrase, out);
+        case ParseMode::Time:
+            return ParseExtendedSeedFirst<ParseMode::Time, kNearBound>(ctx, phrase, out);
+        case ParseMode::Both:
+            break;
+    }
+    return ParseExtendedSeedFirst<ParseMode::Both, kNearBound>(ctx, phrase, out);
+}
+
+// The extended grammar's entry (core/ExtendedGrammar.h). Inline where a whole phrase is read; a
+// phrase inside a phrase comes here through ParseExtendedInner. A text nested to within a
+// level of the depth bound, or that may be an ISO 8601 date-time, takes the out-of-line
+// ParseExtendedNearBound, so that the common path needs no bound check of its own levels.
+[[gnu::always_inline]] inline bool ParseExtended(ParseContext& ctx, const Phrase& phrase,
+                                                 ParseMode mode, COleDateTime& out) {
+    if (ctx.depth >= ParseContext::kMaxDepth - 1 || MayBeIsoDateTime(phrase.Text())) [[unlikely]]
+        return ParseExtendedNearBound(ctx, phrase, mode, out);
+    return ParseExtendedSeedFirst<false>(ctx, phrase, mode, out);
 }
 
 // The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
@@ -131,9 +157,17 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
 [[gnu::always_inline]] inline bool ParseSubPhrase(ParseContext& ctx, const Phrase& phrase,
                                                   ParseMode mode, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
-    if (ctx.GetGrammar() == Grammar::Extended)
-        return ParseExtendedInner(ctx, phrase, mode, out);
-    return ParseSeedPhrase(ctx, phrase, mode, out);
+    if (ctx.GetGrammar() != Grammar::Extended)
+        return ParseSeedPhrase(ctx, phrase, mode, out);
+    switch (mode) {
+        case ParseMode::Date:
+            return ParseExtendedInner<ParseMode::Date>(ctx, phrase, out);
+        case ParseMode::Time:
+            return ParseExtendedInner<ParseMode::Time>(ctx, phrase, out);
+        case ParseMode::Both:
+            break;
+    }
+    return ParseExtendedInner<ParseMode::Both>(ctx, phrase, out);
 }
 
 }  // namespace vantrell::core

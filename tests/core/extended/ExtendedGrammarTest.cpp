@@ -564,5 +564,50 @@ TEST(ExtendedGrammar, NestedAndLongTextsEndQuickly) {
     EXPECT_EQ(Extended(kMoments[0], std::string(300, 'a')), "unrecognized");
 }
 
+TEST(ExtendedGrammar, CountsItsDepthLevelsAtTheBound) {
+    // A phrase handed to the grammar a few levels below the depth bound: the extension's own
+    // level and, in the Both mode, the Seed's are counted as deep as they go, and a level
+    // beyond the bound is turned down and counted once, whichever way the entry takes there.
+    constexpr int kMax = core::ParseContext::kMaxDepth;
+    struct Case {
+        const char* text;
+        core::ParseMode mode;
+        int depth;
+        const char* answer;  // nullptr: not read
+        int peak;
+        int refusals;
+    };
+    const Case cases[] = {
+        {"TOMORROW", core::ParseMode::Both, kMax - 2, "2002-12-19 10:00:00", kMax, 0},
+        {"TOMORROW", core::ParseMode::Both, kMax - 1, nullptr, kMax + 1, 1},
+        {"TOMORROW", core::ParseMode::Both, kMax, nullptr, kMax + 1, 1},
+        {"TOMORROW", core::ParseMode::Date, kMax - 1, "2002-12-19 10:00:00", kMax, 0},
+        {"TOMORROW", core::ParseMode::Date, kMax, nullptr, kMax + 1, 1},
+        {"NOON", core::ParseMode::Time, kMax - 2, "1899-12-30 12:00:00", kMax, 0},
+        {"NOON", core::ParseMode::Time, kMax - 1, nullptr, kMax + 1, 1},
+        {"IN A WEEK", core::ParseMode::Both, kMax - 2, nullptr, kMax + 1, 2},
+        {"IN A WEEK", core::ParseMode::Date, kMax - 2, "2002-12-25 10:00:00", kMax, 0},
+        {"IN A WEEK", core::ParseMode::Time, kMax - 1, nullptr, kMax + 1, 2},
+        {"3 DAYS AFTER TOMORROW", core::ParseMode::Date, kMax - 3, "2002-12-22 10:00:00", kMax, 0},
+        {"3 DAYS AFTER TOMORROW", core::ParseMode::Both, kMax - 2, nullptr, kMax + 1, 2},
+    };
+    ScopedClock clock(Moment(kMoments[0]));
+    for (const Case& c : cases) {
+        core::ParseContext ctx(0, 7, core::Grammar::Extended);
+        const core::PhraseTokens phrase(c.text);
+        ctx.depth = c.depth;
+        COleDateTime value;
+        const bool read = core::ParsePhrase(ctx, phrase.View(), c.mode, value);
+        const std::string where = std::string(c.text) + " at depth " + std::to_string(c.depth) +
+                                  " in mode " + std::to_string(static_cast<int>(c.mode));
+        EXPECT_EQ(read ? Outcome(value) : "unrecognized", c.answer ? c.answer : "unrecognized")
+            << where;
+        EXPECT_EQ(ctx.depthPeak, c.peak) << where;
+        EXPECT_EQ(ctx.depthRefusals, c.refusals) << where;
+        EXPECT_EQ(ctx.depth, c.depth) << where;
+        EXPECT_FALSE(ctx.refused) << where;
+    }
+}
+
 }  // namespace
 }  // namespace vantrell::test
