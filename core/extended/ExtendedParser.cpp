@@ -1,13 +1,10 @@
 #include "core/extended/ExtendedParser.h"
 
-#include <array>
 #include <bit>
 #include <utility>
 
 #include "core/ExtendedGrammar.h"
 #include "core/PhraseParser.h"
-#include "core/Shortcuts.h"
-#include "platform/text/AsciiText.h"
 
 namespace vantrell::extended {
 
@@ -19,62 +16,6 @@ bool HoldsDigit(std::string_view text) {
             return true;
     }
     return false;
-}
-
-// IsAsciiLetterOrDigit by one look, for the scans over whole rewritten texts.
-constexpr auto kLetterOrDigit = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = IsAsciiLetterOrDigit(static_cast<char>(c));
-    return table;
-}();
-
-// Whether the whole pipeline could read a rewritten text (upper case, single blanks) otherwise
-// than the grammar alone: false when its canonical form is the text itself (no shortcut code,
-// short enough), the A.M./P.M. step has nothing to look at, and the standard parser is sure to
-// find no notation because the text holds a word that is no month name and no designator.
-bool NeedsWholePipeline(std::string_view text, DWORD flags) {
-    if (text.size() > core::CanonicalPhrase::kLongestCanonical || text.empty() ||
-        text.front() == ' ' || text.back() == ' ')
-        return true;
-    bool noNotation = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '.' && flags != VAR_DATEVALUEONLY)
-            return true;
-        if (c == ' ' && i + 1 < text.size() &&
-            (text[i + 1] == ' ' || (text[i + 1] == 'M' && flags != VAR_DATEVALUEONLY)))
-            return true;
-        if (!IsAsciiLetter(c) && !IsAsciiDigit(c)) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && kLetterOrDigit[static_cast<unsigned char>(text[end])])
-            ++end;
-        const std::string_view run = text.substr(i, end - i);
-        if (IsAsciiLetter(c) && run.size() <= 3 && !core::ShortcutPhrase(run).empty())
-            return true;
-        // The standard parser's words are runs of letters alone.
-        for (std::size_t j = 0; j < run.size() && !noNotation;) {
-            if (!IsAsciiLetter(run[j])) {
-                ++j;
-                continue;
-            }
-            std::size_t k = j;
-            bool upper = true;
-            while (k < run.size() && IsAsciiLetter(run[k])) {
-                upper = upper && run[k] >= 'A' && run[k] <= 'Z';
-                ++k;
-            }
-            const std::string_view word = run.substr(j, k - j);
-            noNotation =
-                upper && word.size() != 3 && word != "AM" && word != "PM" && MonthOfName(word) == 0;
-            j = k;
-        }
-        i = end;
-    }
-    return !noNotation;
 }
 
 // Keeps the context's refusal flag as it was for as long as it lives.
@@ -210,18 +151,12 @@ Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
         const core::PhraseTokens tokens(text);
         return Run(tokens.View(), flags, out);
     }
-    // The whole pipeline, at this level of the chain; most rewritten texts can be no standard
-    // notation and are their own canonical form, and go to the grammar at once.
+    // The whole pipeline, at this level of the chain. Its canonical pass over a short text is
+    // no dearer than cutting the text into tokens alone, and costs less than proving first
+    // that the text can hold no notation.
     --m_ctx.level;
     COleDateTime value;
-    bool parsed = false;
-    if (NeedsWholePipeline(text, flags)) {
-        parsed = core::ParseTextPart(m_ctx, text, flags, value);
-    } else {
-        const core::SubPhraseLevel level(m_ctx);
-        const core::PhraseTokens tokens(text);
-        parsed = core::ParsePhrase(m_ctx, tokens.View(), ModeOf(flags), value);
-    }
+    const bool parsed = core::ParseTextPart(m_ctx, text, flags, value);
     ++m_ctx.level;
     if (!parsed) {
         Answer a;
