@@ -53,6 +53,32 @@ std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
     return words;
 }
 
+// The words of the rewritten text being read again, cut and looked up by the rules that made
+// it: should the exact grammar not read the text, the rules on it take them over instead of
+// cutting the same text again. Set only for the length of that reading.
+thread_local Words* t_rereadWords = nullptr;
+
+// Hands `words` to the rules on their own text for as long as it lives.
+class RereadWords {
+public:
+    explicit RereadWords(Words& words) : m_saved(t_rereadWords) { t_rereadWords = &words; }
+    ~RereadWords() { t_rereadWords = m_saved; }
+    RereadWords(const RereadWords&) = delete;
+    RereadWords& operator=(const RereadWords&) = delete;
+
+private:
+    Words* m_saved;
+};
+
+// The words handed over for this text, if any (taken: no later reading gets them).
+Words* TakeRereadWords(std::string_view text) {
+    Words* const words = t_rereadWords;
+    if (words == nullptr || words->text() != text)
+        return nullptr;
+    t_rereadWords = nullptr;
+    return words;
+}
+
 Answer FromValue(const COleDateTime& value) {
     Answer a;
     a.outcome = value.GetStatus() == COleDateTime::valid ? Outcome::Valid : Outcome::InvalidValue;
@@ -186,8 +212,11 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
 }
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
-    Words words;
-    words.CutTokens(phrase);
+    Words own;
+    Words* const given = TakeRereadWords(phrase.Text());
+    if (given == nullptr)
+        own.CutTokens(phrase);
+    Words& words = given ? *given : own;
     if (words.empty() || !words.complete())
         return {};
 
@@ -204,7 +233,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
     std::string current;  // the text once a rewrite changed it
     std::string next;
     Words rewritten[2];  // the words of `current`, cut in turn from those of the text before
-    const Words* now = &words;
+    Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
     for (std::uint32_t pending = RewritesFor(features, modes); pending != 0;) {
@@ -227,7 +256,11 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
     }
     if (applied > 0) {
         m_ctx.level = level + applied;
-        Answer inner = current.empty() ? Answer{} : Reread(current, flags, out);
+        Answer inner;
+        if (!current.empty()) {
+            const RereadWords handed(*now);
+            inner = Reread(current, flags, out);
+        }
         m_ctx.level = level;
         return inner;
     }
