@@ -557,60 +557,70 @@ constexpr WordKey KeyOf(std::string_view word) {
     return key;
 }
 
-// An open-addressed table over the keys, built at compile time.
-constexpr int kSlotBits = 9;
+// The table's words placed at compile time by a multiplier that gives each one a slot of its
+// own: a lookup is one probe and one comparison, whether the word is there or not.
+constexpr int kSlotBits = 11;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
-constexpr std::size_t SlotOf(const WordKey& key) {
-    const std::uint64_t mixed =
-        (key.head ^ (key.tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+constexpr std::size_t SlotOf(const WordKey& key, std::uint64_t multiplier) {
+    return static_cast<std::size_t>(((key.head ^ std::rotl(key.tail, 29)) * multiplier) >>
+                                    (64 - kSlotBits));
 }
 
-struct Slot {
+constexpr bool PlacesApart(std::uint64_t multiplier) {
+    std::array<std::uint64_t, kSlots / 64> taken{};
+    for (const WordFeatures& k : kWordFeatures) {
+        const std::size_t slot = SlotOf(KeyOf(k.word), multiplier);
+        if ((taken[slot / 64] >> (slot % 64) & 1u) != 0)
+            return false;
+        taken[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    return true;
+}
+
+// The first odd multiplier of a fixed sequence that places every word apart.
+constexpr std::uint64_t kMultiplier = [] {
+    std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+    while (!PlacesApart(multiplier))
+        multiplier += 0x632BE59BD9B4E01Au;  // even: the multiplier stays odd
+    return multiplier;
+}();
+
+// A word of the table as a probe compares it. Entry 0 is no word: its length (0) is that of no
+// word a lookup is asked for.
+struct Placed {
     WordKey key;
     std::uint8_t length = 0;
-    std::uint8_t entry = 0;  // 1 + index into kWordFeatures; 0 is empty
 };
 
+constexpr auto kPlaced = [] {
+    std::array<Placed, 1 + std::size(kWordFeatures)> placed{};
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k)
+        placed[k + 1] = {KeyOf(kWordFeatures[k].word),
+                         static_cast<std::uint8_t>(kWordFeatures[k].word.size())};
+    return placed;
+}();
+
+// 1 + the index of the word placed in each slot into kWordFeatures; 0 for none.
 constexpr auto kWordSlots = [] {
-    std::array<Slot, kSlots> slots{};
-    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
-        const WordKey key = KeyOf(kWordFeatures[k].word);
-        std::size_t at = SlotOf(key);
-        while (slots[at].entry != 0)
-            at = (at + 1) % kSlots;
-        slots[at] = {key, static_cast<std::uint8_t>(kWordFeatures[k].word.size()),
-                     static_cast<std::uint8_t>(k + 1)};
-    }
+    std::array<std::uint8_t, kSlots> slots{};
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k)
+        slots[SlotOf(KeyOf(kWordFeatures[k].word), kMultiplier)] = static_cast<std::uint8_t>(k + 1);
     return slots;
 }();
 static_assert(std::size(kWordFeatures) < 254);  // Words keeps 2 + an index in a byte
 
-// For each first character, the lengths (as bits) of the table's words that begin with it: most
-// words that are in no table are told so without a probe.
-constexpr auto kLengthsByFirst = [] {
-    std::array<std::uint16_t, 256> lengths{};
-    for (const WordFeatures& k : kWordFeatures)
-        lengths[static_cast<unsigned char>(k.word.front())] |=
-            static_cast<std::uint16_t>(1u << k.word.size());
-    return lengths;
-}();
-
-// Whether the word may be one of the table's: most words that are not are told so here.
+// Whether the word may be one of the table's: no longer than its longest, which the keys hold.
 bool MayBeFeatureWord(std::string_view word) {
-    return !word.empty() && word.size() <= kLongestFeatureWord &&
-           (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) != 0;
+    return !word.empty() && word.size() <= kLongestFeatureWord;
 }
 
 const WordFeatures* FindWord(const WordKey& key, std::size_t length) {
-    for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
-        const Slot& slot = kWordSlots[at];
-        if (slot.entry == 0)
-            return nullptr;
-        if (slot.key.head == key.head && slot.key.tail == key.tail && slot.length == length)
-            return &kWordFeatures[slot.entry - 1];
-    }
+    const std::uint8_t entry = kWordSlots[SlotOf(key, kMultiplier)];
+    const Placed& placed = kPlaced[entry];
+    return placed.key.head == key.head && placed.key.tail == key.tail && placed.length == length
+               ? &kWordFeatures[entry - 1]
+               : nullptr;
 }
 
 const WordFeatures* FeaturesOfWord(std::string_view word) {
