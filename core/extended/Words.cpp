@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "core/WordTable.h"
+
 namespace vantrell::extended {
 
 namespace {
@@ -102,6 +104,18 @@ constexpr auto kMarkCharacters = [] {
 
 }  // namespace
 
+namespace {
+
+// What FeaturesOf would find a word of one token with this keyword to be, when the keyword is
+// that of one word alone: entry 0 when it is not (FeaturesOf then looks the word up).
+struct Preset {
+    std::uint8_t entry = 0;
+    std::uint32_t bits = 0;
+};
+const Preset& PresetOf(core::Keyword keyword);
+
+}  // namespace
+
 inline bool Words::CutRange(std::size_t from, std::size_t to) {
     const std::string_view text = m_text;
     bool marks = m_marks;
@@ -162,8 +176,14 @@ void Words::CutTokens(const core::Phrase& phrase) {
             }
             m_begin[count] = static_cast<std::uint32_t>(at);
             m_length[count] = 0;
-            m_entry[count] = 0;
+            // A word of one keyword token is known without a look-up; a second token of the
+            // word undoes this below.
+            const Preset& preset = PresetOf(token.keyword);
+            m_entry[count] = preset.entry;
+            m_bits[count] = preset.bits;
             ++count;
+        } else {
+            m_entry[count - 1] = 0;
         }
         m_length[count - 1] += token.length;
         if (token.kind == core::TokenKind::Separator)
@@ -650,6 +670,32 @@ WordKey KeyOfWordIn(std::string_view text, std::string_view word) {
 // FeaturesOfWord for a word that lies in `text`.
 const WordFeatures* FeaturesOfWordIn(std::string_view text, std::string_view word) {
     return MayBeFeatureWord(word) ? FindWord(KeyOfWordIn(text, word), word.size()) : nullptr;
+}
+
+// The keywords that are one word each, with what FeaturesOf finds that word to be: a keyword
+// that opens with a letter is no digit word, holds no period or hyphen, and tells what its entry
+// in the table (if any) tells.
+constexpr auto kPresets = [] {
+    std::array<Preset, static_cast<std::size_t>(core::Keyword::Count)> presets{};
+    std::array<int, static_cast<std::size_t>(core::Keyword::Count)> texts{};
+    for (const core::words::KeywordEntry& k : core::words::kKeywords)
+        ++texts[static_cast<std::size_t>(k.keyword)];
+    for (const core::words::KeywordEntry& k : core::words::kKeywords) {
+        const auto at = static_cast<std::size_t>(k.keyword);
+        const char c = k.text.front();
+        if (texts[at] != 1 || c < 'A' || c > 'Z' || k.text.size() > kLongestFeatureWord)
+            continue;
+        const std::size_t entry = kWordSlots[SlotOf(KeyOf(k.text), kMultiplier)];
+        const bool known = entry != 0 && kWordFeatures[entry - 1].word == k.text;
+        presets[at] = {static_cast<std::uint8_t>(known ? entry + 1 : 1),
+                       known ? kWordFeatures[entry - 1].anywhere : 0u};
+    }
+    presets[static_cast<std::size_t>(core::Keyword::None)] = {};
+    return presets;
+}();
+
+const Preset& PresetOf(core::Keyword keyword) {
+    return kPresets[static_cast<std::size_t>(keyword)];
 }
 
 int SpelledWordValue(std::string_view word) {

@@ -1,5 +1,6 @@
-// The words of a rewritten text: cut from the words of the text it was rewritten from, they are
-// the words, and give the features, that cutting it afresh does.
+// The words of a phrase cut from its tokens, and those of a rewritten text cut from the words
+// of the text it was rewritten from: they are the words, and give the features, that cutting
+// the text afresh does.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Phrase.h"
 #include "core/extended/Words.h"
 
 namespace vantrell::extended {
@@ -56,6 +58,32 @@ TEST(WordsTest, ARewrittenTextHasTheWordsAndFeaturesOfAFreshCut) {
         EXPECT_EQ(All(rewritten), All(fresh));
         EXPECT_EQ(rewritten.complete(), fresh.complete());
         EXPECT_EQ(FeaturesOf(rewritten), FeaturesOf(fresh));
+    }
+}
+
+TEST(WordsTest, AWordOfTokensHasTheFeaturesOfAFreshCut) {
+    // Keywords alone, run into other tokens, shared by several words, and no keyword at all.
+    const char* const texts[] = {
+        "NOW + 2 HOURS",        "NOW+2 HOURS",         "IN A WEEK",
+        "THIS COMING FRIDAY",   "FRIDAY, MARCH 14",    "FRIDAY. AT NOON",
+        "LAST MONDAY IN MAY",   "1 HOUR FROM NOW",     "4TH OF JULY",
+        "HALF PAST FIVE",       "TONIGHT AT 8",        "THE DAY BEFORE CHRISTMAS",
+        "FIRST OF MARCH",       "O'CLOCK 5 MINUTES",   "10 MINUTES TILL 5",
+        "2002-03-14T14:30:00Z", "TWENTY-ONE DAYS AGO", "WEDNESDAYS",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const core::PhraseTokens tokens(text);
+        Words cut;
+        cut.CutTokens(tokens.View());
+        const Words fresh(text);
+        EXPECT_EQ(All(cut), All(fresh));
+        EXPECT_EQ(FeaturesOf(cut), FeaturesOf(fresh));
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            for (int bit = 0; bit < 32; ++bit)
+                EXPECT_EQ(cut.MayTell(i, 1u << bit), fresh.MayTell(i, 1u << bit))
+                    << i << " " << bit;
+        }
     }
 }
 
