@@ -230,9 +230,9 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
     // Only the pairs of a date and a time ask which words were one-letter codes.
     if (features & feature::kPairMark)
         words.MarkLetterCodes(LetterCodeWords(phrase));
-    std::string current;  // the text once a rewrite changed it
-    std::string next;
-    Words rewritten[2];  // the words of `current`, cut in turn from those of the text before
+    // The texts of the rewrites and their words, written in turn: each rewrite reads the one
+    // the rewrite before it wrote.
+    Rewritten rewritten[2];
     Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
@@ -240,26 +240,27 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         const auto i = static_cast<std::size_t>(std::countr_zero(pending));
         pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
-        next.clear();
-        if (!rule.apply(*this, *now, next) || next == now->text())
+        Rewritten& written = rewritten[applied % 2];
+        written.text.clear();
+        written.wordsWritten = false;
+        if (!rule.apply(*this, *now, written) || written.text == now->text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
-        current.swap(next);
-        Words& cut = rewritten[applied % 2];
-        cut.CutRewrite(current, *now);
-        now = &cut;
-        features = FeaturesOf(cut);
+        if (!written.wordsWritten)
+            written.words.CutRewrite(written.text, *now);
+        now = &written.words;
+        features = FeaturesOf(*now);
         // The rules after this one, as the new text's features call for them.
         pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;
         Answer inner;
-        if (!current.empty()) {
+        if (!now->text().empty()) {
             const RereadWords handed(*now);
-            inner = Reread(current, flags, out);
+            inner = Reread(now->text(), flags, out);
         }
         m_ctx.level = level;
         return inner;

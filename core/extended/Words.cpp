@@ -253,6 +253,48 @@ void Words::CutRewrite(std::string_view text, const Words& before) {
     m_marks = m_marks || before.m_marks;
 }
 
+void Words::Open() {
+    m_count = 0;
+    m_fromLetterCode = 0;
+    m_marks = false;
+    m_complete = true;
+}
+
+void Words::Take(const Words& before, std::size_t from, std::size_t to, std::size_t at) {
+    if (!m_complete || from >= to)
+        return;
+    if (m_count + (to - from) > kMost) {
+        m_complete = false;
+        return;
+    }
+    const std::uint32_t first = before.m_begin[from];
+    for (std::size_t k = from; k < to; ++k, ++m_count) {
+        m_begin[m_count] = static_cast<std::uint32_t>(at + (before.m_begin[k] - first));
+        m_length[m_count] = before.m_length[k];
+        m_entry[m_count] = before.m_entry[k];
+        m_bits[m_count] = before.m_bits[k];
+    }
+    // Whether the words taken hold a mark character is known only for the whole of the text
+    // before; FeaturesOf and the filler rule read the characters again when it may.
+    m_marks = m_marks || before.m_marks;
+}
+
+void Words::CutWritten(std::string_view written, std::size_t at) {
+    if (!m_complete)
+        return;
+    m_text = written;
+    m_complete = CutRange(at, written.size());
+}
+
+void Words::Close(std::string_view text) {
+    // More words than fit: as Cut leaves such a text.
+    if (!m_complete) {
+        Cut(text);
+        return;
+    }
+    m_text = text;
+}
+
 std::string_view Words::Span(std::size_t from, std::size_t to) const {
     if (from >= to || to > m_count)
         return {};

@@ -40,6 +40,16 @@ public:
     // Bit i set: word i is the expansion of a one-letter shortcut code.
     void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
 
+    // The words of a text made from the words of `before` (never *this), taken down while it
+    // is written: Open; then for each part appended, Take for words of `before` (written at
+    // `at`, as before.Span gives them) and CutWritten for new text (from `at` to the end of
+    // what is written so far); then Close with the whole text. The same words as Cut's, and
+    // the same features, with what FeaturesOf learnt of the words taken.
+    void Open();
+    void Take(const Words& before, std::size_t from, std::size_t to, std::size_t at);
+    void CutWritten(std::string_view written, std::size_t at);
+    void Close(std::string_view text);
+
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     bool complete() const { return m_complete; }

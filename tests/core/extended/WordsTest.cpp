@@ -1,6 +1,6 @@
-// The words of a phrase cut from its tokens, and those of a rewritten text cut from the words
-// of the text it was rewritten from: they are the words, and give the features, that cutting
-// the text afresh does.
+// The words of a phrase cut from its tokens, those of a rewritten text cut from the words of the
+// text it was rewritten from, and those a rewrite takes down as it writes: they are the words,
+// and give the features, that cutting the text afresh does.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ParseContext.h"
 #include "core/Phrase.h"
+#include "core/extended/ExtendedParser.h"
+#include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
+#include "platform/datetime/Clock.h"
+#include "tests/core/grammar/PhraseTable.h"
 
 namespace vantrell::extended {
 namespace {
@@ -26,6 +31,18 @@ std::string Repeated(std::string_view piece, int times) {
     for (int i = 0; i < times; ++i)
         text += piece;
     return text;
+}
+
+// The same words as a fresh cut of the same text, and the same features, word by word.
+void ExpectSameWords(const Words& made, std::string_view text) {
+    const Words fresh(text);
+    EXPECT_EQ(All(made), All(fresh));
+    EXPECT_EQ(made.complete(), fresh.complete());
+    EXPECT_EQ(FeaturesOf(made), FeaturesOf(fresh));
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        for (int bit = 0; bit < 32; ++bit)
+            EXPECT_EQ(made.MayTell(i, 1u << bit), fresh.MayTell(i, 1u << bit)) << i << " " << bit;
+    }
 }
 
 struct Rewrite {
@@ -76,14 +93,44 @@ TEST(WordsTest, AWordOfTokensHasTheFeaturesOfAFreshCut) {
         const core::PhraseTokens tokens(text);
         Words cut;
         cut.CutTokens(tokens.View());
-        const Words fresh(text);
-        EXPECT_EQ(All(cut), All(fresh));
-        EXPECT_EQ(FeaturesOf(cut), FeaturesOf(fresh));
-        for (std::size_t i = 0; i < fresh.size(); ++i) {
-            for (int bit = 0; bit < 32; ++bit)
-                EXPECT_EQ(cut.MayTell(i, 1u << bit), fresh.MayTell(i, 1u << bit))
-                    << i << " " << bit;
-        }
+        ExpectSameWords(cut, text);
+    }
+}
+
+TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
+    struct Case {
+        RewriteFn rewrite;
+        std::string text;
+    };
+    const Case cases[] = {
+        {RewriteFiller, "THE DAY AFTER TOMORROW"},
+        {RewriteFiller, "ON THURSDAY, MARCH 14 2002"},
+        {RewriteFiller, "ST. PATRICK'S DAY"},
+        {RewriteCountWord, "A WEEK FROM FRIDAY"},
+        {RewriteCountWord, "TWENTY ONE DAYS AGO"},
+        {RewriteCountWord, "HALF PAST FIVE"},
+        {RewriteSingularUnit, "1 WEEK FROM FRIDAY"},
+        {RewriteUnitAbbreviation, "5 MINS AGO"},
+        {RewriteHalfAnHour, "IN HALF AN HOUR"},
+        {RewriteQuarterAndHalf, "A QUARTER PAST 3"},
+        {RewriteOfAsIn, "FIRST FRIDAY OF NEXT MONTH"},
+        {RewriteHolidayDay, "NEXT CHRISTMAS DAY 2003"},
+        {RewriteWeekdayAbbreviation, "NEXT FRI"},
+        {RewriteFortnight, "2 FORTNIGHTS FROM NOW"},
+        // One word more than a cut holds.
+        {RewriteHalfAnHour, Repeated("X ", 63) + "HALF-HOUR"},
+    };
+    ScopedClock clock(test::Moment("2002-12-18 10:00:00"));
+    core::ParseContext ctx(0, 7, core::Grammar::Extended);
+    const Parser parser(ctx);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Words before(c.text);
+        FeaturesOf(before);  // what it finds of each word is taken over
+        Rewritten out;
+        ASSERT_TRUE(c.rewrite(parser, before, out));
+        ASSERT_TRUE(out.wordsWritten);
+        ExpectSameWords(out.words, out.text);
     }
 }
 
