@@ -241,15 +241,11 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
         Rewritten& written = rewritten[applied % 2];
-        written.text.clear();
-        written.wordsWritten = false;
         if (!rule.apply(*this, *now, written) || written.text == now->text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
-        if (!written.wordsWritten)
-            written.words.CutRewrite(written.text, *now);
         now = &written.words;
         features = FeaturesOf(*now);
         // The rules after this one, as the new text's features call for them.

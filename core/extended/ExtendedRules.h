@@ -104,12 +104,11 @@ struct Answer {
 // The holiday names of the holiday rule, by detail.
 std::string_view HolidayRuleName(std::uint8_t detail);
 
-// What a rewrite writes: the rewritten text, and the words of it where the rewrite takes them
-// down as it writes (wordsWritten; the parser cuts the text itself otherwise).
+// What a rewrite writes: the rewritten text, and its words, which the rewrite takes down as it
+// writes them (Words::Open .. Close).
 struct Rewritten {
     std::string text;
     Words words;
-    bool wordsWritten = false;
 };
 
 // A rewrite: true with the rewritten text in `out` when the rule applies.

@@ -29,9 +29,7 @@ public:
             words->Open();
     }
     Writer(Rewritten& out, const Words& before, std::size_t room)
-        : Writer(out.text, &out.words, before, room) {
-        out.wordsWritten = true;
-    }
+        : Writer(out.text, &out.words, before, room) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     ~Writer() {
@@ -308,8 +306,9 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, Rewritten& out) {
     // "day after tomorrow" and "day before yesterday" are words of their own.
     if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
         return false;
-    out.text.assign("1 DAYS ");
-    out.text += w.Span(1, w.size());
+    Writer writer(out, w, w.text().size() + 8);
+    writer.Add("1 DAYS");
+    writer.Take(1, w.size());
     return true;
 }
 
@@ -325,8 +324,9 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
         (w[2] != "HOURS" && w[2] != "MINUTES")) {
         return false;
     }
-    out.text.assign(w.Span(1, 3));
-    out.text += " FROM NOW";
+    Writer writer(out, w, w.text().size() + 8);
+    writer.Take(1, 3);
+    writer.Add("FROM NOW");
     return true;
 }
 
@@ -355,7 +355,10 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, Rewritten& out) {
         known = known || unit == u;
     if (!known)
         return false;
-    out.text = std::string(count) + " " + std::string(unit) + (sign > 0 ? " FROM NOW" : " AGO");
+    Writer writer(out, w, w.text().size() + 8);
+    writer.Add(count);
+    writer.Add(unit);
+    writer.Add(sign > 0 ? "FROM NOW" : "AGO");
     return true;
 }
 
@@ -444,14 +447,17 @@ bool RewritePrevious(const Parser&, const Words& w, Rewritten& out) {
 bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 3 || w[0] != "THIS" || w[1] != "PAST" || (w[2] != "MONTH" && w[2] != "YEAR"))
         return false;
-    out.text = "LAST " + std::string(w[2]);
+    Writer writer(out, w, w.text().size());
+    writer.Add("LAST");
+    writer.Take(2, 3);
     return true;
 }
 
 bool RewriteThisPeriod(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 2 || w[0] != "THIS" || (w[1] != "WEEK" && w[1] != "MONTH" && w[1] != "YEAR"))
         return false;
-    out.text = "TODAY";
+    Writer writer(out, w, w.text().size());
+    writer.Add("TODAY");
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "core/extended/Words.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -196,61 +195,6 @@ void Words::CutTokens(const core::Phrase& phrase) {
     }
     m_count = count;
     m_marks = marks;
-}
-
-namespace {
-
-// How many characters two texts end with alike.
-std::size_t CommonEnd(std::string_view a, std::string_view b) {
-    std::size_t common = 0;
-    const std::size_t most = std::min(a.size(), b.size());
-    while (common + 8 <= most &&
-           std::memcmp(a.data() + a.size() - common - 8, b.data() + b.size() - common - 8, 8) == 0)
-        common += 8;
-    while (common < most && a[a.size() - 1 - common] == b[b.size() - 1 - common])
-        ++common;
-    return common;
-}
-
-}  // namespace
-
-void Words::CutRewrite(std::string_view text, const Words& before) {
-    // The first word of `before` that lies, with the blank before it, in the common end (or
-    // opens both texts): it and every word after it are words of `text` too.
-    const std::size_t common =
-        before.m_complete && text.size() >= kWorthReusing ? CommonEnd(text, before.m_text) : 0;
-    const std::size_t commonFrom = before.m_text.size() - common;
-    // The words open in increasing order: the first one past commonFrom, by halves.
-    const std::uint32_t* const begins = before.m_begin;
-    auto shared = static_cast<std::size_t>(
-        std::upper_bound(begins, begins + before.m_count, commonFrom) - begins);
-    if (shared > 0 && begins[shared - 1] == commonFrom && common == text.size())
-        --shared;
-    if (shared == before.m_count) {
-        Cut(text);
-        return;
-    }
-    m_text = text;
-    m_count = 0;
-    m_fromLetterCode = 0;
-    m_marks = false;
-    const std::size_t shift = text.size() - before.m_text.size();  // modulo 2^64
-    const std::size_t sharedFrom = before.m_begin[shared] + shift;
-    if (!CutRange(0, sharedFrom) || m_count + (before.m_count - shared) > kMost) {
-        Cut(text);
-        return;
-    }
-    const std::size_t taken = before.m_count - shared;
-    for (std::size_t k = 0; k < taken; ++k)
-        m_begin[m_count + k] = static_cast<std::uint32_t>(begins[shared + k] + shift);
-    std::memcpy(m_length + m_count, before.m_length + shared, taken * sizeof m_length[0]);
-    std::memcpy(m_entry + m_count, before.m_entry + shared, taken * sizeof m_entry[0]);
-    std::memcpy(m_bits + m_count, before.m_bits + shared, taken * sizeof m_bits[0]);
-    m_count += taken;
-    m_complete = true;
-    // Whether the words taken over hold a mark character is known only for the whole of the
-    // text before; FeaturesOf and the filler rule read the characters again when it may.
-    m_marks = m_marks || before.m_marks;
 }
 
 void Words::Open() {

@@ -33,10 +33,6 @@ public:
     // tokens with nothing between them, and only a separator token can be a mark character.
     // Cuts the text itself where the tokens do not lie so (white space other than blanks).
     void CutTokens(const core::Phrase& phrase);
-    // Cut, for a text made from the words of `before` (a rewrite of its text; never *this):
-    // the words the two texts end with alike are taken over with what FeaturesOf learnt of
-    // them, and only the rest is cut. The same words as Cut's, and the same features.
-    void CutRewrite(std::string_view text, const Words& before);
     // Bit i set: word i is the expansion of a one-letter shortcut code.
     void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
 
@@ -75,10 +71,6 @@ public:
 
 private:
     friend std::uint32_t FeaturesOf(const Words& words);
-
-    // The length of text from which CutRewrite looks for the words a rewrite kept: a shorter
-    // one is sooner cut again.
-    static constexpr std::size_t kWorthReusing = 48;
 
     // Cuts text[from, to) into words appended to the first m_count; false when they would be
     // more than kMost. Notes whether they hold a mark character.

@@ -1,6 +1,6 @@
-// The words of a phrase cut from its tokens, those of a rewritten text cut from the words of the
-// text it was rewritten from, and those a rewrite takes down as it writes: they are the words,
-// and give the features, that cutting the text afresh does.
+// The words of a phrase cut from its tokens, and those a rewrite takes down as it writes its
+// text from the words of the text before: they are the words, and give the features, that
+// cutting the text afresh does.
 
 #include <gtest/gtest.h>
 
@@ -45,39 +45,6 @@ void ExpectSameWords(const Words& made, std::string_view text) {
     }
 }
 
-struct Rewrite {
-    std::string before;
-    std::string after;
-};
-
-TEST(WordsTest, ARewrittenTextHasTheWordsAndFeaturesOfAFreshCut) {
-    const std::string tail = Repeated("THE DAY AFTER ", 6) + "FRIDAY";
-    const Rewrite rewrites[] = {
-        {"THE DAY AFTER " + tail, "DAY AFTER " + tail},         // a word dropped in front
-        {"DAY AFTER " + tail, "1 DAYS AFTER " + tail},          // words replaced in front
-        {"1 DAY AFTER " + tail, "1 DAYS AFTER " + tail},        // a word longer in the middle
-        {"THE DAY AFTER " + tail, "XDAY AFTER " + tail},        // alike from inside a word
-        {"A WEEK FROM " + tail, "A WEEK FROM " + tail + " X"},  // alike only in front
-        {tail, tail},                                           // the same text
-        {"NOW " + tail, tail},                                  // the rest of the text
-        {"AT " + tail + ", ST. X'S", tail + ", ST. X'S"},       // marks in the part kept
-        {"A WEEK FROM FRIDAY", "1 WEEK FROM FRIDAY"},           // short texts
-        {"THE " + Repeated("1 ", 70), Repeated("1 ", 70)},      // more words than kept
-        {"THE " + Repeated("1 ", 62), "A B " + Repeated("1 ", 62)},
-    };
-    for (const Rewrite& r : rewrites) {
-        SCOPED_TRACE(r.after);
-        const Words before(r.before);
-        FeaturesOf(before);  // what it finds of each word is taken over
-        Words rewritten;
-        rewritten.CutRewrite(r.after, before);
-        const Words fresh(r.after);
-        EXPECT_EQ(All(rewritten), All(fresh));
-        EXPECT_EQ(rewritten.complete(), fresh.complete());
-        EXPECT_EQ(FeaturesOf(rewritten), FeaturesOf(fresh));
-    }
-}
-
 TEST(WordsTest, AWordOfTokensHasTheFeaturesOfAFreshCut) {
     // Keywords alone, run into other tokens, shared by several words, and no keyword at all.
     const char* const texts[] = {
@@ -117,6 +84,16 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteHolidayDay, "NEXT CHRISTMAS DAY 2003"},
         {RewriteWeekdayAbbreviation, "NEXT FRI"},
         {RewriteFortnight, "2 FORTNIGHTS FROM NOW"},
+        // Long texts rewritten at the front, at the back, and in the middle.
+        {RewriteFiller, "THE " + Repeated("DAY AFTER ", 12) + "FRIDAY"},
+        {RewriteDayBeforeOrAfter, Repeated("DAY AFTER ", 12) + "FRIDAY"},
+        {RewriteHence, Repeated("X ", 40) + "3 DAYS HENCE"},
+        {RewriteTimeWords, Repeated("X ", 30) + "RIGHT NOW" + Repeated(" Y", 30)},
+        {RewriteNowPlusOrMinus, "NOW +2 HOURS"},
+        {RewriteInHoursOrMinutes, "IN 2 HOURS"},
+        {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
+        {RewriteThisPeriod, "THIS WEEK"},
+        {RewriteFiller, "AT, ST. X'S 3PM."},
         // One word more than a cut holds.
         {RewriteHalfAnHour, Repeated("X ", 63) + "HALF-HOUR"},
     };
@@ -129,7 +106,6 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         FeaturesOf(before);  // what it finds of each word is taken over
         Rewritten out;
         ASSERT_TRUE(c.rewrite(parser, before, out));
-        ASSERT_TRUE(out.wordsWritten);
         ExpectSameWords(out.words, out.text);
     }
 }
