@@ -241,7 +241,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
         Rewritten& written = rewritten[applied % 2];
-        if (!rule.apply(*this, *now, written) || written.text == now->text())
+        if (!rule.apply(*this, *now, written) || written.text.view() == now->text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));

@@ -104,10 +104,49 @@ struct Answer {
 // The holiday names of the holiday rule, by detail.
 std::string_view HolidayRuleName(std::uint8_t detail);
 
+// A rewritten text, held in place up to kInPlace characters (any phrase a person types) and on
+// the heap past that: a rewrite of a parse allocates nothing.
+class RewrittenText {
+public:
+    static constexpr std::size_t kInPlace = 192;
+
+    RewrittenText() = default;
+    RewrittenText(const RewrittenText&) = delete;
+    RewrittenText& operator=(const RewrittenText&) = delete;
+
+    void clear() {
+        m_size = 0;
+        m_onHeap = false;
+    }
+    void append(std::string_view part) {
+        if (!m_onHeap && m_size + part.size() <= kInPlace) {
+            part.copy(m_inPlace + m_size, part.size());
+            m_size += part.size();
+            return;
+        }
+        if (!m_onHeap)
+            m_heap.assign(m_inPlace, m_size);
+        m_onHeap = true;
+        m_heap += part;
+        m_size = m_heap.size();
+    }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const {
+        return m_onHeap ? std::string_view(m_heap) : std::string_view(m_inPlace, m_size);
+    }
+
+private:
+    std::size_t m_size = 0;
+    bool m_onHeap = false;
+    char m_inPlace[kInPlace];
+    std::string m_heap;
+};
+
 // What a rewrite writes: the rewritten text, and its words, which the rewrite takes down as it
 // writes them (Words::Open .. Close).
 struct Rewritten {
-    std::string text;
+    RewrittenText text;
     Words words;
 };
 

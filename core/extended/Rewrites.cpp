@@ -21,20 +21,18 @@ namespace {
 // (Words::Open .. Close), so that the text is not cut again.
 class Writer {
 public:
-    Writer(std::string& text, Words* words, const Words& before, std::size_t room)
+    Writer(RewrittenText& text, Words* words, const Words& before)
         : m_text(text), m_words(words), m_before(before) {
         text.clear();
-        text.reserve(room);
         if (words)
             words->Open();
     }
-    Writer(Rewritten& out, const Words& before, std::size_t room)
-        : Writer(out.text, &out.words, before, room) {}
+    Writer(Rewritten& out, const Words& before) : Writer(out.text, &out.words, before) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     ~Writer() {
         if (m_words)
-            m_words->Close(m_text);
+            m_words->Close(m_text.view());
     }
 
     // Words [from, to) of the text before.
@@ -42,7 +40,7 @@ public:
         if (from >= to)
             return;
         const std::size_t at = Part();
-        m_text += m_before.Span(from, to);
+        m_text.append(m_before.Span(from, to));
         if (m_words)
             m_words->Take(m_before, from, to, at);
     }
@@ -51,9 +49,9 @@ public:
         if (part.empty())
             return;
         const std::size_t at = Part();
-        m_text += part;
+        m_text.append(part);
         if (m_words)
-            m_words->CutWritten(m_text, at);
+            m_words->CutWritten(m_text.view(), at);
     }
     // Word i of the text before, or what replaces it (a view into that text's word itself
     // is the word).
@@ -69,11 +67,11 @@ private:
     // Where the next part begins, after the blank in front of it.
     std::size_t Part() {
         if (!m_text.empty())
-            m_text += ' ';
+            m_text.append(" ");
         return m_text.size();
     }
 
-    std::string& m_text;
+    RewrittenText& m_text;
     Words* m_words;
     const Words& m_before;
 };
@@ -88,21 +86,25 @@ void ReplaceInto(Writer& out, const Words& w, std::size_t from, std::size_t to,
 
 void Replace(Rewritten& out, const Words& w, std::size_t from, std::size_t to,
              std::string_view with) {
-    Writer writer(out, w, w.text().size() + with.size());
+    Writer writer(out, w);
     ReplaceInto(writer, w, from, to, with);
 }
 
 void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
              std::string_view with) {
-    Writer writer(out, nullptr, w, w.text().size() + with.size());
-    ReplaceInto(writer, w, from, to, with);
+    RewrittenText text;
+    {
+        Writer writer(text, nullptr, w);
+        ReplaceInto(writer, w, from, to, with);
+    }
+    out.assign(text.view());
 }
 
 // Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
 template <typename Map>
 bool MapWords(const Words& w, Rewritten& out, Map map) {
     bool changed = false;
-    Writer writer(out, w, w.text().size());
+    Writer writer(out, w);
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = map(i, w[i]);
         changed = changed || word.data() != w[i].data() || word.size() != w[i].size();
@@ -217,7 +219,7 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
 
 bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
     bool changed = false;
-    Writer writer(out, w, w.text().size());
+    Writer writer(out, w);
     for (std::size_t i = 0; i < w.size();) {
         std::string_view word = w[i];
         std::size_t used = 1;
@@ -306,7 +308,7 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, Rewritten& out) {
     // "day after tomorrow" and "day before yesterday" are words of their own.
     if (w.size() == 3 && (w[2] == "TOMORROW" || w[2] == "YESTERDAY"))
         return false;
-    Writer writer(out, w, w.text().size() + 8);
+    Writer writer(out, w);
     writer.Add("1 DAYS");
     writer.Take(1, w.size());
     return true;
@@ -324,7 +326,7 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
         (w[2] != "HOURS" && w[2] != "MINUTES")) {
         return false;
     }
-    Writer writer(out, w, w.text().size() + 8);
+    Writer writer(out, w);
     writer.Take(1, 3);
     writer.Add("FROM NOW");
     return true;
@@ -355,7 +357,7 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, Rewritten& out) {
         known = known || unit == u;
     if (!known)
         return false;
-    Writer writer(out, w, w.text().size() + 8);
+    Writer writer(out, w);
     writer.Add(count);
     writer.Add(unit);
     writer.Add(sign > 0 ? "FROM NOW" : "AGO");
@@ -402,7 +404,7 @@ bool RewriteFiller(const Parser&, const Words& w, Rewritten& out) {
             }
         }
     }
-    Writer writer(out, w, w.text().size());
+    Writer writer(out, w);
     for (std::size_t i = first; i < w.size(); ++i) {
         // Only a word with a mark character has anything to clean.
         const std::string cleaned =
@@ -447,7 +449,7 @@ bool RewritePrevious(const Parser&, const Words& w, Rewritten& out) {
 bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 3 || w[0] != "THIS" || w[1] != "PAST" || (w[2] != "MONTH" && w[2] != "YEAR"))
         return false;
-    Writer writer(out, w, w.text().size());
+    Writer writer(out, w);
     writer.Add("LAST");
     writer.Take(2, 3);
     return true;
@@ -456,7 +458,7 @@ bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
 bool RewriteThisPeriod(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 2 || w[0] != "THIS" || (w[1] != "WEEK" && w[1] != "MONTH" && w[1] != "YEAR"))
         return false;
-    Writer writer(out, w, w.text().size());
+    Writer writer(out, w);
     writer.Add("TODAY");
     return true;
 }

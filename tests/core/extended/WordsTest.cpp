@@ -94,6 +94,8 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
         {RewriteThisPeriod, "THIS WEEK"},
         {RewriteFiller, "AT, ST. X'S 3PM."},
+        // Longer than a rewritten text holds in place.
+        {RewriteUnitAbbreviation, Repeated("1 MIN ", 32)},
         // One word more than a cut holds.
         {RewriteHalfAnHour, Repeated("X ", 63) + "HALF-HOUR"},
     };
@@ -106,7 +108,7 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         FeaturesOf(before);  // what it finds of each word is taken over
         Rewritten out;
         ASSERT_TRUE(c.rewrite(parser, before, out));
-        ExpectSameWords(out.words, out.text);
+        ExpectSameWords(out.words, out.text.view());
     }
 }
 
