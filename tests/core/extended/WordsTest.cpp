@@ -110,6 +110,14 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         ASSERT_TRUE(c.rewrite(parser, before, out));
         ExpectSameWords(out.words, out.text.view());
     }
+    // Past what a rewritten text holds in place it goes on on the heap, whole.
+    const std::string text = Repeated("1 MIN ", 32);
+    const Words before(text);
+    FeaturesOf(before);
+    Rewritten out;
+    ASSERT_TRUE(RewriteUnitAbbreviation(parser, before, out));
+    const std::string expected = Repeated("1 MINUTES ", 32);
+    EXPECT_EQ(out.text.view(), std::string_view(expected).substr(0, expected.size() - 1));
 }
 
 }  // namespace
