@@ -204,25 +204,6 @@ void Words::Open() {
     m_complete = true;
 }
 
-void Words::Take(const Words& before, std::size_t from, std::size_t to, std::size_t at) {
-    if (!m_complete || from >= to)
-        return;
-    if (m_count + (to - from) > kMost) {
-        m_complete = false;
-        return;
-    }
-    const std::uint32_t first = before.m_begin[from];
-    for (std::size_t k = from; k < to; ++k, ++m_count) {
-        m_begin[m_count] = static_cast<std::uint32_t>(at + (before.m_begin[k] - first));
-        m_length[m_count] = before.m_length[k];
-        m_entry[m_count] = before.m_entry[k];
-        m_bits[m_count] = before.m_bits[k];
-    }
-    // Whether the words taken hold a mark character is known only for the whole of the text
-    // before; FeaturesOf and the filler rule read the characters again when it may.
-    m_marks = m_marks || before.m_marks;
-}
-
 void Words::CutWritten(std::string_view written, std::size_t at) {
     if (!m_complete)
         return;
@@ -237,12 +218,6 @@ void Words::Close(std::string_view text) {
         return;
     }
     m_text = text;
-}
-
-std::string_view Words::Span(std::size_t from, std::size_t to) const {
-    if (from >= to || to > m_count)
-        return {};
-    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
 }
 
 std::string Join(const Words& words, std::size_t from, std::size_t to) {

@@ -92,6 +92,31 @@ private:
     mutable std::uint32_t m_bits[kMost];
 };
 
+inline void Words::Take(const Words& before, std::size_t from, std::size_t to, std::size_t at) {
+    if (!m_complete || from >= to)
+        return;
+    if (m_count + (to - from) > kMost) {
+        m_complete = false;
+        return;
+    }
+    const std::uint32_t first = before.m_begin[from];
+    for (std::size_t k = from; k < to; ++k, ++m_count) {
+        m_begin[m_count] = static_cast<std::uint32_t>(at + (before.m_begin[k] - first));
+        m_length[m_count] = before.m_length[k];
+        m_entry[m_count] = before.m_entry[k];
+        m_bits[m_count] = before.m_bits[k];
+    }
+    // Whether the words taken hold a mark character is known only for the whole of the text
+    // before; FeaturesOf and the filler rule read the characters again when it may.
+    m_marks = m_marks || before.m_marks;
+}
+
+inline std::string_view Words::Span(std::size_t from, std::size_t to) const {
+    if (from >= to || to > m_count)
+        return {};
+    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
+}
+
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
 std::optional<int> SpelledNumber(std::string_view word);
 // The tens word of a compound written with a blank ("TWENTY" of "TWENTY ONE"): 20..50.
