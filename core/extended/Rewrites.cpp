@@ -31,6 +31,7 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     ~Writer() {
+        Flush();
         if (m_words)
             m_words->Close(m_text.view());
     }
@@ -39,6 +40,7 @@ public:
     void Take(std::size_t from, std::size_t to) {
         if (from >= to)
             return;
+        Flush();
         const std::size_t at = Part();
         m_text.append(m_before.Span(from, to));
         if (m_words)
@@ -48,6 +50,7 @@ public:
     void Add(std::string_view part) {
         if (part.empty())
             return;
+        Flush();
         const std::size_t at = Part();
         m_text.append(part);
         if (m_words)
@@ -55,15 +58,46 @@ public:
     }
     // Word i of the text before, or what replaces it (a view into that text's word itself
     // is the word).
+    // Words given in turn and kept are written as one span where the text before has them one
+    // blank apart (a span reads as the words joined by single blanks then).
     void Word(std::size_t i, std::string_view word) {
         const std::string_view was = m_before[i];
-        if (word.data() == was.data() && word.size() == was.size())
-            Take(i, i + 1);
-        else
+        if (word.data() != was.data() || word.size() != was.size()) {
             Add(word);
+            return;
+        }
+        if (m_keptTo == i && m_keptFrom < m_keptTo && OneBlankApart()) {
+            m_keptTo = i + 1;
+            return;
+        }
+        Flush();
+        m_keptFrom = i;
+        m_keptTo = i + 1;
     }
 
 private:
+    // Writes the words kept and not yet written.
+    void Flush() {
+        if (m_keptFrom >= m_keptTo)
+            return;
+        const std::size_t from = m_keptFrom;
+        const std::size_t to = m_keptTo;
+        m_keptFrom = m_keptTo = 0;
+        Take(from, to);
+    }
+
+    // Whether the words of the text before lie one blank apart (found out once).
+    bool OneBlankApart() {
+        if (m_oneBlank < 0) {
+            m_oneBlank = 1;
+            for (std::size_t i = 1; i < m_before.size() && m_oneBlank == 1; ++i) {
+                if (m_before[i].data() != m_before[i - 1].data() + m_before[i - 1].size() + 1)
+                    m_oneBlank = 0;
+            }
+        }
+        return m_oneBlank == 1;
+    }
+
     // Where the next part begins, after the blank in front of it.
     std::size_t Part() {
         if (!m_text.empty())
@@ -74,6 +108,9 @@ private:
     RewrittenText& m_text;
     Words* m_words;
     const Words& m_before;
+    std::size_t m_keptFrom = 0;  // the words kept by Word and not yet written
+    std::size_t m_keptTo = 0;
+    int m_oneBlank = -1;  // not found out yet
 };
 
 // The words with [from, to) replaced by `with` (nothing when it is empty).
@@ -409,10 +446,7 @@ bool RewriteFiller(const Parser&, const Words& w, Rewritten& out) {
         // Only a word with a mark character has anything to clean.
         const std::string cleaned =
             w.HoldsMarks() ? CleanWord(w[i], i == first, i + 1 == w.size()) : std::string();
-        if (!w.HoldsMarks() || cleaned == w[i])
-            writer.Take(i, i + 1);
-        else
-            writer.Add(cleaned);
+        writer.Word(i, !w.HoldsMarks() || cleaned == w[i] ? w[i] : std::string_view(cleaned));
     }
     return true;
 }

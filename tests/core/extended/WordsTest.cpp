@@ -110,6 +110,15 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         ASSERT_TRUE(c.rewrite(parser, before, out));
         ExpectSameWords(out.words, out.text.view());
     }
+    // Words kept from a text with more than one blank between them are joined by one.
+    {
+        const std::string spaced = "THE  DAY   AFTER 5 MINS  FROM  NOW";
+        const Words words(spaced);
+        Rewritten joined;
+        ASSERT_TRUE(RewriteUnitAbbreviation(parser, words, joined));
+        EXPECT_EQ(joined.text.view(), "THE DAY AFTER 5 MINUTES FROM NOW");
+        ExpectSameWords(joined.words, joined.text.view());
+    }
     // Past what a rewritten text holds in place it goes on on the heap, whole.
     const std::string text = Repeated("1 MIN ", 32);
     const Words before(text);
