@@ -1,13 +1,10 @@
 #include "core/extended/ExtendedParser.h"
 
-#include <array>
 #include <bit>
 #include <utility>
 
 #include "core/ExtendedGrammar.h"
 #include "core/PhraseParser.h"
-#include "core/Shortcuts.h"
-#include "platform/text/AsciiText.h"
 
 namespace vantrell::extended {
 
@@ -19,62 +16,6 @@ bool HoldsDigit(std::string_view text) {
             return true;
     }
     return false;
-}
-
-// IsAsciiLetterOrDigit by one look, for the scans over whole rewritten texts.
-constexpr auto kLetterOrDigit = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = IsAsciiLetterOrDigit(static_cast<char>(c));
-    return table;
-}();
-
-// Whether the whole pipeline could read a rewritten text (upper case, single blanks) otherwise
-// than the grammar alone: false when its canonical form is the text itself (no shortcut code,
-// short enough), the A.M./P.M. step has nothing to look at, and the standard parser is sure to
-// find no notation because the text holds a word that is no month name and no designator.
-bool NeedsWholePipeline(std::string_view text, DWORD flags) {
-    if (text.size() > core::CanonicalPhrase::kLongestCanonical || text.empty() ||
-        text.front() == ' ' || text.back() == ' ')
-        return true;
-    bool noNotation = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '.' && flags != VAR_DATEVALUEONLY)
-            return true;
-        if (c == ' ' && i + 1 < text.size() &&
-            (text[i + 1] == ' ' || (text[i + 1] == 'M' && flags != VAR_DATEVALUEONLY)))
-            return true;
-        if (!IsAsciiLetter(c) && !IsAsciiDigit(c)) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && kLetterOrDigit[static_cast<unsigned char>(text[end])])
-            ++end;
-        const std::string_view run = text.substr(i, end - i);
-        if (IsAsciiLetter(c) && run.size() <= 3 && !core::ShortcutPhrase(run).empty())
-            return true;
-        // The standard parser's words are runs of letters alone.
-        for (std::size_t j = 0; j < run.size() && !noNotation;) {
-            if (!IsAsciiLetter(run[j])) {
-                ++j;
-                continue;
-            }
-            std::size_t k = j;
-            bool upper = true;
-            while (k < run.size() && IsAsciiLetter(run[k])) {
-                upper = upper && run[k] >= 'A' && run[k] <= 'Z';
-                ++k;
-            }
-            const std::string_view word = run.substr(j, k - j);
-            noNotation =
-                upper && word.size() != 3 && word != "AM" && word != "PM" && MonthOfName(word) == 0;
-            j = k;
-        }
-        i = end;
-    }
-    return !noNotation;
 }
 
 // Keeps the context's refusal flag as it was for as long as it lives.
@@ -109,6 +50,32 @@ std::uint64_t LetterCodeWords(const core::Phrase& phrase) {
         if (word < 64)
             words |= std::uint64_t{1} << word;
     }
+    return words;
+}
+
+// The words of the rewritten text being read again, cut and looked up by the rules that made
+// it: should the exact grammar not read the text, the rules on it take them over instead of
+// cutting the same text again. Set only for the length of that reading.
+thread_local Words* t_rereadWords = nullptr;
+
+// Hands `words` to the rules on their own text for as long as it lives.
+class RereadWords {
+public:
+    explicit RereadWords(Words& words) : m_saved(t_rereadWords) { t_rereadWords = &words; }
+    ~RereadWords() { t_rereadWords = m_saved; }
+    RereadWords(const RereadWords&) = delete;
+    RereadWords& operator=(const RereadWords&) = delete;
+
+private:
+    Words* m_saved;
+};
+
+// The words handed over for this text, if any (taken: no later reading gets them).
+Words* TakeRereadWords(std::string_view text) {
+    Words* const words = t_rereadWords;
+    if (words == nullptr || words->text() != text)
+        return nullptr;
+    t_rereadWords = nullptr;
     return words;
 }
 
@@ -209,18 +176,12 @@ Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
         const core::PhraseTokens tokens(text);
         return Run(tokens.View(), flags, out);
     }
-    // The whole pipeline, at this level of the chain; most rewritten texts can be no standard
-    // notation and are their own canonical form, and go to the grammar at once.
+    // The whole pipeline, at this level of the chain. Its canonical pass over a short text is
+    // no dearer than cutting the text into tokens alone, and costs less than proving first
+    // that the text can hold no notation.
     --m_ctx.level;
     COleDateTime value;
-    bool parsed = false;
-    if (NeedsWholePipeline(text, flags)) {
-        parsed = core::ParseTextPart(m_ctx, text, flags, value);
-    } else {
-        const core::SubPhraseLevel level(m_ctx);
-        const core::PhraseTokens tokens(text);
-        parsed = core::ParsePhrase(m_ctx, tokens.View(), ModeOf(flags), value);
-    }
+    const bool parsed = core::ParseTextPart(m_ctx, text, flags, value);
     ++m_ctx.level;
     if (!parsed) {
         Answer a;
@@ -250,8 +211,11 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
 }
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
-    Words words;
-    words.CutTokens(phrase);
+    Words own;
+    Words* const given = TakeRereadWords(phrase.Text());
+    if (given == nullptr)
+        own.CutTokens(phrase);
+    Words& words = given ? *given : own;
     if (words.empty() || !words.complete())
         return {};
 
@@ -265,33 +229,34 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
     // Only the pairs of a date and a time ask which words were one-letter codes.
     if (features & feature::kPairMark)
         words.MarkLetterCodes(LetterCodeWords(phrase));
-    std::string current;  // the text once a rewrite changed it
-    std::string next;
-    Words rewritten[2];  // the words of `current`, cut in turn from those of the text before
-    const Words* now = &words;
+    // The texts of the rewrites and their words, written in turn: each rewrite reads the one
+    // the rewrite before it wrote.
+    Rewritten rewritten[2];
+    Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
     for (std::uint32_t pending = RewritesFor(features, modes); pending != 0;) {
         const auto i = static_cast<std::size_t>(std::countr_zero(pending));
         pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
-        next.clear();
-        if (!rule.apply(*this, *now, next) || next == now->text())
+        Rewritten& written = rewritten[applied % 2];
+        if (!rule.apply(*this, *now, written) || written.text.view() == now->text())
             continue;
         m_ctx.level = level + applied;
         m_ctx.SetOuterRuleNumber(RuleNumber(rule.rule));
         ++applied;
-        current.swap(next);
-        Words& cut = rewritten[applied % 2];
-        cut.CutRewrite(current, *now);
-        now = &cut;
-        features = FeaturesOf(cut);
+        now = &written.words;
+        features = FeaturesOf(*now);
         // The rules after this one, as the new text's features call for them.
         pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;
-        Answer inner = current.empty() ? Answer{} : Reread(current, flags, out);
+        Answer inner;
+        if (!now->text().empty()) {
+            const RereadWords handed(*now);
+            inner = Reread(now->text(), flags, out);
+        }
         m_ctx.level = level;
         return inner;
     }

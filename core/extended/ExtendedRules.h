@@ -15,12 +15,12 @@
 #include "core/ParseContext.h"
 #include "core/Phrase.h"
 #include "core/RuleNames.h"
+#include "core/extended/Words.h"
 #include "platform/datetime/COleDateTime.h"
 
 namespace vantrell::extended {
 
 class Parser;
-class Words;
 
 enum class Rule : unsigned char {
     // Not rules of the table: how the exact grammar's own answers and refusals are named.
@@ -105,8 +105,54 @@ struct Answer {
 // The holiday names of the holiday rule, by detail.
 std::string_view HolidayRuleName(std::uint8_t detail);
 
+// A rewritten text, held in place up to kInPlace characters (any phrase a person types) and on
+// the heap past that: a rewrite of a parse allocates nothing.
+class RewrittenText {
+public:
+    static constexpr std::size_t kInPlace = 192;
+
+    RewrittenText() = default;
+    RewrittenText(const RewrittenText&) = delete;
+    RewrittenText& operator=(const RewrittenText&) = delete;
+
+    void clear() {
+        m_size = 0;
+        m_onHeap = false;
+    }
+    void append(std::string_view part) {
+        if (!m_onHeap && m_size + part.size() <= kInPlace) {
+            part.copy(m_inPlace + m_size, part.size());
+            m_size += part.size();
+            return;
+        }
+        if (!m_onHeap)
+            m_heap.assign(m_inPlace, m_size);
+        m_onHeap = true;
+        m_heap += part;
+        m_size = m_heap.size();
+    }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const {
+        return m_onHeap ? std::string_view(m_heap) : std::string_view(m_inPlace, m_size);
+    }
+
+private:
+    std::size_t m_size = 0;
+    bool m_onHeap = false;
+    char m_inPlace[kInPlace];
+    std::string m_heap;
+};
+
+// What a rewrite writes: the rewritten text, and its words, which the rewrite takes down as it
+// writes them (Words::Open .. Close).
+struct Rewritten {
+    RewrittenText text;
+    Words words;
+};
+
 // A rewrite: true with the rewritten text in `out` when the rule applies.
-using RewriteFn = bool (*)(const Parser& parser, const Words& words, std::string& out);
+using RewriteFn = bool (*)(const Parser& parser, const Words& words, Rewritten& out);
 // A reader: the answer, or Unrecognized to let the next rule try.
 using ReadFn = Answer (*)(Parser& parser, const Words& words, DWORD flags, COleDateTime& out);
 
@@ -167,27 +213,27 @@ constexpr bool MayCountInWords(std::string_view text, core::Rule seedRule) {
 }
 
 // Rule families, one file each.
-bool RewriteFiller(const Parser&, const Words&, std::string&);
-bool RewriteHalfAnHour(const Parser&, const Words&, std::string&);
-bool RewriteCountWord(const Parser&, const Words&, std::string&);
-bool RewriteUnitAbbreviation(const Parser&, const Words&, std::string&);
-bool RewriteSingularUnit(const Parser&, const Words&, std::string&);
-bool RewriteFortnight(const Parser&, const Words&, std::string&);
-bool RewriteDayBeforeOrAfter(const Parser&, const Words&, std::string&);
-bool RewriteHence(const Parser&, const Words&, std::string&);
-bool RewriteInHoursOrMinutes(const Parser&, const Words&, std::string&);
-bool RewriteNowPlusOrMinus(const Parser&, const Words&, std::string&);
-bool RewriteWeekdayAbbreviation(const Parser&, const Words&, std::string&);
-bool RewriteMonthAbbreviation(const Parser&, const Words&, std::string&);
-bool RewriteThisComing(const Parser&, const Words&, std::string&);
-bool RewritePrevious(const Parser&, const Words&, std::string&);
-bool RewriteThisPastMonthOrYear(const Parser&, const Words&, std::string&);
-bool RewriteThisPeriod(const Parser&, const Words&, std::string&);
-bool RewriteOfAsIn(const Parser&, const Words&, std::string&);
-bool RewriteHolidayDay(const Parser&, const Words&, std::string&);
-bool RewriteTimeWords(const Parser&, const Words&, std::string&);
-bool RewriteQuarterAndHalf(const Parser&, const Words&, std::string&);
-bool RewriteToAsTill(const Parser&, const Words&, std::string&);
+bool RewriteFiller(const Parser&, const Words&, Rewritten&);
+bool RewriteHalfAnHour(const Parser&, const Words&, Rewritten&);
+bool RewriteCountWord(const Parser&, const Words&, Rewritten&);
+bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);
+bool RewriteSingularUnit(const Parser&, const Words&, Rewritten&);
+bool RewriteFortnight(const Parser&, const Words&, Rewritten&);
+bool RewriteDayBeforeOrAfter(const Parser&, const Words&, Rewritten&);
+bool RewriteHence(const Parser&, const Words&, Rewritten&);
+bool RewriteInHoursOrMinutes(const Parser&, const Words&, Rewritten&);
+bool RewriteNowPlusOrMinus(const Parser&, const Words&, Rewritten&);
+bool RewriteWeekdayAbbreviation(const Parser&, const Words&, Rewritten&);
+bool RewriteMonthAbbreviation(const Parser&, const Words&, Rewritten&);
+bool RewriteThisComing(const Parser&, const Words&, Rewritten&);
+bool RewritePrevious(const Parser&, const Words&, Rewritten&);
+bool RewriteThisPastMonthOrYear(const Parser&, const Words&, Rewritten&);
+bool RewriteThisPeriod(const Parser&, const Words&, Rewritten&);
+bool RewriteOfAsIn(const Parser&, const Words&, Rewritten&);
+bool RewriteHolidayDay(const Parser&, const Words&, Rewritten&);
+bool RewriteTimeWords(const Parser&, const Words&, Rewritten&);
+bool RewriteQuarterAndHalf(const Parser&, const Words&, Rewritten&);
+bool RewriteToAsTill(const Parser&, const Words&, Rewritten&);
 
 Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);

@@ -16,38 +16,136 @@ namespace vantrell::extended {
 
 namespace {
 
-// `out`: the words with [from, to) replaced by `with` (nothing when it is empty). Written in
-// place, so that the texts of a parse reuse their buffers.
-void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
-             std::string_view with) {
-    out.clear();
-    out.reserve(w.text().size() + with.size());
-    const auto add = [&](std::string_view part) {
+// Writes a rewritten text a part at a time, a blank between each two, into the rewrite's
+// buffer, which the texts of a parse reuse; and, given `words`, takes its words down as it goes
+// (Words::Open .. Close), so that the text is not cut again.
+class Writer {
+public:
+    Writer(RewrittenText& text, Words* words, const Words& before)
+        : m_text(text), m_words(words), m_before(before) {
+        text.clear();
+        if (words)
+            words->Open();
+    }
+    Writer(Rewritten& out, const Words& before) : Writer(out.text, &out.words, before) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() {
+        Flush();
+        if (m_words)
+            m_words->Close(m_text.view());
+    }
+
+    // Words [from, to) of the text before.
+    void Take(std::size_t from, std::size_t to) {
+        if (from >= to)
+            return;
+        Flush();
+        const std::size_t at = Part();
+        m_text.append(m_before.Span(from, to));
+        if (m_words)
+            m_words->Take(m_before, from, to, at);
+    }
+    // New text, of one word or several.
+    void Add(std::string_view part) {
         if (part.empty())
             return;
-        if (!out.empty())
-            out += ' ';
-        out += part;
-    };
-    add(w.Span(0, from));
-    add(with);
-    add(w.Span(to, w.size()));
+        Flush();
+        const std::size_t at = Part();
+        m_text.append(part);
+        if (m_words)
+            m_words->CutWritten(m_text.view(), at);
+    }
+    // Word i of the text before, or what replaces it (a view into that text's word itself
+    // is the word).
+    // Words given in turn and kept are written as one span where the text before has them one
+    // blank apart (a span reads as the words joined by single blanks then).
+    void Word(std::size_t i, std::string_view word) {
+        const std::string_view was = m_before[i];
+        if (word.data() != was.data() || word.size() != was.size()) {
+            Add(word);
+            return;
+        }
+        if (m_keptTo == i && m_keptFrom < m_keptTo && OneBlankApart()) {
+            m_keptTo = i + 1;
+            return;
+        }
+        Flush();
+        m_keptFrom = i;
+        m_keptTo = i + 1;
+    }
+
+private:
+    // Writes the words kept and not yet written.
+    void Flush() {
+        if (m_keptFrom >= m_keptTo)
+            return;
+        const std::size_t from = m_keptFrom;
+        const std::size_t to = m_keptTo;
+        m_keptFrom = m_keptTo = 0;
+        Take(from, to);
+    }
+
+    // Whether the words of the text before lie one blank apart (found out once).
+    bool OneBlankApart() {
+        if (m_oneBlank < 0) {
+            m_oneBlank = 1;
+            for (std::size_t i = 1; i < m_before.size() && m_oneBlank == 1; ++i) {
+                if (m_before[i].data() != m_before[i - 1].data() + m_before[i - 1].size() + 1)
+                    m_oneBlank = 0;
+            }
+        }
+        return m_oneBlank == 1;
+    }
+
+    // Where the next part begins, after the blank in front of it.
+    std::size_t Part() {
+        if (!m_text.empty())
+            m_text.append(" ");
+        return m_text.size();
+    }
+
+    RewrittenText& m_text;
+    Words* m_words;
+    const Words& m_before;
+    std::size_t m_keptFrom = 0;  // the words kept by Word and not yet written
+    std::size_t m_keptTo = 0;
+    int m_oneBlank = -1;  // not found out yet
+};
+
+// The words with [from, to) replaced by `with` (nothing when it is empty).
+void ReplaceInto(Writer& out, const Words& w, std::size_t from, std::size_t to,
+                 std::string_view with) {
+    out.Take(0, from);
+    out.Add(with);
+    out.Take(to, w.size());
+}
+
+void Replace(Rewritten& out, const Words& w, std::size_t from, std::size_t to,
+             std::string_view with) {
+    Writer writer(out, w);
+    ReplaceInto(writer, w, from, to, with);
+}
+
+void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
+             std::string_view with) {
+    RewrittenText text;
+    {
+        Writer writer(text, nullptr, w);
+        ReplaceInto(writer, w, from, to, with);
+    }
+    out.assign(text.view());
 }
 
 // Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
 template <typename Map>
-bool MapWords(const Words& w, std::string& out, Map map) {
+bool MapWords(const Words& w, Rewritten& out, Map map) {
     bool changed = false;
-    out.clear();
-    out.reserve(w.text().size());
+    Writer writer(out, w);
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = map(i, w[i]);
         changed = changed || word.data() != w[i].data() || word.size() != w[i].size();
-        if (word.empty())
-            continue;
-        if (!out.empty())
-            out += ' ';
-        out += word;
+        writer.Word(i, word);
     }
     return changed;
 }
@@ -156,10 +254,9 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
     return exception;
 }
 
-bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
+bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
     bool changed = false;
-    out.clear();
-    out.reserve(w.text().size());
+    Writer writer(out, w);
     for (std::size_t i = 0; i < w.size();) {
         std::string_view word = w[i];
         std::size_t used = 1;
@@ -181,15 +278,13 @@ bool RewriteCountWord(const Parser&, const Words& w, std::string& out) {
                 changed = true;
             }
         }
-        if (!out.empty())
-            out += ' ';
-        out += word;
+        writer.Word(i, word);
         i += used;
     }
     return changed;
 }
 
-bool RewriteHalfAnHour(const Parser&, const Words& w, std::string& out) {
+bool RewriteHalfAnHour(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         std::size_t end = 0;
         if (w.Is(i, "HALF") && w.Is(i + 1, "AN") && w.Is(i + 2, "HOUR"))
@@ -210,7 +305,7 @@ bool RewriteHalfAnHour(const Parser&, const Words& w, std::string& out) {
     return false;
 }
 
-bool RewriteUnitAbbreviation(const Parser&, const Words& w, std::string& out) {
+bool RewriteUnitAbbreviation(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
         if (i > 0 && IsNumberWord(w[i - 1])) {
             if (const auto unit = UnitOfAbbreviation(word))
@@ -220,7 +315,7 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, std::string& out) {
     });
 }
 
-bool RewriteSingularUnit(const Parser&, const Words& w, std::string& out) {
+bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
         if (i > 0 && IsCountOfOne(w[i - 1])) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
@@ -233,7 +328,7 @@ bool RewriteSingularUnit(const Parser&, const Words& w, std::string& out) {
     });
 }
 
-bool RewriteFortnight(const Parser&, const Words& w, std::string& out) {
+bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 1; i < w.size(); ++i) {
         if (w[i] != "FORTNIGHTS")
             continue;
@@ -246,7 +341,7 @@ bool RewriteFortnight(const Parser&, const Words& w, std::string& out) {
     return false;
 }
 
-bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
+bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, Rewritten& out) {
     // "day after christmas": one day from the anchor, as "1 days after christmas".
     if (w.size() < 3 || w[0] != "DAY" || (w[1] != "AFTER" && w[1] != "BEFORE"))
         return false;
@@ -254,29 +349,31 @@ bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, std::string& out) {
     // time follows: "day after tomorrow at noon" is that day at noon in every mode.
     if (w[2] == "TOMORROW" || w[2] == "YESTERDAY")
         return false;
-    out.assign("1 DAYS ");
-    out += w.Span(1, w.size());
+    Writer writer(out, w);
+    writer.Add("1 DAYS");
+    writer.Take(1, w.size());
     return true;
 }
 
-bool RewriteHence(const Parser&, const Words& w, std::string& out) {
+bool RewriteHence(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() < 2 || w.back() != "HENCE")
         return false;
     Replace(out, w, w.size() - 1, w.size(), "FROM NOW");
     return true;
 }
 
-bool RewriteInHoursOrMinutes(const Parser&, const Words& w, std::string& out) {
+bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 3 || w[0] != "IN" || !IsNumberWord(w[1]) ||
         (w[2] != "HOURS" && w[2] != "MINUTES")) {
         return false;
     }
-    out.assign(w.Span(1, 3));
-    out += " FROM NOW";
+    Writer writer(out, w);
+    writer.Take(1, 3);
+    writer.Add("FROM NOW");
     return true;
 }
 
-bool RewriteNowPlusOrMinus(const Parser&, const Words& w, std::string& out) {
+bool RewriteNowPlusOrMinus(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() < 3 || w[0] != "NOW")
         return false;
     std::string_view count;
@@ -306,7 +403,10 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, std::string& out) {
         known = known || unit == u;
     if (!known)
         return false;
-    out = std::string(count) + " " + std::string(unit) + (sign > 0 ? " FROM NOW" : " AGO");
+    Writer writer(out, w);
+    writer.Add(count);
+    writer.Add(unit);
+    writer.Add(sign > 0 ? "FROM NOW" : "AGO");
     return true;
 }
 
@@ -339,7 +439,7 @@ std::string CleanWord(std::string_view typed, bool first, bool last) {
 
 }  // namespace
 
-bool RewriteFiller(const Parser& parser, const Words& w, std::string& out) {
+bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
     // The exact grammar's arithmetic cuts a numeric date at its hyphens ("12-25-2002." as
     // 12 - 25 - "2002."), and a number it reads as a clock time: inside an anchor, such a piece
     // is left unread, and the filler's reading of the whole text finds the date.
@@ -358,23 +458,19 @@ bool RewriteFiller(const Parser& parser, const Words& w, std::string& out) {
             }
         }
     }
-    out.clear();
-    out.reserve(w.text().size());
-    for (std::size_t i = first; i < w.size(); ++i) {
-        // Only a word with a mark character has anything to clean.
-        const std::string cleaned =
-            w.HoldsMarks() ? CleanWord(w[i], i == first, i + 1 == w.size()) : std::string();
-        const std::string_view word = w.HoldsMarks() ? std::string_view(cleaned) : w[i];
-        if (word.empty())
-            continue;
-        if (!out.empty())
-            out += ' ';
-        out += word;
-    }
-    return parser.Context().anchorDepth == 0 || !IsNumberWord(out);
+    {
+        Writer writer(out, w);
+        for (std::size_t i = first; i < w.size(); ++i) {
+            // Only a word with a mark character has anything to clean.
+            const std::string cleaned =
+                w.HoldsMarks() ? CleanWord(w[i], i == first, i + 1 == w.size()) : std::string();
+            writer.Word(i, !w.HoldsMarks() || cleaned == w[i] ? w[i] : std::string_view(cleaned));
+        }
+    }  // the writer holds words back until it closes the text
+    return parser.Context().anchorDepth == 0 || !IsNumberWord(out.text.view());
 }
 
-bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, std::string& out) {
+bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
         if (const auto full = WeekdayOfAbbreviation(word))
             return *full;
@@ -382,7 +478,7 @@ bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, std::string& out)
     });
 }
 
-bool RewriteMonthAbbreviation(const Parser&, const Words& w, std::string& out) {
+bool RewriteMonthAbbreviation(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
         if (const auto full = MonthOfAbbreviation(word))
             return *full;
@@ -390,34 +486,37 @@ bool RewriteMonthAbbreviation(const Parser&, const Words& w, std::string& out) {
     });
 }
 
-bool RewriteThisComing(const Parser&, const Words& w, std::string& out) {
+bool RewriteThisComing(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() < 3 || w[0] != "THIS" || w[1] != "COMING")
         return false;
     Replace(out, w, 0, 2, "NEXT");
     return true;
 }
 
-bool RewritePrevious(const Parser&, const Words& w, std::string& out) {
+bool RewritePrevious(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
         return word == "PREVIOUS" ? std::string_view("LAST") : word;
     });
 }
 
-bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, std::string& out) {
+bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 3 || w[0] != "THIS" || w[1] != "PAST" || (w[2] != "MONTH" && w[2] != "YEAR"))
         return false;
-    out = "LAST " + std::string(w[2]);
+    Writer writer(out, w);
+    writer.Add("LAST");
+    writer.Take(2, 3);
     return true;
 }
 
-bool RewriteThisPeriod(const Parser&, const Words& w, std::string& out) {
+bool RewriteThisPeriod(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 2 || w[0] != "THIS" || (w[1] != "WEEK" && w[1] != "MONTH" && w[1] != "YEAR"))
         return false;
-    out = "TODAY";
+    Writer writer(out, w);
+    writer.Add("TODAY");
     return true;
 }
 
-bool RewriteOfAsIn(const Parser&, const Words& w, std::string& out) {
+bool RewriteOfAsIn(const Parser&, const Words& w, Rewritten& out) {
     constexpr std::string_view kForms[] = {
         "LAST",  "1ST", "1", "FIRST",  "2ND",   "2",   "SECOND", "3RD",   "3",
         "THIRD", "4TH", "4", "FOURTH", "FORTH", "5TH", "5",      "FIFTH",
@@ -433,7 +532,7 @@ bool RewriteOfAsIn(const Parser&, const Words& w, std::string& out) {
     return true;
 }
 
-bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
+bool RewriteHolidayDay(const Parser& parser, const Words& w, Rewritten& out) {
     for (std::size_t j = 1; j < w.size(); ++j) {
         if (w[j] != "DAY")
             continue;
@@ -456,7 +555,7 @@ bool RewriteHolidayDay(const Parser& parser, const Words& w, std::string& out) {
     return false;
 }
 
-bool RewriteTimeWords(const Parser&, const Words& w, std::string& out) {
+bool RewriteTimeWords(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w.Is(i, "RIGHT") && w.Is(i + 1, "NOW")) {
             Replace(out, w, i, i + 2, "NOW");
@@ -484,7 +583,7 @@ bool HourClosesText(const Words& w, std::size_t hour) {
 
 }  // namespace
 
-bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
+bool RewriteQuarterAndHalf(const Parser&, const Words& w, Rewritten& out) {
     // "quarter past five oclock": the exact grammar reads an o'clock before any offset, and
     // would take the minutes for the hour.
     if (HoldsOClock(w))
@@ -509,7 +608,7 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, std::string& out) {
     return false;
 }
 
-bool RewriteToAsTill(const Parser&, const Words& w, std::string& out) {
+bool RewriteToAsTill(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() < 3 || !IsNumberWord(w[0]))
         return false;
     std::size_t at = 1;

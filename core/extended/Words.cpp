@@ -1,9 +1,10 @@
 #include "core/extended/Words.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+
+#include "core/WordTable.h"
 
 namespace vantrell::extended {
 
@@ -102,6 +103,18 @@ constexpr auto kMarkCharacters = [] {
 
 }  // namespace
 
+namespace {
+
+// What FeaturesOf would find a word of one token with this keyword to be, when the keyword is
+// that of one word alone: entry 0 when it is not (FeaturesOf then looks the word up).
+struct Preset {
+    std::uint8_t entry = 0;
+    std::uint32_t bits = 0;
+};
+const Preset& PresetOf(core::Keyword keyword);
+
+}  // namespace
+
 inline bool Words::CutRange(std::size_t from, std::size_t to) {
     const std::string_view text = m_text;
     bool marks = m_marks;
@@ -162,8 +175,14 @@ void Words::CutTokens(const core::Phrase& phrase) {
             }
             m_begin[count] = static_cast<std::uint32_t>(at);
             m_length[count] = 0;
-            m_entry[count] = 0;
+            // A word of one keyword token is known without a look-up; a second token of the
+            // word undoes this below.
+            const Preset& preset = PresetOf(token.keyword);
+            m_entry[count] = preset.entry;
+            m_bits[count] = preset.bits;
             ++count;
+        } else {
+            m_entry[count - 1] = 0;
         }
         m_length[count - 1] += token.length;
         if (token.kind == core::TokenKind::Separator)
@@ -178,65 +197,27 @@ void Words::CutTokens(const core::Phrase& phrase) {
     m_marks = marks;
 }
 
-namespace {
-
-// How many characters two texts end with alike.
-std::size_t CommonEnd(std::string_view a, std::string_view b) {
-    std::size_t common = 0;
-    const std::size_t most = std::min(a.size(), b.size());
-    while (common + 8 <= most &&
-           std::memcmp(a.data() + a.size() - common - 8, b.data() + b.size() - common - 8, 8) == 0)
-        common += 8;
-    while (common < most && a[a.size() - 1 - common] == b[b.size() - 1 - common])
-        ++common;
-    return common;
+void Words::Open() {
+    m_count = 0;
+    m_fromLetterCode = 0;
+    m_marks = false;
+    m_complete = true;
 }
 
-}  // namespace
+void Words::CutWritten(std::string_view written, std::size_t at) {
+    if (!m_complete)
+        return;
+    m_text = written;
+    m_complete = CutRange(at, written.size());
+}
 
-void Words::CutRewrite(std::string_view text, const Words& before) {
-    // The first word of `before` that lies, with the blank before it, in the common end (or
-    // opens both texts): it and every word after it are words of `text` too.
-    const std::size_t common =
-        before.m_complete && text.size() >= kWorthReusing ? CommonEnd(text, before.m_text) : 0;
-    const std::size_t commonFrom = before.m_text.size() - common;
-    // The words open in increasing order: the first one past commonFrom, by halves.
-    const std::uint32_t* const begins = before.m_begin;
-    auto shared = static_cast<std::size_t>(
-        std::upper_bound(begins, begins + before.m_count, commonFrom) - begins);
-    if (shared > 0 && begins[shared - 1] == commonFrom && common == text.size())
-        --shared;
-    if (shared == before.m_count) {
+void Words::Close(std::string_view text) {
+    // More words than fit: as Cut leaves such a text.
+    if (!m_complete) {
         Cut(text);
         return;
     }
     m_text = text;
-    m_count = 0;
-    m_fromLetterCode = 0;
-    m_marks = false;
-    const std::size_t shift = text.size() - before.m_text.size();  // modulo 2^64
-    const std::size_t sharedFrom = before.m_begin[shared] + shift;
-    if (!CutRange(0, sharedFrom) || m_count + (before.m_count - shared) > kMost) {
-        Cut(text);
-        return;
-    }
-    const std::size_t taken = before.m_count - shared;
-    for (std::size_t k = 0; k < taken; ++k)
-        m_begin[m_count + k] = static_cast<std::uint32_t>(begins[shared + k] + shift);
-    std::memcpy(m_length + m_count, before.m_length + shared, taken * sizeof m_length[0]);
-    std::memcpy(m_entry + m_count, before.m_entry + shared, taken * sizeof m_entry[0]);
-    std::memcpy(m_bits + m_count, before.m_bits + shared, taken * sizeof m_bits[0]);
-    m_count += taken;
-    m_complete = true;
-    // Whether the words taken over hold a mark character is known only for the whole of the
-    // text before; FeaturesOf and the filler rule read the characters again when it may.
-    m_marks = m_marks || before.m_marks;
-}
-
-std::string_view Words::Span(std::size_t from, std::size_t to) const {
-    if (from >= to || to > m_count)
-        return {};
-    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
 }
 
 std::string Join(const Words& words, std::size_t from, std::size_t to) {
@@ -568,60 +549,70 @@ constexpr WordKey KeyOf(std::string_view word) {
     return key;
 }
 
-// An open-addressed table over the keys, built at compile time.
-constexpr int kSlotBits = 9;
+// The table's words placed at compile time by a multiplier that gives each one a slot of its
+// own: a lookup is one probe and one comparison, whether the word is there or not.
+constexpr int kSlotBits = 11;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
-constexpr std::size_t SlotOf(const WordKey& key) {
-    const std::uint64_t mixed =
-        (key.head ^ (key.tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+constexpr std::size_t SlotOf(const WordKey& key, std::uint64_t multiplier) {
+    return static_cast<std::size_t>(((key.head ^ std::rotl(key.tail, 29)) * multiplier) >>
+                                    (64 - kSlotBits));
 }
 
-struct Slot {
+constexpr bool PlacesApart(std::uint64_t multiplier) {
+    std::array<std::uint64_t, kSlots / 64> taken{};
+    for (const WordFeatures& k : kWordFeatures) {
+        const std::size_t slot = SlotOf(KeyOf(k.word), multiplier);
+        if ((taken[slot / 64] >> (slot % 64) & 1u) != 0)
+            return false;
+        taken[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    return true;
+}
+
+// The first odd multiplier of a fixed sequence that places every word apart.
+constexpr std::uint64_t kMultiplier = [] {
+    std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+    while (!PlacesApart(multiplier))
+        multiplier += 0x632BE59BD9B4E01Au;  // even: the multiplier stays odd
+    return multiplier;
+}();
+
+// A word of the table as a probe compares it. Entry 0 is no word: its length (0) is that of no
+// word a lookup is asked for.
+struct Placed {
     WordKey key;
     std::uint8_t length = 0;
-    std::uint8_t entry = 0;  // 1 + index into kWordFeatures; 0 is empty
 };
 
+constexpr auto kPlaced = [] {
+    std::array<Placed, 1 + std::size(kWordFeatures)> placed{};
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k)
+        placed[k + 1] = {KeyOf(kWordFeatures[k].word),
+                         static_cast<std::uint8_t>(kWordFeatures[k].word.size())};
+    return placed;
+}();
+
+// 1 + the index of the word placed in each slot into kWordFeatures; 0 for none.
 constexpr auto kWordSlots = [] {
-    std::array<Slot, kSlots> slots{};
-    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
-        const WordKey key = KeyOf(kWordFeatures[k].word);
-        std::size_t at = SlotOf(key);
-        while (slots[at].entry != 0)
-            at = (at + 1) % kSlots;
-        slots[at] = {key, static_cast<std::uint8_t>(kWordFeatures[k].word.size()),
-                     static_cast<std::uint8_t>(k + 1)};
-    }
+    std::array<std::uint8_t, kSlots> slots{};
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k)
+        slots[SlotOf(KeyOf(kWordFeatures[k].word), kMultiplier)] = static_cast<std::uint8_t>(k + 1);
     return slots;
 }();
 static_assert(std::size(kWordFeatures) < 254);  // Words keeps 2 + an index in a byte
 
-// For each first character, the lengths (as bits) of the table's words that begin with it: most
-// words that are in no table are told so without a probe.
-constexpr auto kLengthsByFirst = [] {
-    std::array<std::uint16_t, 256> lengths{};
-    for (const WordFeatures& k : kWordFeatures)
-        lengths[static_cast<unsigned char>(k.word.front())] |=
-            static_cast<std::uint16_t>(1u << k.word.size());
-    return lengths;
-}();
-
-// Whether the word may be one of the table's: most words that are not are told so here.
+// Whether the word may be one of the table's: no longer than its longest, which the keys hold.
 bool MayBeFeatureWord(std::string_view word) {
-    return !word.empty() && word.size() <= kLongestFeatureWord &&
-           (kLengthsByFirst[static_cast<unsigned char>(word.front())] >> word.size() & 1u) != 0;
+    return !word.empty() && word.size() <= kLongestFeatureWord;
 }
 
 const WordFeatures* FindWord(const WordKey& key, std::size_t length) {
-    for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
-        const Slot& slot = kWordSlots[at];
-        if (slot.entry == 0)
-            return nullptr;
-        if (slot.key.head == key.head && slot.key.tail == key.tail && slot.length == length)
-            return &kWordFeatures[slot.entry - 1];
-    }
+    const std::uint8_t entry = kWordSlots[SlotOf(key, kMultiplier)];
+    const Placed& placed = kPlaced[entry];
+    return placed.key.head == key.head && placed.key.tail == key.tail && placed.length == length
+               ? &kWordFeatures[entry - 1]
+               : nullptr;
 }
 
 const WordFeatures* FeaturesOfWord(std::string_view word) {
@@ -651,6 +642,32 @@ WordKey KeyOfWordIn(std::string_view text, std::string_view word) {
 // FeaturesOfWord for a word that lies in `text`.
 const WordFeatures* FeaturesOfWordIn(std::string_view text, std::string_view word) {
     return MayBeFeatureWord(word) ? FindWord(KeyOfWordIn(text, word), word.size()) : nullptr;
+}
+
+// The keywords that are one word each, with what FeaturesOf finds that word to be: a keyword
+// that opens with a letter is no digit word, holds no period or hyphen, and tells what its entry
+// in the table (if any) tells.
+constexpr auto kPresets = [] {
+    std::array<Preset, static_cast<std::size_t>(core::Keyword::Count)> presets{};
+    std::array<int, static_cast<std::size_t>(core::Keyword::Count)> texts{};
+    for (const core::words::KeywordEntry& k : core::words::kKeywords)
+        ++texts[static_cast<std::size_t>(k.keyword)];
+    for (const core::words::KeywordEntry& k : core::words::kKeywords) {
+        const auto at = static_cast<std::size_t>(k.keyword);
+        const char c = k.text.front();
+        if (texts[at] != 1 || c < 'A' || c > 'Z' || k.text.size() > kLongestFeatureWord)
+            continue;
+        const std::size_t entry = kWordSlots[SlotOf(KeyOf(k.text), kMultiplier)];
+        const bool known = entry != 0 && kWordFeatures[entry - 1].word == k.text;
+        presets[at] = {static_cast<std::uint8_t>(known ? entry + 1 : 1),
+                       known ? kWordFeatures[entry - 1].anywhere : 0u};
+    }
+    presets[static_cast<std::size_t>(core::Keyword::None)] = {};
+    return presets;
+}();
+
+const Preset& PresetOf(core::Keyword keyword) {
+    return kPresets[static_cast<std::size_t>(keyword)];
 }
 
 int SpelledWordValue(std::string_view word) {

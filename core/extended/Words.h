@@ -33,12 +33,18 @@ public:
     // tokens with nothing between them, and only a separator token can be a mark character.
     // Cuts the text itself where the tokens do not lie so (white space other than blanks).
     void CutTokens(const core::Phrase& phrase);
-    // Cut, for a text made from the words of `before` (a rewrite of its text; never *this):
-    // the words the two texts end with alike are taken over with what FeaturesOf learnt of
-    // them, and only the rest is cut. The same words as Cut's, and the same features.
-    void CutRewrite(std::string_view text, const Words& before);
     // Bit i set: word i is the expansion of a one-letter shortcut code.
     void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
+
+    // The words of a text made from the words of `before` (never *this), taken down while it
+    // is written: Open; then for each part appended, Take for words of `before` (written at
+    // `at`, as before.Span gives them) and CutWritten for new text (from `at` to the end of
+    // what is written so far); then Close with the whole text. The same words as Cut's, and
+    // the same features, with what FeaturesOf learnt of the words taken.
+    void Open();
+    void Take(const Words& before, std::size_t from, std::size_t to, std::size_t at);
+    void CutWritten(std::string_view written, std::size_t at);
+    void Close(std::string_view text);
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
@@ -66,10 +72,6 @@ public:
 private:
     friend std::uint32_t FeaturesOf(const Words& words);
 
-    // The length of text from which CutRewrite looks for the words a rewrite kept: a shorter
-    // one is sooner cut again.
-    static constexpr std::size_t kWorthReusing = 48;
-
     // Cuts text[from, to) into words appended to the first m_count; false when they would be
     // more than kMost. Notes whether they hold a mark character.
     [[gnu::always_inline]] inline bool CutRange(std::size_t from, std::size_t to);
@@ -89,6 +91,31 @@ private:
     mutable std::uint8_t m_entry[kMost];
     mutable std::uint32_t m_bits[kMost];
 };
+
+inline void Words::Take(const Words& before, std::size_t from, std::size_t to, std::size_t at) {
+    if (!m_complete || from >= to)
+        return;
+    if (m_count + (to - from) > kMost) {
+        m_complete = false;
+        return;
+    }
+    const std::uint32_t first = before.m_begin[from];
+    for (std::size_t k = from; k < to; ++k, ++m_count) {
+        m_begin[m_count] = static_cast<std::uint32_t>(at + (before.m_begin[k] - first));
+        m_length[m_count] = before.m_length[k];
+        m_entry[m_count] = before.m_entry[k];
+        m_bits[m_count] = before.m_bits[k];
+    }
+    // Whether the words taken hold a mark character is known only for the whole of the text
+    // before; FeaturesOf and the filler rule read the characters again when it may.
+    m_marks = m_marks || before.m_marks;
+}
+
+inline std::string_view Words::Span(std::size_t from, std::size_t to) const {
+    if (from >= to || to > m_count)
+        return {};
+    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
+}
 
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
 std::optional<int> SpelledNumber(std::string_view word);

@@ -530,6 +530,9 @@ TEST(ExtendedGrammar, TheRuleChainNamesEachStep) {
         {"this friday", "this weekday"},
         {"the 14th of march", "filler > month and day"},
         {"the day after tomorrow", "filler > day word"},
+        // A rewritten text the exact grammar does not read goes on to the readers.
+        {"the 14th", "filler > day of the month"},
+        {"around tomorrow at 3pm", "filler > date and time > day word"},
         {"the day after christmas", "filler > day before or after > anchored offset"},
         {"in a week", "count word > singular unit"},
         {"first friday of next month", "of reads as in > weekday of a month"},

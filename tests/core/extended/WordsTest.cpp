@@ -1,5 +1,6 @@
-// The words of a rewritten text: cut from the words of the text it was rewritten from, they are
-// the words, and give the features, that cutting it afresh does.
+// The words of a phrase cut from its tokens, and those a rewrite takes down as it writes its
+// text from the words of the text before: they are the words, and give the features, that
+// cutting the text afresh does.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ParseContext.h"
+#include "core/Phrase.h"
+#include "core/extended/ExtendedParser.h"
+#include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
+#include "platform/datetime/Clock.h"
+#include "tests/core/grammar/PhraseTable.h"
 
 namespace vantrell::extended {
 namespace {
@@ -26,37 +33,100 @@ std::string Repeated(std::string_view piece, int times) {
     return text;
 }
 
-struct Rewrite {
-    std::string before;
-    std::string after;
-};
-
-TEST(WordsTest, ARewrittenTextHasTheWordsAndFeaturesOfAFreshCut) {
-    const std::string tail = Repeated("THE DAY AFTER ", 6) + "FRIDAY";
-    const Rewrite rewrites[] = {
-        {"THE DAY AFTER " + tail, "DAY AFTER " + tail},         // a word dropped in front
-        {"DAY AFTER " + tail, "1 DAYS AFTER " + tail},          // words replaced in front
-        {"1 DAY AFTER " + tail, "1 DAYS AFTER " + tail},        // a word longer in the middle
-        {"THE DAY AFTER " + tail, "XDAY AFTER " + tail},        // alike from inside a word
-        {"A WEEK FROM " + tail, "A WEEK FROM " + tail + " X"},  // alike only in front
-        {tail, tail},                                           // the same text
-        {"NOW " + tail, tail},                                  // the rest of the text
-        {"AT " + tail + ", ST. X'S", tail + ", ST. X'S"},       // marks in the part kept
-        {"A WEEK FROM FRIDAY", "1 WEEK FROM FRIDAY"},           // short texts
-        {"THE " + Repeated("1 ", 70), Repeated("1 ", 70)},      // more words than kept
-        {"THE " + Repeated("1 ", 62), "A B " + Repeated("1 ", 62)},
-    };
-    for (const Rewrite& r : rewrites) {
-        SCOPED_TRACE(r.after);
-        const Words before(r.before);
-        FeaturesOf(before);  // what it finds of each word is taken over
-        Words rewritten;
-        rewritten.CutRewrite(r.after, before);
-        const Words fresh(r.after);
-        EXPECT_EQ(All(rewritten), All(fresh));
-        EXPECT_EQ(rewritten.complete(), fresh.complete());
-        EXPECT_EQ(FeaturesOf(rewritten), FeaturesOf(fresh));
+// The same words as a fresh cut of the same text, and the same features, word by word.
+void ExpectSameWords(const Words& made, std::string_view text) {
+    const Words fresh(text);
+    EXPECT_EQ(All(made), All(fresh));
+    EXPECT_EQ(made.complete(), fresh.complete());
+    EXPECT_EQ(FeaturesOf(made), FeaturesOf(fresh));
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        for (int bit = 0; bit < 32; ++bit)
+            EXPECT_EQ(made.MayTell(i, 1u << bit), fresh.MayTell(i, 1u << bit)) << i << " " << bit;
     }
+}
+
+TEST(WordsTest, AWordOfTokensHasTheFeaturesOfAFreshCut) {
+    // Keywords alone, run into other tokens, shared by several words, and no keyword at all.
+    const char* const texts[] = {
+        "NOW + 2 HOURS",        "NOW+2 HOURS",         "IN A WEEK",
+        "THIS COMING FRIDAY",   "FRIDAY, MARCH 14",    "FRIDAY. AT NOON",
+        "LAST MONDAY IN MAY",   "1 HOUR FROM NOW",     "4TH OF JULY",
+        "HALF PAST FIVE",       "TONIGHT AT 8",        "THE DAY BEFORE CHRISTMAS",
+        "FIRST OF MARCH",       "O'CLOCK 5 MINUTES",   "10 MINUTES TILL 5",
+        "2002-03-14T14:30:00Z", "TWENTY-ONE DAYS AGO", "WEDNESDAYS",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const core::PhraseTokens tokens(text);
+        Words cut;
+        cut.CutTokens(tokens.View());
+        ExpectSameWords(cut, text);
+    }
+}
+
+TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
+    struct Case {
+        RewriteFn rewrite;
+        std::string text;
+    };
+    const Case cases[] = {
+        {RewriteFiller, "THE DAY AFTER TOMORROW"},
+        {RewriteFiller, "ON THURSDAY, MARCH 14 2002"},
+        {RewriteFiller, "ST. PATRICK'S DAY"},
+        {RewriteCountWord, "A WEEK FROM FRIDAY"},
+        {RewriteCountWord, "TWENTY ONE DAYS AGO"},
+        {RewriteCountWord, "HALF PAST FIVE"},
+        {RewriteSingularUnit, "1 WEEK FROM FRIDAY"},
+        {RewriteUnitAbbreviation, "5 MINS AGO"},
+        {RewriteHalfAnHour, "IN HALF AN HOUR"},
+        {RewriteQuarterAndHalf, "A QUARTER PAST 3"},
+        {RewriteOfAsIn, "FIRST FRIDAY OF NEXT MONTH"},
+        {RewriteHolidayDay, "NEXT CHRISTMAS DAY 2003"},
+        {RewriteWeekdayAbbreviation, "NEXT FRI"},
+        {RewriteFortnight, "2 FORTNIGHTS FROM NOW"},
+        // Long texts rewritten at the front, at the back, and in the middle.
+        {RewriteFiller, "THE " + Repeated("DAY AFTER ", 12) + "FRIDAY"},
+        {RewriteDayBeforeOrAfter, Repeated("DAY AFTER ", 12) + "FRIDAY"},
+        {RewriteHence, Repeated("X ", 40) + "3 DAYS HENCE"},
+        {RewriteTimeWords, Repeated("X ", 30) + "RIGHT NOW" + Repeated(" Y", 30)},
+        {RewriteNowPlusOrMinus, "NOW +2 HOURS"},
+        {RewriteInHoursOrMinutes, "IN 2 HOURS"},
+        {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
+        {RewriteThisPeriod, "THIS WEEK"},
+        {RewriteFiller, "AT, ST. X'S 3PM."},
+        // Longer than a rewritten text holds in place.
+        {RewriteUnitAbbreviation, Repeated("1 MIN ", 32)},
+        // One word more than a cut holds.
+        {RewriteHalfAnHour, Repeated("X ", 63) + "HALF-HOUR"},
+    };
+    ScopedClock clock(test::Moment("2002-12-18 10:00:00"));
+    core::ParseContext ctx(0, 7, core::Grammar::Extended);
+    const Parser parser(ctx);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Words before(c.text);
+        FeaturesOf(before);  // what it finds of each word is taken over
+        Rewritten out;
+        ASSERT_TRUE(c.rewrite(parser, before, out));
+        ExpectSameWords(out.words, out.text.view());
+    }
+    // Words kept from a text with more than one blank between them are joined by one.
+    {
+        const std::string spaced = "THE  DAY   AFTER 5 MINS  FROM  NOW";
+        const Words words(spaced);
+        Rewritten joined;
+        ASSERT_TRUE(RewriteUnitAbbreviation(parser, words, joined));
+        EXPECT_EQ(joined.text.view(), "THE DAY AFTER 5 MINUTES FROM NOW");
+        ExpectSameWords(joined.words, joined.text.view());
+    }
+    // Past what a rewritten text holds in place it goes on on the heap, whole.
+    const std::string text = Repeated("1 MIN ", 32);
+    const Words before(text);
+    FeaturesOf(before);
+    Rewritten out;
+    ASSERT_TRUE(RewriteUnitAbbreviation(parser, before, out));
+    const std::string expected = Repeated("1 MINUTES ", 32);
+    EXPECT_EQ(out.text.view(), std::string_view(expected).substr(0, expected.size() - 1));
 }
 
 }  // namespace
