@@ -57,9 +57,8 @@ public:
             m_words->CutWritten(m_text.view(), at);
     }
     // Word i of the text before, or what replaces it (a view into that text's word itself
-    // is the word).
-    // Words given in turn and kept are written as one span where the text before has them one
-    // blank apart (a span reads as the words joined by single blanks then).
+    // is the word). The words given in turn and kept are written as one span where the text
+    // before has them one blank apart (the span then reads as the words joined by blanks).
     void Word(std::size_t i, std::string_view word) {
         const std::string_view was = m_before[i];
         if (word.data() != was.data() || word.size() != was.size()) {
