@@ -15,6 +15,7 @@
 #include "core/extended/Words.h"
 #include "core/grammar/CalendarDay.h"
 #include "platform/datetime/CivilDays.h"
+#include "platform/datetime/DateComponents.h"
 
 namespace vantrell::extended {
 
@@ -429,6 +430,20 @@ struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
 
+// The clock time of a valid value, rounded as the component getters round it; empty for a value
+// that is not valid. One decomposition instead of one per getter: the pair reads all three.
+struct Clock {
+    int hour, minute, second;
+};
+std::optional<Clock> ClockOf(const COleDateTime& value) {
+    const std::optional<std::int64_t> ms = value.ToLinearMs();
+    if (!ms)
+        return std::nullopt;
+    const std::uint32_t s = RoundToSecond(*ms).secondOfDay;
+    return Clock{static_cast<int>(s / 3600), static_cast<int>(s % 3600 / 60),
+                 static_cast<int>(s % 60)};
+}
+
 }  // namespace
 
 Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
@@ -464,10 +479,10 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         if (!dateAnswer.Parsed() || !IsValid(date))
             return false;
         const auto day = DayOf(date);
-        const auto clock = DayOf(time);
+        const auto clock = ClockOf(time);
         if (!day || !clock)
             return false;
-        int hour = time.GetHour();
+        int hour = clock->hour;
         // After a part of the day a bare hour 1 to 11 takes its half of the day, whatever the
         // hour rule; 12 and midnight are left to no guess.
         std::optional<std::string_view> part = TrailingPart(w, p.dateFrom, p.dateTo);
@@ -488,8 +503,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
                     hour += 12;
             }
         }
-        out =
-            InMode(mode, day->year, day->month, day->day, hour, time.GetMinute(), time.GetSecond());
+        out = InMode(mode, day->year, day->month, day->day, hour, clock->minute, clock->second);
         answer = Read(out, Rule::DateAndTime, true);
         return true;
     };
