@@ -16,6 +16,7 @@
 #include "core/grammar/CalendarDay.h"
 #include "platform/datetime/CivilDays.h"
 #include "platform/datetime/DateComponents.h"
+#include "platform/datetime/DateScale.h"
 
 namespace vantrell::extended {
 
@@ -430,18 +431,27 @@ struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
 
-// The clock time of a valid value, rounded as the component getters round it; empty for a value
-// that is not valid. One decomposition instead of one per getter: the pair reads all three.
-struct Clock {
-    int hour, minute, second;
-};
-std::optional<Clock> ClockOf(const COleDateTime& value) {
+// A valid value rounded to the second, as the component getters round it; empty for a value
+// that is not valid. The pair needs only the day of one side and the clock of the other, which
+// this gives without the civil date and the getters' decomposition each.
+std::optional<RoundedMoment> MomentOf(const COleDateTime& value) {
     const std::optional<std::int64_t> ms = value.ToLinearMs();
     if (!ms)
         return std::nullopt;
-    const std::uint32_t s = RoundToSecond(*ms).secondOfDay;
-    return Clock{static_cast<int>(s / 3600), static_cast<int>(s % 3600 / 60),
-                 static_cast<int>(s % 60)};
+    return RoundToSecond(*ms);
+}
+
+// What InMode gives for the civil date of the serial day, at the second of the day: the day is
+// one of a valid value, so its year lies in the representable range, and going to its civil date
+// and back would land on the same serial day.
+COleDateTime OnDay(Mode mode, std::int64_t serial, std::int64_t secondOfDay) {
+    const std::int64_t midnight = (serial - kZeroDateSerial) * kMsPerDay;
+    const std::int64_t clock = secondOfDay * kMsPerSecond;
+    if (mode == Mode::Time)
+        return COleDateTime::FromLinearMs(clock);
+    if (mode == Mode::Date)
+        return COleDateTime::FromLinearMs(midnight);
+    return COleDateTime::FromLinearMs(midnight + clock);
 }
 
 }  // namespace
@@ -455,11 +465,10 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     if (n < 2 || parser.Context().anchorDepth > 0 || parser.Context().timeOffsetDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
-    bool candidate = false;
-    for (std::size_t i = 0; i < n && !candidate; ++i) {
-        candidate = w[i] == "AT" || w[i] == "ON" || HoldsTimeMark(w, i, i + 1) ||
-                    PartOfDayHour(w[i]).has_value();
-    }
+    // The links first: they are one comparison a word, the marks a look-up.
+    bool candidate = HoldsLink(w, 0, n);
+    for (std::size_t i = 0; i < n && !candidate; ++i)
+        candidate = IsTimeMark(w[i]) || PartOfDayHour(w[i]).has_value();
     if (!candidate)
         return {};
     const Mode mode = Parser::ModeOf(flags);
@@ -478,11 +487,11 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         const Answer dateAnswer = parser.Inner(w.Span(p.dateFrom, p.dateTo), Mode::Date, date);
         if (!dateAnswer.Parsed() || !IsValid(date))
             return false;
-        const auto day = DayOf(date);
-        const auto clock = ClockOf(time);
+        const auto day = MomentOf(date);
+        const auto clock = MomentOf(time);
         if (!day || !clock)
             return false;
-        int hour = clock->hour;
+        int hour = static_cast<int>(clock->secondOfDay / 3600);
         // After a part of the day a bare hour 1 to 11 takes its half of the day, whatever the
         // hour rule; 12 and midnight are left to no guess.
         std::optional<std::string_view> part = TrailingPart(w, p.dateFrom, p.dateTo);
@@ -503,7 +512,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
                     hour += 12;
             }
         }
-        out = InMode(mode, day->year, day->month, day->day, hour, clock->minute, clock->second);
+        out = OnDay(mode, day->serial, std::int64_t{hour} * 3600 + clock->secondOfDay % 3600);
         answer = Read(out, Rule::DateAndTime, true);
         return true;
     };
