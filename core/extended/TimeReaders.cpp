@@ -466,7 +466,8 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
     // The links first: they are one comparison a word, the marks a look-up.
-    bool candidate = HoldsLink(w, 0, n);
+    const bool linked = HoldsLink(w, 0, n);
+    bool candidate = linked;
     for (std::size_t i = 0; i < n && !candidate; ++i)
         candidate = IsTimeMark(w[i]) || PartOfDayHour(w[i]).has_value();
     if (!candidate)
@@ -555,16 +556,18 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         return to - from <= 3 ||
                (to - from == 4 && w[to - 1][0] > '9' && EndsWithDesignator(w[to - 1]));
     };
+    // Either side holding AT or ON would make the pair no pair: a text with one is read by the
+    // split at it, or not at all.
+    if (linked)
+        return {};
     for (std::size_t k = 1; k <= 4 && k < n; ++k) {
-        if (timeFits(n - k, n) && !oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) &&
-            !HoldsLink(w, n - k, n) && OpensTime(w[n - k]) &&
+        if (timeFits(n - k, n) && !oneLetter(0, n - k) && OpensTime(w[n - k]) &&
             (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (timeFits(0, k) && !oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) &&
-            OpensTime(w[0]) && (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) &&
-            tryPair({k, n, 0, k}, answer)) {
+        if (timeFits(0, k) && !oneLetter(k, n) && OpensTime(w[0]) &&
+            (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
             return answer;
         }
     }
