@@ -476,7 +476,8 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
 
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
-        if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
+        const std::string_view dateText = w.Span(p.dateFrom, p.dateTo);
+        if (IsBareArithmetic(dateText) || HoldsLink(w, p.dateFrom, p.dateTo) ||
             HoldsLink(w, p.timeFrom, p.timeTo) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
             IsLinkOfOffset(w[p.dateFrom]))
             return false;
@@ -485,7 +486,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         if (!timeAnswer.Parsed() || !IsValid(time))
             return false;
         COleDateTime date;
-        const Answer dateAnswer = parser.Inner(w.Span(p.dateFrom, p.dateTo), Mode::Date, date);
+        const Answer dateAnswer = parser.Inner(dateText, Mode::Date, date);
         if (!dateAnswer.Parsed() || !IsValid(date))
             return false;
         const auto day = MomentOf(date);
