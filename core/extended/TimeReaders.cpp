@@ -465,9 +465,14 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     if (n < 2 || parser.Context().anchorDepth > 0 || parser.Context().timeOffsetDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
-    // The links first: they are one comparison a word, the marks a look-up.
-    const bool linked = HoldsLink(w, 0, n);
-    bool candidate = linked;
+    // The links first: they are one comparison a word, the marks a look-up. With a second
+    // link, whichever split is tried leaves one in the date or the time: no pair.
+    std::size_t links = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        links += w[i] == "AT" || w[i] == "ON" ? 1 : 0;
+    if (links > 1)
+        return {};
+    bool candidate = links == 1;
     for (std::size_t i = 0; i < n && !candidate; ++i)
         candidate = IsTimeMark(w[i]) || PartOfDayHour(w[i]).has_value();
     if (!candidate)
@@ -477,8 +482,9 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
         const std::string_view dateText = w.Span(p.dateFrom, p.dateTo);
-        if (IsBareArithmetic(dateText) || HoldsLink(w, p.dateFrom, p.dateTo) ||
-            HoldsLink(w, p.timeFrom, p.timeTo) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
+        // Neither side holds AT or ON: a pair split at the text's one link leaves none, and
+        // the other pairs are tried only without a link.
+        if (IsBareArithmetic(dateText) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
             IsLinkOfOffset(w[p.dateFrom]))
             return false;
         COleDateTime time;
@@ -559,7 +565,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     };
     // Either side holding AT or ON would make the pair no pair: a text with one is read by the
     // split at it, or not at all.
-    if (linked)
+    if (links != 0)
         return {};
     for (std::size_t k = 1; k <= 4 && k < n; ++k) {
         if (timeFits(n - k, n) && !oneLetter(0, n - k) && OpensTime(w[n - k]) &&
