@@ -15,6 +15,8 @@
 #include "core/extended/Words.h"
 #include "core/grammar/CalendarDay.h"
 #include "platform/datetime/CivilDays.h"
+#include "platform/datetime/DateComponents.h"
+#include "platform/datetime/DateScale.h"
 
 namespace vantrell::extended {
 
@@ -429,6 +431,29 @@ struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
 
+// A valid value rounded to the second, as the component getters round it; empty for a value
+// that is not valid. The pair needs only the day of one side and the clock of the other, which
+// this gives without the civil date and the getters' decomposition each.
+std::optional<RoundedMoment> MomentOf(const COleDateTime& value) {
+    const std::optional<std::int64_t> ms = value.ToLinearMs();
+    if (!ms)
+        return std::nullopt;
+    return RoundToSecond(*ms);
+}
+
+// What InMode gives for the civil date of the serial day, at the second of the day: the day is
+// one of a valid value, so its year lies in the representable range, and going to its civil date
+// and back would land on the same serial day.
+COleDateTime OnDay(Mode mode, std::int64_t serial, std::int64_t secondOfDay) {
+    const std::int64_t midnight = (serial - kZeroDateSerial) * kMsPerDay;
+    const std::int64_t clock = secondOfDay * kMsPerSecond;
+    if (mode == Mode::Time)
+        return COleDateTime::FromLinearMs(clock);
+    if (mode == Mode::Date)
+        return COleDateTime::FromLinearMs(midnight);
+    return COleDateTime::FromLinearMs(midnight + clock);
+}
+
 }  // namespace
 
 Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
@@ -440,19 +465,26 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
     if (n < 2 || parser.Context().anchorDepth > 0 || parser.Context().timeOffsetDepth > 0)
         return {};
     // A pair holds AT, ON, a mark of a time or a part of the day; most texts hold none.
-    bool candidate = false;
-    for (std::size_t i = 0; i < n && !candidate; ++i) {
-        candidate = w[i] == "AT" || w[i] == "ON" || HoldsTimeMark(w, i, i + 1) ||
-                    PartOfDayHour(w[i]).has_value();
-    }
+    // The links first: they are one comparison a word, the marks a look-up. With a second
+    // link, whichever split is tried leaves one in the date or the time: no pair.
+    std::size_t links = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        links += w[i] == "AT" || w[i] == "ON" ? 1 : 0;
+    if (links > 1)
+        return {};
+    bool candidate = links == 1;
+    for (std::size_t i = 0; i < n && !candidate; ++i)
+        candidate = IsTimeMark(w[i]) || PartOfDayHour(w[i]).has_value();
     if (!candidate)
         return {};
     const Mode mode = Parser::ModeOf(flags);
 
     const auto tryPair = [&](const Pair& p, Answer& answer) -> bool {
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
-        if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
-            HoldsLink(w, p.timeFrom, p.timeTo) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
+        const std::string_view dateText = w.Span(p.dateFrom, p.dateTo);
+        // Neither side holds AT or ON: a pair split at the text's one link leaves none, and
+        // the other pairs are tried only without a link.
+        if (IsBareArithmetic(dateText) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
             IsLinkOfOffset(w[p.dateFrom]))
             return false;
         COleDateTime time;
@@ -460,14 +492,14 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         if (!timeAnswer.Parsed() || !IsValid(time))
             return false;
         COleDateTime date;
-        const Answer dateAnswer = parser.Inner(w.Span(p.dateFrom, p.dateTo), Mode::Date, date);
+        const Answer dateAnswer = parser.Inner(dateText, Mode::Date, date);
         if (!dateAnswer.Parsed() || !IsValid(date))
             return false;
-        const auto day = DayOf(date);
-        const auto clock = DayOf(time);
+        const auto day = MomentOf(date);
+        const auto clock = MomentOf(time);
         if (!day || !clock)
             return false;
-        int hour = time.GetHour();
+        int hour = static_cast<int>(clock->secondOfDay / 3600);
         // After a part of the day a bare hour 1 to 11 takes its half of the day, whatever the
         // hour rule; 12 and midnight are left to no guess.
         std::optional<std::string_view> part = TrailingPart(w, p.dateFrom, p.dateTo);
@@ -488,8 +520,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
                     hour += 12;
             }
         }
-        out =
-            InMode(mode, day->year, day->month, day->day, hour, time.GetMinute(), time.GetSecond());
+        out = OnDay(mode, day->serial, std::int64_t{hour} * 3600 + clock->secondOfDay % 3600);
         answer = Read(out, Rule::DateAndTime, true);
         return true;
     };
@@ -532,16 +563,18 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         return to - from <= 3 ||
                (to - from == 4 && w[to - 1][0] > '9' && EndsWithDesignator(w[to - 1]));
     };
+    // Either side holding AT or ON would make the pair no pair: a text with one is read by the
+    // split at it, or not at all.
+    if (links != 0)
+        return {};
     for (std::size_t k = 1; k <= 4 && k < n; ++k) {
-        if (timeFits(n - k, n) && !oneLetter(0, n - k) && !HoldsLink(w, 0, n - k) &&
-            !HoldsLink(w, n - k, n) && OpensTime(w[n - k]) &&
+        if (timeFits(n - k, n) && !oneLetter(0, n - k) && OpensTime(w[n - k]) &&
             (HoldsTimeMark(w, n - k, n) || TrailingPart(w, 0, n - k)) &&
             tryPair({0, n - k, n - k, n}, answer)) {
             return answer;
         }
-        if (timeFits(0, k) && !oneLetter(k, n) && !HoldsLink(w, 0, k) && !HoldsLink(w, k, n) &&
-            OpensTime(w[0]) && (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) &&
-            tryPair({k, n, 0, k}, answer)) {
+        if (timeFits(0, k) && !oneLetter(k, n) && OpensTime(w[0]) &&
+            (HoldsTimeMark(w, 0, k) || TrailingPart(w, k, n)) && tryPair({k, n, 0, k}, answer)) {
             return answer;
         }
     }

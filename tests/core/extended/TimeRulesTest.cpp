@@ -231,8 +231,13 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         // One date and one time: a second AT or ON is one too many.
         {kWednesday, "tomorrow at 3pm on friday", kBoth, "unrecognized"},
         {kWednesday, "3pm on friday at 4pm", kBoth, "unrecognized"},
-        // A result outside the years the parser allows is none.
+        // A result outside the years the parser allows is none; the first and last days of
+        // those years take a time like any other.
         {"9999-12-31 23:00:00", "tomorrow at noon", kBoth, "unrecognized"},
+        {"9999-12-30 10:00:00", "tomorrow at 11:59pm", kBoth, "9999-12-31 23:59:00"},
+        {"9999-12-30 10:00:00", "11:59pm tomorrow", kTime, "1899-12-30 23:59:00"},
+        {"0100-01-02 10:00:00", "yesterday at 1am", kBoth, "0100-01-01 01:00:00"},
+        {"0100-01-02 10:00:00", "1am yesterday", kDate, "0100-01-01 00:00:00"},
     };
     ExpectCases(cases);
 }
