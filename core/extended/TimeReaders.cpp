@@ -425,6 +425,24 @@ bool HoldsLink(const Words& w, std::size_t from, std::size_t to) {
     return false;
 }
 
+// A day written into the time ("12/25 3PM", "20 DECEMBER 3PM", "2002-12-25 3PM"): the standard
+// notation reads such a text in time mode as its clock alone, and the date next to it would
+// silently take the place of the day typed.
+bool HoldsDay(const Words& w, std::size_t from, std::size_t to) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view word = w[i];
+        if (word.find('/') != std::string_view::npos || MonthOfName(word) != 0 ||
+            MonthOfAbbreviation(word))
+            return true;
+        for (std::size_t c = 1; c + 1 < word.size(); ++c) {
+            if (word[c] == '-' && digit(word[c - 1]) && digit(word[c + 1]))
+                return true;
+        }
+    }
+    return false;
+}
+
 struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
@@ -453,7 +471,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         const std::string_view timeText = w.Span(p.timeFrom, p.timeTo);
         if (IsBareArithmetic(w.Span(p.dateFrom, p.dateTo)) || HoldsLink(w, p.dateFrom, p.dateTo) ||
             HoldsLink(w, p.timeFrom, p.timeTo) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
-            IsLinkOfOffset(w[p.dateFrom]))
+            IsLinkOfOffset(w[p.dateFrom]) || HoldsDay(w, p.timeFrom, p.timeTo))
             return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);

@@ -660,6 +660,33 @@ TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
 }
 
 // Near misses of the clock-time and edge rules: a word no rule knows, or a part left out.
+// The standard notation reads a date with a clock ("12/25 3pm") in time mode as the clock
+// alone: as the time of a pair its day would give way to the other date without a word.
+TEST(TimeRules, ATimeHoldingADayOfItsOwnIsNoTimeOfAPair) {
+    const char* const phrases[] = {
+        "tomorrow 12/25 3pm",      "thursday 12/20/2002 3pm",
+        "thu 12/20 3pm",           "friday at 12/25/2002 3pm",
+        "12/20 3pm on friday",     "thursday 20 dec 3pm",
+        "friday 3pm 12/20",        "christmas 12/20 3pm",
+        "tomorrow 2002-12-25 3pm", "tomorrow at 2002-12-25T15:00",
+    };
+    for (const char* now : {kWednesday, "2004-02-29 12:00:00"}) {
+        for (const DWORD flags : kModes) {
+            for (const char* phrase : phrases) {
+                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
+                    << '"' << phrase << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+    // A date that is the whole of the day still takes a time.
+    const Case kept[] = {
+        {kWednesday, "friday dec 20 at 3pm", kBoth, "2002-12-20 15:00:00"},
+        {kWednesday, "12/25 at 3pm", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "3pm on 12/25/2002", kBoth, "2002-12-25 15:00:00"},
+    };
+    ExpectCases(kept);
+}
+
 TEST(TimeRules, NearMissesStayUnrecognized) {
     const char* const phrases[] = {
         "tonight blah",
