@@ -446,6 +446,15 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, Rewritten& out) {
 
 namespace {
 
+// A comma with a digit before it and three after, as in "1,000".
+bool GroupsDigits(std::string_view word, std::size_t comma) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t end = comma + 1;
+    while (end < word.size() && digit(word[end]))
+        ++end;
+    return comma > 0 && digit(word[comma - 1]) && end - comma - 1 == 3;
+}
+
 // A word of the filler rule's output: without commas, the at sign that opens the first word,
 // the period that ends the last, and the apostrophe of a final S ("new year's eve",
 // "presidents' day"); ST. reads ST. An at sign after the first word is AT ("tomorrow @ 3pm",
@@ -456,7 +465,14 @@ std::string CleanWord(std::string_view typed, bool first, bool last) {
         word.erase(0, 1);
     else if (!first && !word.empty() && word[0] == '@')
         word.replace(0, 1, word.size() > 1 ? "AT " : "AT");
-    std::erase(word, ',');
+    // A comma typed with no blank after it parts two words ("dec 25,2003", "tomorrow,noon"),
+    // unless it groups the digits of a number ("1,000").
+    for (std::size_t c = word.find(','); c != std::string::npos; c = word.find(',', c)) {
+        if (c > 0 && c + 1 < word.size() && word[c + 1] != ',' && !GroupsDigits(word, c))
+            word[c++] = ' ';
+        else
+            word.erase(c, 1);
+    }
     if (last && !word.empty() && word.back() == '.')
         word.pop_back();  // "christmas." and "christmas ." alike
     if (word == "ST.")

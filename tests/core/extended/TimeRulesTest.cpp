@@ -216,6 +216,7 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {kWednesday, "a week from tomorrow at noon", kBoth, "2002-12-26 12:00:00"},
         {kWednesday, "3 days after christmas at noon", kDate, "2002-12-28 00:00:00"},
         {kWednesday, "tomorrow, 3pm", kBoth, "2002-12-19 15:00:00"},
+        {kWednesday, "tomorrow,3pm", kBoth, "2002-12-19 15:00:00"},
         {kWednesday, "3:30 friday", kTime, "1899-12-30 03:30:00"},
         {kWednesday, "tomorrow at 12 midnight", kBoth, "2002-12-19 00:00:00"},
         {"2004-02-28 22:00:00", "tomorrow at 7:15am", kBoth, "2004-02-29 07:15:00"},
