@@ -578,7 +578,7 @@ Answer ReadOffsetHourWithDesignator(Parser& parser, const Words& w, DWORD flags,
     const std::size_t n = w.size();
     if (ctx.timeOffsetDepth == 0 || ctx.anchorDepth > 0 || flags != VAR_TIMEVALUEONLY ||
         (n != 1 && n != 2) || w[0].empty() || w[0][0] < '0' || w[0][0] > '9' ||
-        !EndsWithDesignator(w[n - 1]) || (n == 2 && EndsWithDesignator(w[0])))
+        !EndsWithDesignator(w[n - 1]) || (n == 2 && EndsWithDesignator(w[0])) || HoldsDay(w, 0, n))
         return {};
     // Read as a text of its own, which no offset surrounds.
     const int offsets = std::exchange(ctx.timeOffsetDepth, 0);

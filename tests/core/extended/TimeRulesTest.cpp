@@ -665,11 +665,19 @@ TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
 // alone: as the time of a pair its day would give way to the other date without a word.
 TEST(TimeRules, ATimeHoldingADayOfItsOwnIsNoTimeOfAPair) {
     const char* const phrases[] = {
-        "tomorrow 12/25 3pm",      "thursday 12/20/2002 3pm",
-        "thu 12/20 3pm",           "friday at 12/25/2002 3pm",
-        "12/20 3pm on friday",     "thursday 20 dec 3pm",
-        "friday 3pm 12/20",        "christmas 12/20 3pm",
-        "tomorrow 2002-12-25 3pm", "tomorrow at 2002-12-25T15:00",
+        "tomorrow 12/25 3pm",
+        "thursday 12/20/2002 3pm",
+        "thu 12/20 3pm",
+        "friday at 12/25/2002 3pm",
+        "12/20 3pm on friday",
+        "thursday 20 dec 3pm",
+        "friday 3pm 12/20",
+        "christmas 12/20 3pm",
+        "tomorrow 2002-12-25 3pm",
+        "tomorrow at 2002-12-25T15:00",
+        // Nor is such a text the hour of an offset, which keeps only its clock.
+        "10 till 12/25 5pm",
+        "half past 12/25 7pm",
     };
     for (const char* now : {kWednesday, "2004-02-29 12:00:00"}) {
         for (const DWORD flags : kModes) {
