@@ -214,6 +214,33 @@ bool StartsWithDigit(std::string_view word) {
 
 }  // namespace
 
+namespace {
+
+// Past the unit of a count opening at word i ("3 DAYS", "A WEEK", "TWENTY ONE DAYS"), else 0.
+std::size_t CountedUnitEnd(const Words& w, std::size_t i) {
+    std::size_t unit = 0;
+    if (IsNumberWord(w[i]))
+        unit = i + 1;
+    else if (const auto count = SpelledCountAt(w, i))
+        unit = i + count->words;
+    return unit > i && unit < w.size() && IsUnitWord(w[unit]) ? unit + 1 : 0;
+}
+
+// Counted units joined by AND or OR ("in a week and a day", "in 1 month or 1 week") are no
+// phrase of the exact grammar, whose trailing units read "in 1 weeks and 1 days" as its first
+// count of its last unit, one day: a count written into such a text would take that reading.
+bool JoinsCountedUnits(const Words& w) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const std::size_t end = CountedUnitEnd(w, i);
+        if (end != 0 && end + 1 < w.size() && (w[end] == "AND" || w[end] == "OR") &&
+            CountedUnitEnd(w, end + 1) != 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 CountException FindCountException(const core::Phrase& phrase, core::Rule seedRule) {
     const std::string_view text = phrase.Text();
     // A count in digits, the common case, needs no look at the words.
@@ -254,6 +281,8 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
 }
 
 bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
+    if (JoinsCountedUnits(w))
+        return false;
     bool changed = false;
     Writer writer(out, w);
     for (std::size_t i = 0; i < w.size();) {
@@ -305,6 +334,8 @@ bool RewriteHalfAnHour(const Parser&, const Words& w, Rewritten& out) {
 }
 
 bool RewriteUnitAbbreviation(const Parser&, const Words& w, Rewritten& out) {
+    if (JoinsCountedUnits(w))
+        return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
         if (i > 0 && IsNumberWord(w[i - 1])) {
             if (const auto unit = UnitOfAbbreviation(word))
@@ -315,6 +346,8 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, Rewritten& out) {
 }
 
 bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
+    if (JoinsCountedUnits(w))
+        return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
         if (i > 0 && IsCountOfOne(w[i - 1])) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
@@ -413,6 +446,15 @@ bool RewriteNowPlusOrMinus(const Parser&, const Words& w, Rewritten& out) {
 
 namespace {
 
+// A comma with a digit before it and three after, as in "1,000".
+bool GroupsDigits(std::string_view word, std::size_t comma) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t end = comma + 1;
+    while (end < word.size() && digit(word[end]))
+        ++end;
+    return comma > 0 && digit(word[comma - 1]) && end - comma - 1 == 3;
+}
+
 // A word of the filler rule's output: without commas, the at sign that opens the first word,
 // the period that ends the last, and the apostrophe of a final S ("new year's eve",
 // "presidents' day"); ST. reads ST. An at sign after the first word is AT ("tomorrow @ 3pm",
@@ -423,7 +465,14 @@ std::string CleanWord(std::string_view typed, bool first, bool last) {
         word.erase(0, 1);
     else if (!first && !word.empty() && word[0] == '@')
         word.replace(0, 1, word.size() > 1 ? "AT " : "AT");
-    std::erase(word, ',');
+    // A comma typed with no blank after it parts two words ("dec 25,2003", "tomorrow,noon"),
+    // unless it groups the digits of a number ("1,000").
+    for (std::size_t c = word.find(','); c != std::string::npos; c = word.find(',', c)) {
+        if (c > 0 && c + 1 < word.size() && word[c + 1] != ',' && !GroupsDigits(word, c))
+            word[c++] = ' ';
+        else
+            word.erase(c, 1);
+    }
     if (last && !word.empty() && word.back() == '.')
         word.pop_back();  // "christmas." and "christmas ." alike
     if (word == "ST.")

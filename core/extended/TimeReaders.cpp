@@ -427,6 +427,24 @@ bool HoldsLink(const Words& w, std::size_t from, std::size_t to) {
     return false;
 }
 
+// A day written into the time ("12/25 3PM", "20 DECEMBER 3PM", "2002-12-25 3PM"): the standard
+// notation reads such a text in time mode as its clock alone, and the date next to it would
+// silently take the place of the day typed.
+bool HoldsDay(const Words& w, std::size_t from, std::size_t to) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view word = w[i];
+        if (word.find('/') != std::string_view::npos || MonthOfName(word) != 0 ||
+            MonthOfAbbreviation(word))
+            return true;
+        for (std::size_t c = 1; c + 1 < word.size(); ++c) {
+            if (word[c] == '-' && digit(word[c - 1]) && digit(word[c + 1]))
+                return true;
+        }
+    }
+    return false;
+}
+
 struct Pair {
     std::size_t dateFrom, dateTo, timeFrom, timeTo;
 };
@@ -485,7 +503,7 @@ Answer ReadDateAndTime(Parser& parser, const Words& w, DWORD flags, COleDateTime
         // Neither side holds AT or ON: a pair split at the text's one link leaves none, and
         // the other pairs are tried only without a link.
         if (IsBareArithmetic(dateText) || !MayCloseTime(timeText, w[p.timeTo - 1]) ||
-            IsLinkOfOffset(w[p.dateFrom]))
+            IsLinkOfOffset(w[p.dateFrom]) || HoldsDay(w, p.timeFrom, p.timeTo))
             return false;
         COleDateTime time;
         const Answer timeAnswer = parser.Inner(timeText, Mode::Time, time);
@@ -593,7 +611,7 @@ Answer ReadOffsetHourWithDesignator(Parser& parser, const Words& w, DWORD flags,
     const std::size_t n = w.size();
     if (ctx.timeOffsetDepth == 0 || ctx.anchorDepth > 0 || flags != VAR_TIMEVALUEONLY ||
         (n != 1 && n != 2) || w[0].empty() || w[0][0] < '0' || w[0][0] > '9' ||
-        !EndsWithDesignator(w[n - 1]) || (n == 2 && EndsWithDesignator(w[0])))
+        !EndsWithDesignator(w[n - 1]) || (n == 2 && EndsWithDesignator(w[0])) || HoldsDay(w, 0, n))
         return {};
     // Read as a text of its own, which no offset surrounds.
     const int offsets = std::exchange(ctx.timeOffsetDepth, 0);

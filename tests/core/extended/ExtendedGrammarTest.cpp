@@ -486,6 +486,30 @@ TEST(ExtendedGrammar, CountWordsThatAreNoNumberMakeTheTextUnrecognized) {
     EXPECT_EQ(Extended(kMoments[0], "christmas + 3 days"), Seed(kMoments[0], "christmas + 3 days"));
 }
 
+// The exact grammar's trailing units read "in 1 weeks and 1 days" as its first count of its
+// last unit: a count the rules wrote into a text of two counted units would take that reading.
+TEST(ExtendedGrammar, TwoCountedUnitsAreNoCountTheRulesWrite) {
+    const char* const phrases[] = {
+        "in a week and a day",   "in a month or a week",    "in 1 week and 1 day",
+        "in one week and 1 day", "in an hour and 1 minute", "in 2 weeks or 1 month",
+    };
+    for (const char* now : kMoments) {
+        for (const DWORD flags : {kBoth, kDate, kTime}) {
+            for (const char* phrase : phrases) {
+                EXPECT_EQ(Extended(now, phrase, flags), "unrecognized")
+                    << '"' << phrase << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+    // A count with its anchor, or counts not joined as one amount, are still written.
+    const Same kept[] = {
+        {"a week from monday", "7 days from monday"},
+        {"1 monday ago", "1 mondays ago"},
+        {"a week from 2 mondays ago", "7 days from 2 mondays ago"},
+    };
+    ExpectAnswersOfTheSeedPhrases(kept);
+}
+
 TEST(ExtendedGrammar, ExactGrammarAnswersStandAndTheSeedGrammarIsUnchanged) {
     // Phrases the exact grammar reads: the same answer under both grammars.
     const char* const phrases[] = {

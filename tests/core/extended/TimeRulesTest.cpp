@@ -216,6 +216,7 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {kWednesday, "a week from tomorrow at noon", kBoth, "2002-12-26 12:00:00"},
         {kWednesday, "3 days after christmas at noon", kDate, "2002-12-28 00:00:00"},
         {kWednesday, "tomorrow, 3pm", kBoth, "2002-12-19 15:00:00"},
+        {kWednesday, "tomorrow,3pm", kBoth, "2002-12-19 15:00:00"},
         {kWednesday, "3:30 friday", kTime, "1899-12-30 03:30:00"},
         {kWednesday, "tomorrow at 12 midnight", kBoth, "2002-12-19 00:00:00"},
         {"2004-02-28 22:00:00", "tomorrow at 7:15am", kBoth, "2004-02-29 07:15:00"},
@@ -665,6 +666,41 @@ TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
 }
 
 // Near misses of the clock-time and edge rules: a word no rule knows, or a part left out.
+// The standard notation reads a date with a clock ("12/25 3pm") in time mode as the clock
+// alone: as the time of a pair its day would give way to the other date without a word.
+TEST(TimeRules, ATimeHoldingADayOfItsOwnIsNoTimeOfAPair) {
+    const char* const phrases[] = {
+        "tomorrow 12/25 3pm",
+        "thursday 12/20/2002 3pm",
+        "thu 12/20 3pm",
+        "friday at 12/25/2002 3pm",
+        "12/20 3pm on friday",
+        "thursday 20 dec 3pm",
+        "friday 3pm 12/20",
+        "christmas 12/20 3pm",
+        "tomorrow 2002-12-25 3pm",
+        "tomorrow at 2002-12-25T15:00",
+        // Nor is such a text the hour of an offset, which keeps only its clock.
+        "10 till 12/25 5pm",
+        "half past 12/25 7pm",
+    };
+    for (const char* now : {kWednesday, "2004-02-29 12:00:00"}) {
+        for (const DWORD flags : kModes) {
+            for (const char* phrase : phrases) {
+                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
+                    << '"' << phrase << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+    // A date that is the whole of the day still takes a time.
+    const Case kept[] = {
+        {kWednesday, "friday dec 20 at 3pm", kBoth, "2002-12-20 15:00:00"},
+        {kWednesday, "12/25 at 3pm", kBoth, "2002-12-25 15:00:00"},
+        {kWednesday, "3pm on 12/25/2002", kBoth, "2002-12-25 15:00:00"},
+    };
+    ExpectCases(kept);
+}
+
 TEST(TimeRules, NearMissesStayUnrecognized) {
     const char* const phrases[] = {
         "tonight blah",
