@@ -270,6 +270,10 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
 
     CountException exception;
     exception.applies = true;
+    // "a week and 2 days from now": the count written in would be read as the exact grammar
+    // reads two joined units, its first count of its last unit.
+    if (JoinsCountedUnits(w))
+        return exception;
     const auto count = SpelledCountAt(w, at);
     if (!count)
         return exception;

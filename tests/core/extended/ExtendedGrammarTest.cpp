@@ -490,8 +490,17 @@ TEST(ExtendedGrammar, CountWordsThatAreNoNumberMakeTheTextUnrecognized) {
 // last unit: a count the rules wrote into a text of two counted units would take that reading.
 TEST(ExtendedGrammar, TwoCountedUnitsAreNoCountTheRulesWrite) {
     const char* const phrases[] = {
-        "in a week and a day",   "in a month or a week",    "in 1 week and 1 day",
-        "in one week and 1 day", "in an hour and 1 minute", "in 2 weeks or 1 month",
+        "in a week and a day",
+        "in a month or a week",
+        "in 1 week and 1 day",
+        "in one week and 1 day",
+        "in an hour and 1 minute",
+        "in 2 weeks or 1 month",
+        // A count word the exact grammar reads as 0, before two joined units.
+        "a week and 2 days from now",
+        "a year and a day ago",
+        "in three weeks and two days",
+        "an hour and ten minutes ago",
     };
     for (const char* now : kMoments) {
         for (const DWORD flags : {kBoth, kDate, kTime}) {
