@@ -10,32 +10,11 @@
 
 #include "core/PhraseParser.h"
 #include "platform/datetime/Clock.h"
+#include "tests/core/extended/ExtendedProbe.h"
 #include "tests/core/grammar/PhraseTable.h"
 
 namespace vantrell::test {
 namespace {
-
-constexpr DWORD kBoth = 0;
-constexpr DWORD kDate = VAR_DATEVALUEONLY;
-constexpr DWORD kTime = VAR_TIMEVALUEONLY;
-constexpr DWORD kModes[] = {kBoth, kDate, kTime};
-
-// The outcome of one parse, and whether a rule turned the text down (as opposed to knowing no
-// rule for it): the two grammars must agree on both.
-std::string Answer(const char* now, const std::string& phrase, DWORD flags, core::Grammar grammar,
-                   int hourRule = 0) {
-    ScopedClock clock(Moment(now));
-    core::ParseContext ctx(hourRule, 7, grammar);
-    COleDateTime value;
-    if (core::ParseText(ctx, phrase, flags, value))
-        return Outcome(value);
-    return ctx.refused ? "refused" : "unrecognized";
-}
-
-std::string Read(const char* now, const std::string& phrase, DWORD flags = kBoth) {
-    const std::string answer = Answer(now, phrase, flags, core::Grammar::Extended);
-    return answer == "refused" ? "unrecognized" : answer;
-}
 
 constexpr const char* kMoments[] = {
     "2002-12-18 10:00:00",  // a Wednesday in mid-December
@@ -51,11 +30,6 @@ constexpr const char* kMoments[] = {
     "0100-01-02 06:00:00",  // near its start, a Saturday
 };
 
-struct Same {
-    const char* extended;
-    const char* seed;  // the exact-grammar phrase it means
-};
-
 void ExpectSameAnswers(std::span<const Same> cases, std::span<const int> hourRules) {
     for (const Same& c : cases) {
         bool known = false;  // the comparison means something only if the exact grammar knows it
@@ -63,9 +37,9 @@ void ExpectSameAnswers(std::span<const Same> cases, std::span<const int> hourRul
             for (const DWORD flags : kModes) {
                 for (const int hourRule : hourRules) {
                     const std::string seed =
-                        Answer(now, c.seed, flags, core::Grammar::Seed, hourRule);
+                        Answer(now, c.seed, flags, {core::Grammar::Seed, hourRule});
                     known = known || seed != "unrecognized";
-                    EXPECT_EQ(Answer(now, c.extended, flags, core::Grammar::Extended, hourRule),
+                    EXPECT_EQ(Answer(now, c.extended, flags, {core::Grammar::Extended, hourRule}),
                               seed)
                         << '"' << c.extended << "\" at " << now << " in mode " << flags
                         << " under hour rule " << hourRule;
@@ -168,8 +142,8 @@ TEST(CalendarRules, AnAtSignBetweenADateAndATimeReadsAsAt) {
         for (const char* now : kMoments) {
             for (const DWORD flags : kModes) {
                 for (const int hourRule : kAllHourRules) {
-                    EXPECT_EQ(Answer(now, c.extended, flags, core::Grammar::Extended, hourRule),
-                              Answer(now, c.seed, flags, core::Grammar::Extended, hourRule))
+                    EXPECT_EQ(Answer(now, c.extended, flags, {core::Grammar::Extended, hourRule}),
+                              Answer(now, c.seed, flags, {core::Grammar::Extended, hourRule}))
                         << '"' << c.extended << "\" at " << now << " in mode " << flags
                         << " under hour rule " << hourRule;
                 }
@@ -283,20 +257,6 @@ TEST(CalendarRules, RefusalsOfTheExactGrammarStayRefusals) {
         {"twenty-nine fridays from now", "29 fridays from now"},
     };
     ExpectSameAnswers(cases, kDefaultHourRule);
-}
-
-struct Reading {
-    const char* now;
-    const char* phrase;
-    DWORD flags;
-    const char* expected;
-};
-
-void ExpectReadings(std::span<const Reading> cases) {
-    for (const Reading& c : cases) {
-        EXPECT_EQ(Read(c.now, c.phrase, c.flags), c.expected)
-            << '"' << c.phrase << "\" at " << c.now << " in mode " << c.flags;
-    }
 }
 
 TEST(CalendarRules, ThisWeekdayIsTheNextSuchDayTodayIncluded) {

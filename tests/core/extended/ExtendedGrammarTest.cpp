@@ -11,43 +11,23 @@
 #include "core/NaturalDateTime.h"
 #include "core/PhraseParser.h"
 #include "platform/datetime/Clock.h"
+#include "tests/core/extended/ExtendedProbe.h"
 #include "tests/core/grammar/PhraseTable.h"
 
 namespace vantrell::test {
 namespace {
 
-constexpr DWORD kBoth = 0;
-constexpr DWORD kTime = VAR_TIMEVALUEONLY;
-constexpr DWORD kDate = VAR_DATEVALUEONLY;
-
-std::string Parse(const char* now, const std::string& phrase, DWORD flags, core::Grammar grammar,
-                  std::string* rule = nullptr) {
-    ScopedClock clock(Moment(now));
-    core::ParseContext ctx(0, 7, grammar);
-    COleDateTime value;
-    if (!core::ParseText(ctx, phrase, flags, value))
-        return "unrecognized";
-    if (rule)
-        *rule = ctx.RuleText();
-    return Outcome(value);
-}
-
 std::string Extended(const char* now, const std::string& phrase, DWORD flags = kBoth) {
-    return Parse(now, phrase, flags, vantrell::core::Grammar::Extended);
+    return Read(now, phrase, flags);
 }
 
 std::string Seed(const char* now, const std::string& phrase, DWORD flags = kBoth) {
-    return Parse(now, phrase, flags, vantrell::core::Grammar::Seed);
+    return Read(now, phrase, flags, {core::Grammar::Seed});
 }
 
 // Wednesday 18 December 2002; a Sunday at the end of a 31-day month; a leap day; a Friday.
 constexpr const char* kMoments[] = {"2002-12-18 10:00:00", "2003-08-31 23:30:00",
                                     "2004-02-29 07:15:00", "2002-07-05 12:00:00"};
-
-struct Same {
-    const char* extended;
-    const char* seed;  // the exact-grammar phrase it means
-};
 
 // Each extended phrase answers as the exact grammar answers its phrase, at every moment and in
 // every mode.
@@ -162,9 +142,7 @@ TEST(ExtendedGrammar, ACountWordInsideAPhraseIsReadAtItsOwnLevel) {
     };
     ExpectAnswersOfTheSeedPhrases(cases);
     std::string rule;
-    EXPECT_EQ(
-        Parse(kMoments[0], "a week ago - 3 days", kBoth, vantrell::core::Grammar::Extended, &rule),
-        "2002-12-08 10:00:00");
+    EXPECT_EQ(Read(kMoments[0], "a week ago - 3 days", kBoth, {}, &rule), "2002-12-08 10:00:00");
     EXPECT_EQ(rule, "anchor arithmetic > count word > counted offset from today");
     EXPECT_EQ(Seed(kMoments[0], "a week ago - 3 days"), "2002-12-15 10:00:00");
 }
@@ -184,20 +162,6 @@ TEST(ExtendedGrammar, TheIssuesExamplesOnAWednesdayMorning) {
     };
     for (const PhraseCase& c : cases)
         EXPECT_EQ(Extended(c.now, c.phrase), c.expected) << c.phrase;
-}
-
-struct Reading {
-    const char* now;
-    const char* phrase;
-    DWORD flags;
-    const char* expected;
-};
-
-void ExpectReadings(std::span<const Reading> cases) {
-    for (const Reading& c : cases) {
-        EXPECT_EQ(Extended(c.now, c.phrase, c.flags), c.expected)
-            << '"' << c.phrase << "\" at " << c.now << " in mode " << c.flags;
-    }
 }
 
 TEST(ExtendedGrammar, ThisWeekdayIncludesToday) {
@@ -477,9 +441,7 @@ TEST(ExtendedGrammar, CountWordsThatAreNoNumberMakeTheTextUnrecognized) {
     // Where the exact grammar already reads a spelled phrase as meant, its answer stands.
     for (const char* phrase : {"a day ago", "one month from now", "a year ago", "one days ago"}) {
         std::string rule;
-        EXPECT_EQ(Parse(kMoments[0], phrase, kBoth, vantrell::core::Grammar::Extended, &rule),
-                  Seed(kMoments[0], phrase))
-            << phrase;
+        EXPECT_EQ(Read(kMoments[0], phrase, kBoth, {}, &rule), Seed(kMoments[0], phrase)) << phrase;
         EXPECT_EQ(rule.find("count word"), std::string::npos) << phrase;
     }
     // Arithmetic reads its own counts: no exception for "christmas + 3 days".
@@ -577,9 +539,7 @@ TEST(ExtendedGrammar, TheRuleChainNamesEachStep) {
     };
     for (const Case& c : cases) {
         std::string rule;
-        ASSERT_NE(Parse(kMoments[0], c.phrase, kBoth, vantrell::core::Grammar::Extended, &rule),
-                  "unrecognized")
-            << c.phrase;
+        ASSERT_NE(Read(kMoments[0], c.phrase, kBoth, {}, &rule), "unrecognized") << c.phrase;
         EXPECT_EQ(rule.substr(0, std::string(c.rule).size()), c.rule) << c.phrase;
     }
 }

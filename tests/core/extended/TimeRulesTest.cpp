@@ -18,48 +18,11 @@
 #include "core/PhraseParser.h"
 #include "core/RuleNames.h"
 #include "platform/datetime/Clock.h"
+#include "tests/core/extended/ExtendedProbe.h"
 #include "tests/core/grammar/PhraseTable.h"
 
 namespace vantrell::test {
 namespace {
-
-constexpr DWORD kBoth = 0;
-constexpr DWORD kTime = VAR_TIMEVALUEONLY;
-constexpr DWORD kDate = VAR_DATEVALUEONLY;
-constexpr DWORD kModes[] = {kBoth, kDate, kTime};
-
-struct Probe {
-    core::Grammar grammar = core::Grammar::Extended;
-    int hourRule = 0;
-};
-
-// The answer as vantrell-parse prints it, and the rule chain when asked for.
-std::string Read(const char* now, const std::string& phrase, DWORD flags, Probe probe = {},
-                 std::string* rule = nullptr) {
-    ScopedClock clock(Moment(now));
-    core::ParseContext ctx(probe.hourRule, 7, probe.grammar);
-    COleDateTime value;
-    if (!core::ParseText(ctx, phrase, flags, value))
-        return "unrecognized";
-    if (rule)
-        *rule = ctx.RuleText();
-    return Outcome(value);
-}
-
-struct Case {
-    const char* now;
-    const char* phrase;
-    DWORD flags;
-    const char* expected;
-};
-
-void ExpectCases(std::span<const Case> cases, Probe probe = {}) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(Read(c.now, c.phrase, c.flags, probe), c.expected)
-            << '"' << c.phrase << "\" at " << c.now << " in mode " << c.flags << ", hour rule "
-            << probe.hourRule;
-    }
-}
 
 constexpr const char* kWednesday = "2002-12-18 10:00:00";
 
@@ -75,11 +38,6 @@ constexpr const char* kMoments[] = {
     "2002-12-26 21:00:00",
     "9999-12-31 23:00:00",
     "0100-01-01 01:00:00",
-};
-
-struct Same {
-    const char* extended;
-    const char* seed;  // the exact-grammar phrase it means
 };
 
 // Each phrase answers as the exact-grammar phrase it means, at every moment, in every mode,
@@ -106,7 +64,7 @@ TEST(TimeRules, AQuarterOrAHalfCountsMinutesToAnHourThatClosesTheTime) {
               "half past 7 in 3 days", "quarter past 3 in 2 weeks", "quarter to 3 in 1 year"})
             EXPECT_EQ(Read(kWednesday, phrase, flags), "unrecognized") << phrase;
     }
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "quarter to 3 on tomorrow", kBoth, "2002-12-19 14:45:00"},
         {kWednesday, "quarter past noon on friday", kBoth, "2002-12-20 12:15:00"},
         {kWednesday, "quarter to 9 tonight", kBoth, "2002-12-18 20:45:00"},
@@ -115,7 +73,7 @@ TEST(TimeRules, AQuarterOrAHalfCountsMinutesToAnHourThatClosesTheTime) {
         {kWednesday, "ten to five on friday", kTime, "1899-12-30 16:50:00"},
         {kWednesday, "tonight at quarter to 9", kBoth, "2002-12-18 20:45:00"},
     };
-    ExpectCases(cases);
+    ExpectReadings(cases);
     EXPECT_EQ(Read(kWednesday, "20 minutes till half past 7", kTime),
               Read(kWednesday, "20 minutes till half past 7", kTime, {core::Grammar::Seed}));
 }
@@ -149,7 +107,7 @@ TEST(TimeRules, QuarterHalfToOfPastAndBeforeReadAsTheExactOffsets) {
 // After a part of the day an hour 1 to 11 takes that part's half of the day under every hour
 // rule, also when the time counts minutes to or past the hour.
 TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "tonight at half past 8", kBoth, "2002-12-18 20:30:00"},
         {kWednesday, "tonight at quarter to 9", kBoth, "2002-12-18 20:45:00"},
         {kWednesday, "tonight at 20 till 9", kBoth, "2002-12-18 20:40:00"},
@@ -182,14 +140,14 @@ TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
         {kWednesday, "this morning at quarter past midnight", kBoth, "unrecognized"},
     };
     for (const int hourRule : {0, 1, 2, 3})
-        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+        ExpectReadings(cases, {core::Grammar::Extended, hourRule});
 }
 
 // The date of a pair is read by the whole pipeline in date mode, standard notations included;
 // the result is that day at the time's clock, the day alone in date mode, the time alone in
 // time mode.
 TEST(TimeRules, ADateWithATimeInEveryShape) {
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "2002-12-25 at 3pm", kBoth, "2002-12-25 15:00:00"},
         {kWednesday, "2002-12-25 at 3pm", kDate, "2002-12-25 00:00:00"},
         {kWednesday, "2002-12-25 at 3pm", kTime, "1899-12-30 15:00:00"},
@@ -240,7 +198,7 @@ TEST(TimeRules, ADateWithATimeInEveryShape) {
         {"0100-01-02 10:00:00", "yesterday at 1am", kBoth, "0100-01-01 01:00:00"},
         {"0100-01-02 10:00:00", "1am yesterday", kDate, "0100-01-01 00:00:00"},
     };
-    ExpectCases(cases);
+    ExpectReadings(cases);
 }
 
 // Sets TZ for as long as it lives, and has it as it was afterwards.
@@ -394,13 +352,13 @@ TEST(TimeRules, AnOffsetFromAnHourWithADateIsThatDayAtTheOffset) {
             }
         }
     }
-    const Case byDefault[] = {
+    const Reading byDefault[] = {
         {kWednesday, "half past 7 on friday", kBoth, "2002-12-20 07:30:00"},
         {kWednesday, "10 till 5 on tomorrow", kBoth, "2002-12-19 16:50:00"},
     };
-    ExpectCases(byDefault);
+    ExpectReadings(byDefault);
     // After a part of the day the hour takes that part's half of the day, whatever the rule.
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "half past 8 tonight", kBoth, "2002-12-18 20:30:00"},
         {kWednesday, "half past 8 tonight", kDate, "2002-12-18 00:00:00"},
         {kWednesday, "half past 8 tonight", kTime, "1899-12-30 20:30:00"},
@@ -410,14 +368,14 @@ TEST(TimeRules, AnOffsetFromAnHourWithADateIsThatDayAtTheOffset) {
         {"2002-12-31 23:59:00", "15 after 8 tomorrow night", kBoth, "2003-01-01 20:15:00"},
     };
     for (const int hourRule : {0, 1, 2, 3})
-        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+        ExpectReadings(cases, {core::Grammar::Extended, hourRule});
 }
 
 // The hour of minutes before or after a time, and of half past, may carry A.M. or P.M. as the
 // standard notation writes it; the designator settles the half of the day under every hour
 // rule, and the exact grammar's range of minutes still holds.
 TEST(TimeRules, AnOffsetFromAnHourWithAOrPmIsThatClockMoved) {
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "half past 7 pm", kBoth, "1899-12-30 19:30:00"},
         {kWednesday, "half past 7 p.m.", kBoth, "1899-12-30 19:30:00"},
         {kWednesday, "10 till 5pm", kBoth, "1899-12-30 16:50:00"},
@@ -449,14 +407,14 @@ TEST(TimeRules, AnOffsetFromAnHourWithAOrPmIsThatClockMoved) {
         {kWednesday, "10 till 5pm tomorrow pm", kBoth, "unrecognized"},
     };
     for (const int hourRule : {0, 1, 2, 3})
-        ExpectCases(cases, {core::Grammar::Extended, hourRule});
+        ExpectReadings(cases, {core::Grammar::Extended, hourRule});
 }
 
 // Phrases that several rules read in turn (fillers, counts in words, quarters, offsets from a
 // time, parts of the day, a date with a time) are read whole, and the hour of a time linked to
 // a date with a part of the day takes that part's half of the day with its minutes.
 TEST(TimeRules, PhrasesOfSeveralRulesAreReadWhole) {
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "2 hours after half past 8 tomorrow night", kBoth, "2002-12-19 22:30:00"},
         {kWednesday, "2 hours after half past 8 tomorrow night", kTime, "1899-12-30 22:30:00"},
         {kWednesday, "an hour before quarter to 9 tomorrow night", kBoth, "2002-12-19 19:45:00"},
@@ -486,7 +444,7 @@ TEST(TimeRules, PhrasesOfSeveralRulesAreReadWhole) {
         {"2004-02-28 21:00:00", "an hour before half past 8 tomorrow night", kBoth,
          "2004-02-29 19:30:00"},
     };
-    ExpectCases(cases);
+    ExpectReadings(cases);
 }
 
 std::string Clock(const char* day, int hour) {
@@ -508,7 +466,7 @@ TEST(TimeRules, HoursBeforeOrAfterATimeMoveItByWholeHours) {
         }
         EXPECT_EQ(Read(kWednesday, count + " hours after midnight", kDate), "unrecognized") << n;
     }
-    const Case cases[] = {
+    const Reading cases[] = {
         {kWednesday, "0 hours after noon", kBoth, "unrecognized"},
         {kWednesday, "24 hours before noon", kTime, "unrecognized"},
         {kWednesday, "an hour before midnight", kBoth, "1899-12-29 23:00:00"},
@@ -521,7 +479,7 @@ TEST(TimeRules, HoursBeforeOrAfterATimeMoveItByWholeHours) {
         // A day alone is no time.
         {kWednesday, "2 hours after christmas", kBoth, "unrecognized"},
     };
-    ExpectCases(cases);
+    ExpectReadings(cases);
 }
 
 struct Part {
@@ -553,7 +511,7 @@ TEST(TimeRules, APartOfTheDayAfterADatePhrase) {
 }
 
 TEST(TimeRules, APartOfTheDayAlone) {
-    const Case cases[] = {
+    const Reading cases[] = {
         {"2004-02-29 23:30:00", "this morning", kBoth, "2004-02-29 09:00:00"},
         {"2004-02-29 23:30:00", "this afternoon", kBoth, "2004-02-29 15:00:00"},
         {"2004-02-29 23:30:00", "this evening", kTime, "1899-12-30 19:00:00"},
@@ -570,13 +528,13 @@ TEST(TimeRules, APartOfTheDayAlone) {
         {kWednesday, "this night", kBoth, "unrecognized"},
         {kWednesday, "tomorrow tonight", kBoth, "unrecognized"},
     };
-    ExpectCases(cases);
+    ExpectReadings(cases);
 }
 
 // Month, year and week edges at midnight, the neighbouring calendar months and weeks from
 // Sunday to Saturday, at the edges of months, years and the range.
 TEST(TimeRules, EdgesAtTheEdgesOfTheCalendar) {
-    const Case cases[] = {
+    const Reading cases[] = {
         // Saturday 31 January of a leap year, a minute before midnight.
         {"2004-01-31 23:59:00", "end of next month", kBoth, "2004-02-29 00:00:00"},
         {"2004-01-31 23:59:00", "end of last month", kDate, "2003-12-31 00:00:00"},
@@ -609,7 +567,7 @@ TEST(TimeRules, EdgesAtTheEdgesOfTheCalendar) {
         {kWednesday, "end of next week", kTime, "unrecognized"},
         {kWednesday, "first of march", kTime, "unrecognized"},
     };
-    ExpectCases(cases);
+    ExpectReadings(cases);
 }
 
 TEST(TimeRules, TheExplanationNamesEachReadingInTurn) {
@@ -693,12 +651,12 @@ TEST(TimeRules, ATimeHoldingADayOfItsOwnIsNoTimeOfAPair) {
         }
     }
     // A date that is the whole of the day still takes a time.
-    const Case kept[] = {
+    const Reading kept[] = {
         {kWednesday, "friday dec 20 at 3pm", kBoth, "2002-12-20 15:00:00"},
         {kWednesday, "12/25 at 3pm", kBoth, "2002-12-25 15:00:00"},
         {kWednesday, "3pm on 12/25/2002", kBoth, "2002-12-25 15:00:00"},
     };
-    ExpectCases(kept);
+    ExpectReadings(kept);
 }
 
 TEST(TimeRules, NearMissesStayUnrecognized) {
