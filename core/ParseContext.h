@@ -257,17 +257,23 @@ private:
     std::array<RuleStep, kMaxRules> m_rules;  // the first m_ruleCount are set
 };
 
-// Counts one level of a phrase inside a phrase for as long as it lives.
-class SubPhraseLevel {
+// Counts one more of a nesting the context keeps (`Count`) for as long as it lives.
+template <int ParseContext::*Count>
+class NestingLevel {
 public:
-    explicit SubPhraseLevel(ParseContext& ctx) : m_ctx(ctx) { ++m_ctx.level; }
-    ~SubPhraseLevel() { --m_ctx.level; }
-    SubPhraseLevel(const SubPhraseLevel&) = delete;
-    SubPhraseLevel& operator=(const SubPhraseLevel&) = delete;
+    explicit NestingLevel(ParseContext& ctx) : m_ctx(ctx) { ++(m_ctx.*Count); }
+    ~NestingLevel() { --(m_ctx.*Count); }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
 
 private:
     ParseContext& m_ctx;
 };
+
+// One level of a phrase inside a phrase.
+using SubPhraseLevel = NestingLevel<&ParseContext::level>;
+// One inner time of an offset from a time.
+using TimeOffsetLevel = NestingLevel<&ParseContext::timeOffsetDepth>;
 
 // Counts one grammar entry for as long as it lives, and tells whether the nesting is still
 // within bounds.

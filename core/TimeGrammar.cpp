@@ -125,18 +125,6 @@ void SetClock(int hour, int minutes, COleDateTime& out) {
     out.SetTime(h, m, 0);
 }
 
-// Counts one inner time of an offset from a time for as long as it lives.
-class TimeOffsetLevel {
-public:
-    explicit TimeOffsetLevel(ParseContext& ctx) : m_ctx(ctx) { ++m_ctx.timeOffsetDepth; }
-    ~TimeOffsetLevel() { --m_ctx.timeOffsetDepth; }
-    TimeOffsetLevel(const TimeOffsetLevel&) = delete;
-    TimeOffsetLevel& operator=(const TimeOffsetLevel&) = delete;
-
-private:
-    ParseContext& m_ctx;
-};
-
 // Whole-text match, ignoring case: the text is upper case, the literal too.
 bool Is(std::string_view text, std::string_view literal) {
     return EqualsUpper(text, literal);
