@@ -230,11 +230,14 @@ std::size_t CountedUnitEnd(const Words& w, std::size_t i) {
 // phrase of the exact grammar, whose trailing units read "in 1 weeks and 1 days" as its first
 // count of its last unit, one day: a count written into such a text would take that reading.
 bool JoinsCountedUnits(const Words& w) {
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::size_t end = CountedUnitEnd(w, i);
-        if (end != 0 && end + 1 < w.size() && (w[end] == "AND" || w[end] == "OR") &&
-            CountedUnitEnd(w, end + 1) != 0)
-            return true;
+    // The joining words first: most texts have none, and a count is a look-up.
+    for (std::size_t join = 1; join + 1 < w.size(); ++join) {
+        if ((w[join] != "AND" && w[join] != "OR") || CountedUnitEnd(w, join + 1) == 0)
+            continue;
+        for (std::size_t i = 0; i < join; ++i) {
+            if (CountedUnitEnd(w, i) == join)
+                return true;
+        }
     }
     return false;
 }
