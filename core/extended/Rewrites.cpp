@@ -170,11 +170,6 @@ bool HoldsOClock(const Words& w) {
     return false;
 }
 
-bool IsOffsetWord(std::string_view word) {
-    return word == "TO" || word == "TILL" || word == "TIL" || word == "UNTIL" || word == "PAST" ||
-           word == "AFTER" || word == "BEFORE" || word == "OF";
-}
-
 }  // namespace
 
 // ---- Counts --------------------------------------------------------------------------------

@@ -400,11 +400,7 @@ bool IsBareArithmetic(std::string_view text) {
 
 // The links of an offset from a time but PAST, which also opens a date ("past friday").
 bool IsLinkOfOffset(std::string_view word) {
-    for (const std::string_view link : {"TILL", "TIL", "UNTIL", "TO", "OF", "AFTER", "BEFORE"}) {
-        if (word == link)
-            return true;
-    }
-    return false;
+    return word != "PAST" && IsOffsetWord(word);
 }
 
 // No time phrase ends with a count of minutes waiting for its hour ("HALF", "QUARTER") or with
@@ -413,7 +409,7 @@ bool IsLinkOfOffset(std::string_view word) {
 // longer text needs for its real split. An o'clock phrase is the exception: the exact grammar
 // reads one whatever follows its count ("5 oclock half").
 bool MayCloseTime(std::string_view text, std::string_view word) {
-    return (!IsLinkOfOffset(word) && word != "PAST" && word != "HALF" && word != "QUARTER") ||
+    return (!IsOffsetWord(word) && word != "HALF" && word != "QUARTER") ||
            text.find("CLOCK") != std::string_view::npos;
 }
 

@@ -346,6 +346,11 @@ std::optional<std::string_view> MonthOfAbbreviation(std::string_view word) {
     return Expand(WithoutFinalPeriod(word), kMonthAbbreviations);
 }
 
+bool IsOffsetWord(std::string_view word) {
+    return word == "TO" || word == "TILL" || word == "TIL" || word == "UNTIL" || word == "PAST" ||
+           word == "AFTER" || word == "BEFORE" || word == "OF";
+}
+
 std::string_view MonthName(int month) {
     return month >= 1 && month <= 12 ? kMonths[month - 1] : std::string_view();
 }

@@ -140,6 +140,9 @@ std::optional<std::string_view> WeekdayOfAbbreviation(std::string_view word);
 int MonthOfName(std::string_view word);
 // The full name of a month abbreviation ("SEPT" -> "SEPTEMBER"); a final period allowed.
 std::optional<std::string_view> MonthOfAbbreviation(std::string_view word);
+// A word that links a count of minutes to the time it counts from: TO, TILL, TIL, UNTIL, PAST,
+// AFTER, BEFORE, OF (as the rules read them, before any rewrite to TILL or AFTER).
+bool IsOffsetWord(std::string_view word);
 std::string_view MonthName(int month);
 
 // The singular units that take a count, and their plural: DAY -> DAYS, MONDAY -> MONDAYS.
