@@ -149,17 +149,32 @@ bool MapWords(const Words& w, Rewritten& out, Map map) {
     return changed;
 }
 
+// A count written in digits, in place: no string is made for it.
+class Digits {
+public:
+    // The decimal digits of a value >= 0.
+    std::string_view Of(int value) {
+        char* end = m_text + sizeof m_text;
+        char* at = end;
+        do {
+            *--at = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        return std::string_view(at, static_cast<std::size_t>(end - at));
+    }
+
+private:
+    char m_text[10];
+};
+
 bool IsNumberWord(std::string_view word) {
     return IsNumericText(word) && word.find_first_of("0123456789") != std::string_view::npos;
 }
 
+// OCLOCK, O'CLOCK or O CLOCK opens at word i.
 bool IsOClockAt(const Words& w, std::size_t i) {
-    return w.Is(i, "OCLOCK") || w.Is(i, "O'CLOCK") || (w.Is(i, "O") && w.Is(i + 1, "CLOCK"));
-}
-
-bool IsLeadingFiller(std::string_view word) {
-    return word == "THE" || word == "ON" || word == "AT" || word == "@" || word == "AROUND" ||
-           word == "ABOUT" || word == "APPROXIMATELY";
+    return w.IsKind(i, kind::kOClock) ||
+           (w.IsKind(i, kind::kLetterO) && w.IsKind(i + 1, kind::kClock));
 }
 
 bool HoldsOClock(const Words& w) {
@@ -182,20 +197,20 @@ struct SpelledCount {
 // A count written in words at word i: A or AN directly before a unit counts 1, ONE to
 // FIFTY-NINE their value ("TWENTY-ONE" and "TWENTY ONE" alike).
 std::optional<SpelledCount> SpelledCountAt(const Words& w, std::size_t i) {
-    if (i >= w.size() || !w.MayTell(i, feature::kSpelled))
+    if (i >= w.size() || !w.Tells(i, feature::kSpelled))
         return std::nullopt;
-    if ((w[i] == "A" || w[i] == "AN") && i + 1 < w.size() && IsUnitWord(w[i + 1]))
+    if (w.IsKind(i, kind::kArticle) && w.IsKind(i + 1, kind::kUnit))
         return SpelledCount{1, 1};
     // One look at the word: a tens word spells a multiple of ten, which no compound does.
-    const auto n = SpelledNumber(w[i]);
-    if (!n)
+    const int n = w.SpelledValue(i);
+    if (n == 0)
         return std::nullopt;
-    if (*n >= 20 && *n % 10 == 0 && i + 1 < w.size()) {
-        if (const auto unit = SpelledUnit(w[i + 1]))
-            return SpelledCount{*n + *unit, 2};
+    if (n >= 20 && n % 10 == 0 && i + 1 < w.size()) {
+        if (const int unit = w.SpelledValue(i + 1); unit >= 1 && unit <= 9)
+            return SpelledCount{n + unit, 2};
     }
-    if (*n <= 59)
-        return SpelledCount{*n, 1};
+    if (n <= 59)
+        return SpelledCount{n, 1};
     return std::nullopt;
 }
 
@@ -218,7 +233,7 @@ std::size_t CountedUnitEnd(const Words& w, std::size_t i) {
         unit = i + 1;
     else if (const auto count = SpelledCountAt(w, i))
         unit = i + count->words;
-    return unit > i && unit < w.size() && IsUnitWord(w[unit]) ? unit + 1 : 0;
+    return unit > i && w.IsKind(unit, kind::kUnit) ? unit + 1 : 0;
 }
 
 // Counted units joined by AND or OR ("in a week and a day", "in 1 month or 1 week") are no
@@ -227,7 +242,7 @@ std::size_t CountedUnitEnd(const Words& w, std::size_t i) {
 bool JoinsCountedUnits(const Words& w) {
     // The joining words first: most texts have none, and a count is a look-up.
     for (std::size_t join = 1; join + 1 < w.size(); ++join) {
-        if ((w[join] != "AND" && w[join] != "OR") || CountedUnitEnd(w, join + 1) == 0)
+        if (!w.IsKind(join, kind::kJoin) || CountedUnitEnd(w, join + 1) == 0)
             continue;
         for (std::size_t i = 0; i < join; ++i) {
             if (CountedUnitEnd(w, i) == join)
@@ -252,7 +267,7 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
     // Leading fillers hide the count from the exact grammar ("around 3 days from now" counts
     // AROUND as 0): read past them.
     std::size_t fillers = 0;
-    while (at + fillers + 1 < w.size() && IsLeadingFiller(w[at + fillers]))
+    while (at + fillers + 1 < w.size() && w.IsKind(at + fillers, kind::kLeadingFiller))
         ++fillers;
     if (at + fillers + 1 >= w.size())
         return {};
@@ -276,7 +291,7 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
     if (!count)
         return exception;
     const std::size_t next = at + count->words;
-    if (next >= w.size() || !(IsUnitWord(w[next]) || IsOClockAt(w, next)))
+    if (!w.IsKind(next, kind::kUnit) && !IsOClockAt(w, next))
         return exception;
     Replace(exception.rewritten, w, at, next, std::to_string(count->value));
     return exception;
@@ -290,20 +305,18 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size();) {
         std::string_view word = w[i];
         std::size_t used = 1;
-        std::string digits;
+        Digits digits;
         if (const auto count = SpelledCountAt(w, i)) {
             const std::size_t next = i + count->words;
-            const bool beforeUnit = next < w.size() && (IsUnitWord(w[next]) || IsOClockAt(w, next));
+            const bool beforeUnit = w.IsKind(next, kind::kUnit) || IsOClockAt(w, next);
             // "ten to five": a count of minutes opening a time offset.
-            const bool opensOffset =
-                i == 0 && next < w.size() && IsOffsetWord(w[next]) && !HoldsOClock(w);
+            const bool opensOffset = i == 0 && w.IsKind(next, kind::kOffset) && !HoldsOClock(w);
             // "half past five": the hour a time offset ends with.
-            const bool endsOffset = next == w.size() && i > 0 && IsOffsetWord(w[i - 1]) &&
-                                    count->words == 1 && count->value <= 12 && w[i] != "A" &&
-                                    w[i] != "AN";
+            const bool endsOffset = next == w.size() && i > 0 && w.IsKind(i - 1, kind::kOffset) &&
+                                    count->words == 1 && count->value <= 12 &&
+                                    !w.IsKind(i, kind::kArticle);
             if (beforeUnit || opensOffset || endsOffset) {
-                digits = std::to_string(count->value);
-                word = digits;
+                word = digits.Of(count->value);
                 used = count->words;
                 changed = true;
             }
@@ -316,6 +329,9 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
 
 bool RewriteHalfAnHour(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
+        // Each form opens with A, HALF or HALF-HOUR.
+        if (!w.IsKind(i, kind::kArticle) && !w.Tells(i, feature::kQuarterHalf))
+            continue;
         std::size_t end = 0;
         if (w.Is(i, "HALF") && w.Is(i + 1, "AN") && w.Is(i + 2, "HOUR"))
             end = i + 3;
@@ -339,10 +355,8 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, Rewritten& out) {
     if (JoinsCountedUnits(w))
         return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i > 0 && IsNumberWord(w[i - 1])) {
-            if (const auto unit = UnitOfAbbreviation(word))
-                return *unit;
-        }
+        if (w.Tells(i, feature::kUnitShort) && i > 0 && IsNumberWord(w[i - 1]))
+            return *UnitOfAbbreviation(word);
         return word;
     });
 }
@@ -353,10 +367,10 @@ bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
         if (i > 0 && IsCountOfOne(w[i - 1])) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
-            if ((w.Is(i + 1, "IN") || w.Is(i + 1, "OF")) && WeekdayOfName(word) != 0)
+            if ((w.Is(i + 1, "IN") || w.Is(i + 1, "OF")) && w.Tells(i, feature::kWeekdayName))
                 return word;
-            if (const auto plural = PluralOfUnit(word))
-                return *plural;
+            if (w.IsKind(i, kind::kSingularUnit))
+                return *PluralOfUnit(word);
         }
         return word;
     });
@@ -364,7 +378,7 @@ bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
 
 bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 1; i < w.size(); ++i) {
-        if (w[i] != "FORTNIGHTS")
+        if (!w.Tells(i, feature::kFortnight))
             continue;
         const auto n = Number(w[i - 1]);
         if (!n || *n > 100000)
@@ -397,8 +411,8 @@ bool RewriteHence(const Parser&, const Words& w, Rewritten& out) {
 }
 
 bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
-    if (w.size() != 3 || w[0] != "IN" || !IsNumberWord(w[1]) ||
-        (w[2] != "HOURS" && w[2] != "MINUTES")) {
+    if (w.size() != 3 || !w.Tells(0, feature::kInWord) ||
+        (!w.Tells(2, feature::kHours) && w[2] != "MINUTES") || !IsNumberWord(w[1])) {
         return false;
     }
     Writer writer(out, w);
@@ -495,19 +509,9 @@ bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
     // is left unread, and the filler's reading of the whole text finds the date.
     if (parser.Context().anchorDepth > 0 && !w.empty() && StartsWithDigit(w[0]))
         return false;
-    constexpr std::string_view kLeading[] = {"THE",    "ON",    "AT",           "@",
-                                             "AROUND", "ABOUT", "APPROXIMATELY"};
     std::size_t first = 0;
-    for (bool dropped = true; dropped && first < w.size();) {
-        dropped = false;
-        for (const std::string_view f : kLeading) {
-            if (w[first] == f) {
-                ++first;
-                dropped = true;
-                break;
-            }
-        }
-    }
+    while (w.IsKind(first, kind::kLeadingFiller))
+        ++first;
     {
         Writer writer(out, w);
         for (std::size_t i = first; i < w.size(); ++i) {
@@ -584,7 +588,7 @@ bool RewriteOfAsIn(const Parser&, const Words& w, Rewritten& out) {
 
 bool RewriteHolidayDay(const Parser& parser, const Words& w, Rewritten& out) {
     for (std::size_t j = 1; j < w.size(); ++j) {
-        if (w[j] != "DAY")
+        if (!w.Tells(j, feature::kDay))
             continue;
         // The name may follow a direction word and be followed by a year.
         std::size_t start = 0;
@@ -639,8 +643,10 @@ bool RewriteQuarterAndHalf(const Parser&, const Words& w, Rewritten& out) {
     if (HoldsOClock(w))
         return false;
     for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+        if (!w.Tells(i, feature::kQuarterHalf) || !w.IsKind(i + 1, kind::kOffset))
+            continue;
         const bool quarter = w[i] == "QUARTER";
-        if ((!quarter && w[i] != "HALF") || !IsOffsetWord(w[i + 1]))
+        if (!quarter && w[i] != "HALF")
             continue;
         // The hour closes the text. Words after it are no part of the time, and the exact
         // grammar would count the minutes of what follows: "half past 7 in 3 days" as 30 days,

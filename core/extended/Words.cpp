@@ -68,13 +68,37 @@ constexpr Abbreviation kPlurals[] = {
     {"SATURDAY", "SATURDAYS"}, {"FORTNIGHT", "FORTNIGHTS"},
 };
 
+constexpr std::string_view kOffsetWords[] = {"TO",   "TILL",  "TIL",    "UNTIL",
+                                             "PAST", "AFTER", "BEFORE", "OF"};
+
 template <std::size_t N>
-std::optional<std::string_view> Expand(std::string_view word, const Abbreviation (&table)[N]) {
+constexpr bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
+    for (const std::string_view w : words) {
+        if (w == word)
+            return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+constexpr std::optional<std::string_view> Expand(std::string_view word,
+                                                 const Abbreviation (&table)[N]) {
     for (const Abbreviation& a : table) {
         if (a.shortForm == word)
             return a.full;
     }
     return std::nullopt;
+}
+
+// A unit, singular or plural, or an abbreviation of one.
+constexpr bool IsUnit(std::string_view word) {
+    if (Expand(word, kPlurals) || Expand(word, kUnitAbbreviations))
+        return true;
+    for (const Abbreviation& a : kPlurals) {
+        if (a.full == word)
+            return true;
+    }
+    return false;
 }
 
 std::string_view WithoutFinalPeriod(std::string_view word) {
@@ -347,8 +371,7 @@ std::optional<std::string_view> MonthOfAbbreviation(std::string_view word) {
 }
 
 bool IsOffsetWord(std::string_view word) {
-    return word == "TO" || word == "TILL" || word == "TIL" || word == "UNTIL" || word == "PAST" ||
-           word == "AFTER" || word == "BEFORE" || word == "OF";
+    return IsOneOf(word, kOffsetWords);
 }
 
 std::string_view MonthName(int month) {
@@ -364,13 +387,7 @@ std::optional<std::string_view> UnitOfAbbreviation(std::string_view word) {
 }
 
 bool IsUnitWord(std::string_view word) {
-    if (PluralOfUnit(word) || UnitOfAbbreviation(word))
-        return true;
-    for (const Abbreviation& a : kPlurals) {
-        if (a.full == word)
-            return true;
-    }
-    return false;
+    return IsUnit(word);
 }
 
 bool EndsWithDesignator(std::string_view word) {
@@ -532,7 +549,96 @@ constexpr WordFeatures kWordFeatures[] = {
     {"P.M", f::kPairMark},
     {"AM.", f::kPairMark},
     {"PM.", f::kPairMark},
+    // Words that tell the text nothing, there for their kinds.
+    {"WEEK", 0},
+    {"MONTH", 0},
+    {"YEAR", 0},
+    {"HOUR", 0},
+    {"MINUTE", 0},
+    {"FORTNIGHT", 0},
+    {"DAYS", 0},
+    {"WEEKS", 0},
+    {"MONTHS", 0},
+    {"YEARS", 0},
+    {"MINUTES", 0},
+    {"SUNDAYS", 0},
+    {"MONDAYS", 0},
+    {"TUESDAYS", 0},
+    {"WEDNESDAYS", 0},
+    {"THURSDAYS", 0},
+    {"FRIDAYS", 0},
+    {"SATURDAYS", 0},
+    {"TILL", 0},
+    {"TIL", 0},
+    {"UNTIL", 0},
+    {"PAST", 0},
+    {"AFTER", 0},
+    {"AND", 0},
+    {"OR", 0},
+    {"O", 0},
+    {"@", 0},
 };
+
+constexpr std::string_view kLeadingFillers[] = {"THE",    "ON",    "AT",           "@",
+                                                "AROUND", "ABOUT", "APPROXIMATELY"};
+
+// The kind:: bits of a word, from the vocabularies themselves.
+constexpr std::uint16_t KindsOfWord(std::string_view word) {
+    std::uint16_t kinds = 0;
+    if (IsUnit(word))
+        kinds |= kind::kUnit;
+    if (Expand(word, kPlurals))
+        kinds |= kind::kSingularUnit;
+    if (IsOneOf(word, kOffsetWords))
+        kinds |= kind::kOffset;
+    if (word == "AND" || word == "OR")
+        kinds |= kind::kJoin;
+    if (word == "A" || word == "AN")
+        kinds |= kind::kArticle;
+    if (word == "OCLOCK" || word == "O'CLOCK")
+        kinds |= kind::kOClock;
+    if (word == "O")
+        kinds |= kind::kLetterO;
+    if (word == "CLOCK")
+        kinds |= kind::kClock;
+    if (IsOneOf(word, kLeadingFillers))
+        kinds |= kind::kLeadingFiller;
+    return kinds;
+}
+
+constexpr bool InTable(std::string_view word) {
+    for (const WordFeatures& k : kWordFeatures) {
+        if (k.word == word)
+            return true;
+    }
+    return false;
+}
+
+// A word outside the table is of no kind: every word of a kind is in it.
+constexpr bool TableHoldsEveryKindOfWord() {
+    for (const Abbreviation& a : kPlurals) {
+        if (!InTable(a.shortForm) || !InTable(a.full))
+            return false;
+    }
+    for (const Abbreviation& a : kUnitAbbreviations) {
+        if (!InTable(a.shortForm))
+            return false;
+    }
+    for (const std::string_view w : kOffsetWords) {
+        if (!InTable(w))
+            return false;
+    }
+    for (const std::string_view w : kLeadingFillers) {
+        if (!InTable(w))
+            return false;
+    }
+    for (const std::string_view w : {"AND", "OR", "A", "AN", "OCLOCK", "O'CLOCK", "O", "CLOCK"}) {
+        if (!InTable(w))
+            return false;
+    }
+    return true;
+}
+static_assert(TableHoldsEveryKindOfWord());
 
 constexpr std::size_t kLongestFeatureWord = 13;
 static_assert(kLongestFeatureWord <= 16);
@@ -705,6 +811,35 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
 
 }  // namespace
 
+namespace {
+
+// Words::LookUp, in FeaturesOf's loop over the words as well.
+[[gnu::always_inline]] inline std::uint8_t EntryOf(std::string_view text, std::string_view word,
+                                                   std::uint32_t& bits) {
+    const WordFeatures* known = nullptr;
+    bits = FeaturesOfWordAnywhere(text, word, known);
+    return static_cast<std::uint8_t>(known ? known - kWordFeatures + 2 : 1);
+}
+
+}  // namespace
+
+constexpr std::array<EntryFacts, 256> kEntryFacts = [] {
+    std::array<EntryFacts, 256> facts{};
+    for (std::size_t k = 0; k < std::size(kWordFeatures); ++k) {
+        facts[k + 2] = {KindsOfWord(kWordFeatures[k].word),
+                        static_cast<std::uint8_t>(kWordFeatures[k].number)};
+    }
+    return facts;
+}();
+
+void Words::LookUp(std::size_t i) const {
+    m_entry[i] = EntryOf(m_text, (*this)[i], m_bits[i]);
+}
+
+int Words::CompoundValue(std::size_t i) const {
+    return SpelledNumber((*this)[i]).value_or(0);
+}
+
 std::uint32_t FeaturesOf(const Words& w) {
     using namespace feature;
     std::uint32_t f = 0;
@@ -725,12 +860,8 @@ std::uint32_t FeaturesOf(const Words& w) {
         f |= kIsoShape;
     const bool leadingNumber = w[0][0] >= '0' && w[0][0] <= '9';
     for (std::size_t i = 0; i < w.size(); ++i) {
-        if (w.m_entry[i] == 0) {
-            const std::string_view word(text.data() + w.m_begin[i], w.m_length[i]);
-            const WordFeatures* known = nullptr;
-            w.m_bits[i] = FeaturesOfWordAnywhere(text, word, known);
-            w.m_entry[i] = static_cast<std::uint8_t>(known ? known - kWordFeatures + 2 : 1);
-        }
+        if (w.m_entry[i] == 0)
+            w.m_entry[i] = EntryOf(text, w[i], w.m_bits[i]);
         f |= w.m_bits[i];
         if (leadingNumber && w.m_entry[i] >= 2)
             f |= kWordFeatures[w.m_entry[i] - 2].afterNumber;

@@ -14,6 +14,28 @@
 
 namespace vantrell::extended {
 
+// What the word table tells of a word beyond the features it gives a text: the kinds of word
+// the rewrites ask about, each the same as asking its vocabulary about the word itself.
+namespace kind {
+inline constexpr std::uint16_t kUnit = 1u << 0;           // IsUnitWord
+inline constexpr std::uint16_t kSingularUnit = 1u << 1;   // PluralOfUnit has one
+inline constexpr std::uint16_t kOffset = 1u << 2;         // IsOffsetWord
+inline constexpr std::uint16_t kJoin = 1u << 3;           // AND OR
+inline constexpr std::uint16_t kArticle = 1u << 4;        // A AN
+inline constexpr std::uint16_t kOClock = 1u << 5;         // OCLOCK O'CLOCK
+inline constexpr std::uint16_t kLetterO = 1u << 6;        // O, of O CLOCK
+inline constexpr std::uint16_t kClock = 1u << 7;          // CLOCK
+inline constexpr std::uint16_t kLeadingFiller = 1u << 8;  // THE ON AT @ AROUND ABOUT APPROXIMATELY
+}  // namespace kind
+
+// What an entry of the word table (as Words keeps it for a word: 0 not looked up, 1 none of its
+// words, 2 + its index) tells of the word beyond its features.
+struct EntryFacts {
+    std::uint16_t kinds = 0;  // kind:: bits
+    std::uint8_t value = 0;   // of a spelled number
+};
+extern const std::array<EntryFacts, 256> kEntryFacts;
+
 // The working text's words. Texts reaching the grammar are at most a few hundred characters,
 // so a fixed array holds any of them; a longer one is simply not cut (and read by no rule).
 class Words {
@@ -51,8 +73,9 @@ public:
     bool complete() const { return m_complete; }
     // Whether the text may hold a comma, apostrophe, at sign, period or colon.
     bool HoldsMarks() const { return m_marks; }
+    // Word i < size(): a view into the working text, where the cut found it.
     std::string_view operator[](std::size_t i) const {
-        return m_text.substr(m_begin[i], m_length[i]);
+        return std::string_view(m_text.data() + m_begin[i], m_length[i]);
     }
     std::string_view back() const { return (*this)[m_count - 1]; }
     // Words [from, to) joined by single blanks: a view into the working text.
@@ -66,6 +89,21 @@ public:
     bool MayTell(std::size_t i, std::uint32_t features) const {
         return m_entry[i] == 0 || (m_bits[i] & features) != 0;
     }
+    // Whether word i tells one of `features` wherever it stands, looked up on first ask.
+    bool Tells(std::size_t i, std::uint32_t features) const {
+        Know(i);
+        return (m_bits[i] & features) != 0;
+    }
+    // Whether word i (none past the last) is of one of the `kinds` (kind:: bits), looked up on
+    // first ask.
+    bool IsKind(std::size_t i, std::uint16_t kinds) const {
+        if (i >= m_count)
+            return false;
+        Know(i);
+        return (kEntryFacts[m_entry[i]].kinds & kinds) != 0;
+    }
+    // SpelledNumber of word i, 0 for none; looked up on first ask.
+    int SpelledValue(std::size_t i) const;
     // The word stands for a one-letter shortcut code ("TODAY" typed as "t").
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
@@ -75,6 +113,14 @@ private:
     // Cuts text[from, to) into words appended to the first m_count; false when they would be
     // more than kMost. Notes whether they hold a mark character.
     [[gnu::always_inline]] inline bool CutRange(std::size_t from, std::size_t to);
+    // Looks word i up in the word table unless it was.
+    void Know(std::size_t i) const {
+        if (m_entry[i] == 0)
+            LookUp(i);
+    }
+    void LookUp(std::size_t i) const;
+    // SpelledNumber of word i, which the word table does not hold ("TWENTY-ONE").
+    int CompoundValue(std::size_t i) const;
 
     std::string_view m_text;
     // Where each word lies in m_text; the first m_count are set (left uninitialized
@@ -87,7 +133,8 @@ private:
     bool m_marks = false;
     // What FeaturesOf found word i to be in its table: 0 not looked up yet, 1 none of its
     // words (or a number), 2 + the index of its entry; and, once looked up, the features the
-    // word tells wherever it stands (m_bits).
+    // word tells wherever it stands (m_bits). The entry tells its kinds and spelled value
+    // (kEntryFacts).
     mutable std::uint8_t m_entry[kMost];
     mutable std::uint32_t m_bits[kMost];
 };
@@ -199,6 +246,13 @@ inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a 
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);
+
+inline int Words::SpelledValue(std::size_t i) const {
+    Know(i);
+    if (m_entry[i] >= 2)
+        return kEntryFacts[m_entry[i]].value;
+    return (m_bits[i] & feature::kSpelled) != 0 ? CompoundValue(i) : 0;
+}
 
 // Words [from, to) joined by single blanks, as a new text.
 std::string Join(const Words& words, std::size_t from, std::size_t to);

@@ -42,6 +42,50 @@ void ExpectSameWords(const Words& made, std::string_view text) {
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         for (int bit = 0; bit < 32; ++bit)
             EXPECT_EQ(made.MayTell(i, 1u << bit), fresh.MayTell(i, 1u << bit)) << i << " " << bit;
+        for (int bit = 0; bit < 16; ++bit) {
+            const auto k = static_cast<std::uint16_t>(1u << bit);
+            EXPECT_EQ(made.IsKind(i, k), fresh.IsKind(i, k)) << i << " " << bit;
+        }
+        EXPECT_EQ(made.SpelledValue(i), fresh.SpelledValue(i)) << i;
+    }
+}
+
+// What the word table tells of a word is what its vocabulary tells of the word itself, whether
+// the word comes from a cut of the text or from the tokens of a phrase.
+TEST(WordsTest, TheKindsOfAWordAreThoseItsVocabulariesGive) {
+    const char* const texts[] = {
+        "A AN THE ON AT @ AROUND ABOUT APPROXIMATELY AND OR O CLOCK OCLOCK O'CLOCK",
+        "DAY DAYS WEEK WEEKS MONTH MONTHS YEAR YEARS HOUR HOURS MINUTE MINUTES FORTNIGHT",
+        "FORTNIGHTS MIN MINS HR HRS WK WKS YR YRS MONDAY MONDAYS SATURDAYS SUNDAY",
+        "TO TILL TIL UNTIL PAST AFTER BEFORE OF FROM IN NOW AGO NEXT LAST",
+        "ONE NINE TEN NINETEEN TWENTY TWENTY-ONE FIFTY-NINE SIXTY TWENTY-ZERO THIRTY-",
+        "1 -1 +1 TODAY+1 3PM 10:30 A.M. 1ST 21 DAYS. WEEK, MINUTESS MIN. THE. ANN",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const core::PhraseTokens tokens(text);
+        Words fromTokens;
+        fromTokens.CutTokens(tokens.View());
+        Words cut(text);
+        for (const Words* w : {&cut, &fromTokens}) {
+            for (std::size_t i = 0; i < w->size(); ++i) {
+                const std::string_view word = (*w)[i];
+                SCOPED_TRACE(word);
+                const bool filler = word == "THE" || word == "ON" || word == "AT" || word == "@" ||
+                                    word == "AROUND" || word == "ABOUT" || word == "APPROXIMATELY";
+                EXPECT_EQ(w->IsKind(i, kind::kUnit), IsUnitWord(word));
+                EXPECT_EQ(w->IsKind(i, kind::kSingularUnit), PluralOfUnit(word).has_value());
+                EXPECT_EQ(w->IsKind(i, kind::kOffset), IsOffsetWord(word));
+                EXPECT_EQ(w->IsKind(i, kind::kJoin), word == "AND" || word == "OR");
+                EXPECT_EQ(w->IsKind(i, kind::kArticle), word == "A" || word == "AN");
+                EXPECT_EQ(w->IsKind(i, kind::kOClock), word == "OCLOCK" || word == "O'CLOCK");
+                EXPECT_EQ(w->IsKind(i, kind::kLetterO), word == "O");
+                EXPECT_EQ(w->IsKind(i, kind::kClock), word == "CLOCK");
+                EXPECT_EQ(w->IsKind(i, kind::kLeadingFiller), filler);
+                EXPECT_EQ(w->SpelledValue(i), SpelledNumber(word).value_or(0));
+            }
+            EXPECT_FALSE(w->IsKind(w->size(), 0xFFFF));  // no word past the last
+        }
     }
 }
 
