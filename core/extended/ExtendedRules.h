@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -121,15 +122,19 @@ public:
     }
     void append(std::string_view part) {
         if (!m_onHeap && m_size + part.size() <= kInPlace) {
-            part.copy(m_inPlace + m_size, part.size());
+            std::memcpy(m_inPlace + m_size, part.data(), part.size());
             m_size += part.size();
             return;
         }
-        if (!m_onHeap)
-            m_heap.assign(m_inPlace, m_size);
-        m_onHeap = true;
-        m_heap += part;
-        m_size = m_heap.size();
+        AppendOnHeap(part);
+    }
+    // append(" "), the blank between two parts.
+    void AppendBlank() {
+        if (!m_onHeap && m_size < kInPlace) {
+            m_inPlace[m_size++] = ' ';
+            return;
+        }
+        AppendOnHeap(" ");
     }
     bool empty() const { return m_size == 0; }
     std::size_t size() const { return m_size; }
@@ -138,6 +143,14 @@ public:
     }
 
 private:
+    void AppendOnHeap(std::string_view part) {
+        if (!m_onHeap)
+            m_heap.assign(m_inPlace, m_size);
+        m_onHeap = true;
+        m_heap += part;
+        m_size = m_heap.size();
+    }
+
     std::size_t m_size = 0;
     bool m_onHeap = false;
     char m_inPlace[kInPlace];

@@ -41,10 +41,7 @@ public:
         if (from >= to)
             return;
         Flush();
-        const std::size_t at = Part();
-        m_text.append(m_before.Span(from, to));
-        if (m_words)
-            m_words->Take(m_before, from, to, at);
+        Write(from, to);
     }
     // New text, of one word or several.
     void Add(std::string_view part) {
@@ -79,10 +76,16 @@ private:
     void Flush() {
         if (m_keptFrom >= m_keptTo)
             return;
-        const std::size_t from = m_keptFrom;
-        const std::size_t to = m_keptTo;
+        Write(m_keptFrom, m_keptTo);
         m_keptFrom = m_keptTo = 0;
-        Take(from, to);
+    }
+
+    // Writes words [from, to) of the text before, from < to, with none kept before them.
+    void Write(std::size_t from, std::size_t to) {
+        const std::size_t at = Part();
+        m_text.append(m_before.Span(from, to));
+        if (m_words)
+            m_words->Take(m_before, from, to, at);
     }
 
     // Whether the words of the text before lie one blank apart (found out once).
@@ -100,7 +103,7 @@ private:
     // Where the next part begins, after the blank in front of it.
     std::size_t Part() {
         if (!m_text.empty())
-            m_text.append(" ");
+            m_text.AppendBlank();
         return m_text.size();
     }
 

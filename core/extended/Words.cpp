@@ -140,7 +140,9 @@ const Preset& PresetOf(core::Keyword keyword);
 }  // namespace
 
 inline bool Words::CutRange(std::size_t from, std::size_t to) {
-    const std::string_view text = m_text;
+    // Locals: the stores into the word arrays may not alias the text's characters otherwise.
+    const char* const text = m_text.data();
+    std::size_t count = m_count;
     bool marks = m_marks;
     std::size_t i = from;
     while (i < to) {
@@ -150,16 +152,19 @@ inline bool Words::CutRange(std::size_t from, std::size_t to) {
             break;
         const std::size_t start = i;
         while (i < to && text[i] != ' ') {
-            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[i])];
+            marks |= kMarkCharacters[static_cast<unsigned char>(text[i])];
             ++i;
         }
-        if (m_count == kMost)
+        if (count == kMost) {
+            m_count = count;
             return false;
-        m_begin[m_count] = static_cast<std::uint32_t>(start);
-        m_length[m_count] = static_cast<std::uint32_t>(i - start);
-        m_entry[m_count] = 0;
-        ++m_count;
+        }
+        m_begin[count] = static_cast<std::uint32_t>(start);
+        m_length[count] = static_cast<std::uint32_t>(i - start);
+        m_entry[count] = 0;
+        ++count;
     }
+    m_count = count;
     m_marks = marks;
     return true;
 }

@@ -161,7 +161,8 @@ inline void Words::Take(const Words& before, std::size_t from, std::size_t to, s
 inline std::string_view Words::Span(std::size_t from, std::size_t to) const {
     if (from >= to || to > m_count)
         return {};
-    return m_text.substr(m_begin[from], m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
+    return std::string_view(m_text.data() + m_begin[from],
+                            m_begin[to - 1] + m_length[to - 1] - m_begin[from]);
 }
 
 // 1..59 for ONE .. FIFTY-NINE written as one word ("TWENTY-ONE" included).
