@@ -122,7 +122,7 @@ public:
     }
     void append(std::string_view part) {
         if (!m_onHeap && m_size + part.size() <= kInPlace) {
-            std::memcpy(m_inPlace + m_size, part.data(), part.size());
+            CopyChars(m_inPlace + m_size, part.data(), part.size());
             m_size += part.size();
             return;
         }
@@ -143,6 +143,24 @@ public:
     }
 
 private:
+    // memcpy, without a call for the short parts a rewrite writes (a word or two): two copies
+    // of a fixed size that overlap in the middle cover any length from that size to twice it.
+    static void CopyChars(char* to, const char* from, std::size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        }
+    }
+
     void AppendOnHeap(std::string_view part) {
         if (!m_onHeap)
             m_heap.assign(m_inPlace, m_size);

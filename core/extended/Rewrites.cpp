@@ -309,7 +309,9 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
         std::string_view word = w[i];
         std::size_t used = 1;
         Digits digits;
-        if (const auto count = SpelledCountAt(w, i)) {
+        if (!w.Tells(i, feature::kSpelled)) {
+            // No count (SpelledCountAt's first look, without the call).
+        } else if (const auto count = SpelledCountAt(w, i)) {
             const std::size_t next = i + count->words;
             const bool beforeUnit = w.IsKind(next, kind::kUnit) || IsOClockAt(w, next);
             // "ten to five": a count of minutes opening a time offset.
@@ -504,6 +506,15 @@ std::string CleanWord(std::string_view typed, bool first, bool last) {
     return word;
 }
 
+// Whether CleanWord may change the word: only a comma, at sign, period or apostrophe does.
+bool MayClean(std::string_view word) {
+    for (const char c : word) {
+        if (c == ',' || c == '@' || c == '.' || c == '\'')
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
@@ -518,10 +529,12 @@ bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
     {
         Writer writer(out, w);
         for (std::size_t i = first; i < w.size(); ++i) {
-            // Only a word with a mark character has anything to clean.
-            const std::string cleaned =
-                w.HoldsMarks() ? CleanWord(w[i], i == first, i + 1 == w.size()) : std::string();
-            writer.Word(i, !w.HoldsMarks() || cleaned == w[i] ? w[i] : std::string_view(cleaned));
+            if (!w.HoldsMarks() || !MayClean(w[i])) {
+                writer.Word(i, w[i]);
+                continue;
+            }
+            const std::string cleaned = CleanWord(w[i], i == first, i + 1 == w.size());
+            writer.Word(i, cleaned == w[i] ? w[i] : std::string_view(cleaned));
         }
     }  // the writer holds words back until it closes the text
     return parser.Context().anchorDepth == 0 || !IsNumberWord(out.text.view());

@@ -851,6 +851,8 @@ std::uint32_t FeaturesOf(const Words& w) {
     const std::string_view text = w.text();
     for (std::size_t i = 0; w.HoldsMarks() && i < text.size(); ++i) {
         const char c = text[i];
+        if (!kMarkCharacters[static_cast<unsigned char>(c)])
+            continue;
         if (c == ',' || c == '\'' || c == '@' ||
             (c == '.' &&
              (i + 1 == text.size() || (i >= 2 && text[i - 1] == 'T' && text[i - 2] == 'S')))) {
