@@ -142,8 +142,9 @@ const Preset& PresetOf(core::Keyword keyword);
 inline bool Words::CutRange(std::size_t from, std::size_t to) {
     // Locals: the stores into the word arrays may not alias the text's characters otherwise.
     const char* const text = m_text.data();
-    std::size_t count = m_count;
-    bool marks = m_marks;
+    const std::size_t first = m_count;
+    std::size_t count = first;
+    bool marks = false;
     std::size_t i = from;
     while (i < to) {
         while (i < to && text[i] == ' ')
@@ -157,6 +158,8 @@ inline bool Words::CutRange(std::size_t from, std::size_t to) {
         }
         if (count == kMost) {
             m_count = count;
+            if (marks)
+                MarkWords(first, count);
             return false;
         }
         m_begin[count] = static_cast<std::uint32_t>(start);
@@ -165,14 +168,29 @@ inline bool Words::CutRange(std::size_t from, std::size_t to) {
         ++count;
     }
     m_count = count;
-    m_marks = marks;
+    if (marks) [[unlikely]]
+        MarkWords(first, count);
     return true;
+}
+
+void Words::MarkWords(std::size_t from, std::size_t to) {
+    m_marks = true;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view word = (*this)[i];
+        for (const char c : word) {
+            if (kMarkCharacters[static_cast<unsigned char>(c)]) {
+                m_markWords |= std::uint64_t{1} << i;
+                break;
+            }
+        }
+    }
 }
 
 void Words::Cut(std::string_view text) {
     m_text = text;
     m_count = 0;
     m_fromLetterCode = 0;
+    m_markWords = 0;
     m_marks = false;
     m_complete = CutRange(0, text.size());
     if (!m_complete)
@@ -187,7 +205,7 @@ void Words::CutTokens(const core::Phrase& phrase) {
     const std::uint32_t tokens = phrase.Size();
     const auto shift = static_cast<std::size_t>(text.data() - phrase.Base());  // token to text
     std::size_t count = 0;
-    bool marks = false;
+    std::uint64_t markWords = 0;
     std::size_t end = 0;  // where the word being joined ends in the text
     // A phrase's tokens lie in its text, in increasing order (Phrase.h).
     for (std::uint32_t t = 0; t < tokens; ++t) {
@@ -214,8 +232,10 @@ void Words::CutTokens(const core::Phrase& phrase) {
             m_entry[count - 1] = 0;
         }
         m_length[count - 1] += token.length;
-        if (token.kind == core::TokenKind::Separator)
-            marks = marks || kMarkCharacters[static_cast<unsigned char>(text[at])];
+        if (token.kind == core::TokenKind::Separator &&
+            kMarkCharacters[static_cast<unsigned char>(text[at])]) {
+            markWords |= std::uint64_t{1} << (count - 1);
+        }
         end = at + token.length;
     }
     if (end != text.size()) {
@@ -223,12 +243,14 @@ void Words::CutTokens(const core::Phrase& phrase) {
         return;
     }
     m_count = count;
-    m_marks = marks;
+    m_markWords = markWords;
+    m_marks = markWords != 0;
 }
 
 void Words::Open() {
     m_count = 0;
     m_fromLetterCode = 0;
+    m_markWords = 0;
     m_marks = false;
     m_complete = true;
 }
@@ -845,11 +867,13 @@ int Words::CompoundValue(std::size_t i) const {
     return SpelledNumber((*this)[i]).value_or(0);
 }
 
-std::uint32_t FeaturesOf(const Words& w) {
+namespace {
+
+// The features the mark characters of text[from, to) tell, by where they stand in the text.
+std::uint32_t MarkFeatures(std::string_view text, std::size_t from, std::size_t to) {
     using namespace feature;
     std::uint32_t f = 0;
-    const std::string_view text = w.text();
-    for (std::size_t i = 0; w.HoldsMarks() && i < text.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const char c = text[i];
         if (!kMarkCharacters[static_cast<unsigned char>(c)])
             continue;
@@ -859,6 +883,24 @@ std::uint32_t FeaturesOf(const Words& w) {
             f |= kPunctuation;
         } else if (c == ':') {
             f |= kPairMark;
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
+std::uint32_t FeaturesOf(const Words& w) {
+    using namespace feature;
+    std::uint32_t f = 0;
+    const std::string_view text = w.text();
+    if (w.HoldsMarks() && !w.complete()) {
+        f |= MarkFeatures(text, 0, text.size());
+    } else {
+        // Every character that is no blank lies in a word: only those with a mark can tell.
+        for (std::uint64_t marked = w.m_markWords; marked != 0; marked &= marked - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(marked));
+            f |= MarkFeatures(text, w.m_begin[i], w.m_begin[i] + w.m_length[i]);
         }
     }
     if (w.empty())

@@ -113,6 +113,8 @@ private:
     // Cuts text[from, to) into words appended to the first m_count; false when they would be
     // more than kMost. Notes whether they hold a mark character.
     [[gnu::always_inline]] inline bool CutRange(std::size_t from, std::size_t to);
+    // Notes which of words [from, to), just cut, hold a mark character (some do).
+    void MarkWords(std::size_t from, std::size_t to);
     // Looks word i up in the word table unless it was.
     void Know(std::size_t i) const {
         if (m_entry[i] == 0)
@@ -131,6 +133,8 @@ private:
     std::uint64_t m_fromLetterCode = 0;
     bool m_complete = true;
     bool m_marks = false;
+    // Bit i set: word i holds a mark character (of the first kMost words, when not complete).
+    std::uint64_t m_markWords = 0;
     // What FeaturesOf found word i to be in its table: 0 not looked up yet, 1 none of its
     // words (or a number), 2 + the index of its entry; and, once looked up, the features the
     // word tells wherever it stands (m_bits). The entry tells its kinds and spelled value
@@ -147,15 +151,20 @@ inline void Words::Take(const Words& before, std::size_t from, std::size_t to, s
         return;
     }
     const std::uint32_t first = before.m_begin[from];
+    if (before.m_markWords != 0) [[unlikely]] {
+        const std::size_t taken = to - from;
+        const std::uint64_t marked =
+            (before.m_markWords >> from) &
+            (taken == kMost ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1);
+        m_markWords |= marked << m_count;
+        m_marks = m_marks || marked != 0;
+    }
     for (std::size_t k = from; k < to; ++k, ++m_count) {
         m_begin[m_count] = static_cast<std::uint32_t>(at + (before.m_begin[k] - first));
         m_length[m_count] = before.m_length[k];
         m_entry[m_count] = before.m_entry[k];
         m_bits[m_count] = before.m_bits[k];
     }
-    // Whether the words taken hold a mark character is known only for the whole of the text
-    // before; FeaturesOf and the filler rule read the characters again when it may.
-    m_marks = m_marks || before.m_marks;
 }
 
 inline std::string_view Words::Span(std::size_t from, std::size_t to) const {

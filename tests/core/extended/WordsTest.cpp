@@ -138,6 +138,10 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
         {RewriteThisPeriod, "THIS WEEK"},
         {RewriteFiller, "AT, ST. X'S 3PM."},
+        // Marks in the words kept, in the words written, and in both.
+        {RewriteHence, "10:30, 3 DAYS HENCE"},
+        {RewriteWeekdayAbbreviation, "FRI. AT 10:30"},
+        {RewriteTimeWords, "X'S MIDDAY Y, Z."},
         // Longer than a rewritten text holds in place.
         {RewriteUnitAbbreviation, Repeated("1 MIN ", 32)},
         // One word more than a cut holds.
