@@ -70,6 +70,21 @@ public:
         m_keptFrom = i;
         m_keptTo = i + 1;
     }
+    // Words [from, to) of the text before, kept: as Word(i, the word) for each of them.
+    void Keep(std::size_t from, std::size_t to) {
+        if (from >= to)
+            return;
+        if (!OneBlankApart()) {
+            for (std::size_t i = from; i < to; ++i)
+                Word(i, m_before[i]);
+            return;
+        }
+        if (m_keptTo != from || m_keptFrom >= m_keptTo) {
+            Flush();
+            m_keptFrom = from;
+        }
+        m_keptTo = to;
+    }
 
 private:
     // Writes the words kept and not yet written.
@@ -144,11 +159,17 @@ template <typename Map>
 bool MapWords(const Words& w, Rewritten& out, Map map) {
     bool changed = false;
     Writer writer(out, w);
+    std::size_t kept = 0;  // the words from here to i are kept
     for (std::size_t i = 0; i < w.size(); ++i) {
         const std::string_view word = map(i, w[i]);
-        changed = changed || word.data() != w[i].data() || word.size() != w[i].size();
-        writer.Word(i, word);
+        if (word.data() == w[i].data() && word.size() == w[i].size())
+            continue;
+        changed = true;
+        writer.Keep(kept, i);
+        writer.Add(word);
+        kept = i + 1;
     }
+    writer.Keep(kept, w.size());
     return changed;
 }
 
@@ -305,13 +326,12 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
         return false;
     bool changed = false;
     Writer writer(out, w);
-    for (std::size_t i = 0; i < w.size();) {
-        std::string_view word = w[i];
-        std::size_t used = 1;
-        Digits digits;
-        if (!w.Tells(i, feature::kSpelled)) {
-            // No count (SpelledCountAt's first look, without the call).
-        } else if (const auto count = SpelledCountAt(w, i)) {
+    std::size_t kept = 0;  // the words from here to i are kept
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        // SpelledCountAt's first look, without the call.
+        if (!w.Tells(i, feature::kSpelled))
+            continue;
+        if (const auto count = SpelledCountAt(w, i)) {
             const std::size_t next = i + count->words;
             const bool beforeUnit = w.IsKind(next, kind::kUnit) || IsOClockAt(w, next);
             // "ten to five": a count of minutes opening a time offset.
@@ -321,14 +341,16 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
                                     count->words == 1 && count->value <= 12 &&
                                     !w.IsKind(i, kind::kArticle);
             if (beforeUnit || opensOffset || endsOffset) {
-                word = digits.Of(count->value);
-                used = count->words;
+                Digits digits;
+                writer.Keep(kept, i);
+                writer.Add(digits.Of(count->value));
+                kept = i + count->words;
+                i = kept - 1;
                 changed = true;
             }
         }
-        writer.Word(i, word);
-        i += used;
     }
+    writer.Keep(kept, w.size());
     return changed;
 }
 
@@ -528,8 +550,10 @@ bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
         ++first;
     {
         Writer writer(out, w);
-        for (std::size_t i = first; i < w.size(); ++i) {
-            if (!w.HoldsMarks() || !MayClean(w[i])) {
+        if (!w.HoldsMarks())
+            writer.Keep(first, w.size());
+        for (std::size_t i = first; w.HoldsMarks() && i < w.size(); ++i) {
+            if (!MayClean(w[i])) {
                 writer.Word(i, w[i]);
                 continue;
             }
