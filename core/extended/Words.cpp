@@ -207,9 +207,11 @@ void Words::CutTokens(const core::Phrase& phrase) {
     std::size_t count = 0;
     std::uint64_t markWords = 0;
     std::size_t end = 0;  // where the word being joined ends in the text
-    // A phrase's tokens lie in its text, in increasing order (Phrase.h).
+    // A phrase's tokens lie in its text, in increasing order (Phrase.h). The first is taken
+    // once: the stores into the word arrays may alias the phrase otherwise.
+    const core::Token* const first = tokens > 0 ? &phrase[0] : nullptr;
     for (std::uint32_t t = 0; t < tokens; ++t) {
-        const core::Token& token = phrase[t];
+        const core::Token& token = first[t];
         const std::size_t at = token.begin - shift;
         if (t == 0 || at != end) {
             // Cut's words part at blanks alone.
