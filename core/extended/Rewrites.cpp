@@ -17,23 +17,20 @@ namespace vantrell::extended {
 namespace {
 
 // Writes a rewritten text a part at a time, a blank between each two, into the rewrite's
-// buffer, which the texts of a parse reuse; and, given `words`, takes its words down as it goes
-// (Words::Open .. Close), so that the text is not cut again.
+// buffer, which the texts of a parse reuse; and takes its words down as it goes (Words::Open ..
+// Close), so that the text is not cut again.
 class Writer {
 public:
-    Writer(RewrittenText& text, Words* words, const Words& before)
-        : m_text(text), m_words(words), m_before(before) {
-        text.clear();
-        if (words)
-            words->Open();
+    Writer(Rewritten& out, const Words& before)
+        : m_text(out.text), m_words(out.words), m_before(before) {
+        m_text.clear();
+        m_words.Open();
     }
-    Writer(Rewritten& out, const Words& before) : Writer(out.text, &out.words, before) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     ~Writer() {
         Flush();
-        if (m_words)
-            m_words->Close(m_text.view());
+        m_words.Close(m_text.view());
     }
 
     // Words [from, to) of the text before.
@@ -50,8 +47,7 @@ public:
         Flush();
         const std::size_t at = Part();
         m_text.append(part);
-        if (m_words)
-            m_words->CutWritten(m_text.view(), at);
+        m_words.CutWritten(m_text.view(), at);
     }
     // Word i of the text before, or what replaces it (a view into that text's word itself
     // is the word). The words given in turn and kept are written as one span where the text
@@ -99,8 +95,7 @@ private:
     void Write(std::size_t from, std::size_t to) {
         const std::size_t at = Part();
         m_text.append(m_before.Span(from, to));
-        if (m_words)
-            m_words->Take(m_before, from, to, at);
+        m_words.Take(m_before, from, to, at);
     }
 
     // Whether the words of the text before lie one blank apart (found out once).
@@ -123,7 +118,7 @@ private:
     }
 
     RewrittenText& m_text;
-    Words* m_words;
+    Words& m_words;
     const Words& m_before;
     std::size_t m_keptFrom = 0;  // the words kept by Word and not yet written
     std::size_t m_keptTo = 0;
@@ -144,14 +139,18 @@ void Replace(Rewritten& out, const Words& w, std::size_t from, std::size_t to,
     ReplaceInto(writer, w, from, to, with);
 }
 
+// Replace into a string of its own, whose words no rule reads: the same text, without the
+// words taken down.
 void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
              std::string_view with) {
-    RewrittenText text;
-    {
-        Writer writer(text, nullptr, w);
-        ReplaceInto(writer, w, from, to, with);
+    out.clear();
+    for (const std::string_view part : {w.Span(0, from), with, w.Span(to, w.size())}) {
+        if (part.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += part;
     }
-    out.assign(text.view());
 }
 
 // Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
