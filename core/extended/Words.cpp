@@ -747,12 +747,18 @@ bool MayBeFeatureWord(std::string_view word) {
     return !word.empty() && word.size() <= kLongestFeatureWord;
 }
 
-const WordFeatures* FindWord(const WordKey& key, std::size_t length) {
+// 1 + the index in kWordFeatures of the word with this key and length, 0 for none.
+std::uint8_t FindEntry(const WordKey& key, std::size_t length) {
     const std::uint8_t entry = kWordSlots[SlotOf(key, kMultiplier)];
     const Placed& placed = kPlaced[entry];
     return placed.key.head == key.head && placed.key.tail == key.tail && placed.length == length
-               ? &kWordFeatures[entry - 1]
-               : nullptr;
+               ? entry
+               : std::uint8_t{0};
+}
+
+const WordFeatures* FindWord(const WordKey& key, std::size_t length) {
+    const std::uint8_t entry = FindEntry(key, length);
+    return entry != 0 ? &kWordFeatures[entry - 1] : nullptr;
 }
 
 const WordFeatures* FeaturesOfWord(std::string_view word) {
@@ -779,9 +785,10 @@ WordKey KeyOfWordIn(std::string_view text, std::string_view word) {
     return key;
 }
 
-// FeaturesOfWord for a word that lies in `text`.
-const WordFeatures* FeaturesOfWordIn(std::string_view text, std::string_view word) {
-    return MayBeFeatureWord(word) ? FindWord(KeyOfWordIn(text, word), word.size()) : nullptr;
+// FindEntry for a word that lies in `text`.
+std::uint8_t EntryOfWordIn(std::string_view text, std::string_view word) {
+    return MayBeFeatureWord(word) ? FindEntry(KeyOfWordIn(text, word), word.size())
+                                  : std::uint8_t{0};
 }
 
 // The keywords that are one word each, with what FeaturesOf finds that word to be: a keyword
@@ -815,17 +822,17 @@ int SpelledWordValue(std::string_view word) {
     return known ? known->number : 0;
 }
 
-// The features a word of `text` tells wherever it stands, with its entry of the table in
-// `known` when it has one.
+// The features a word of `text` tells wherever it stands, with 1 + the index of its entry of
+// the table in `known` when it has one.
 std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
-                                     const WordFeatures*& known) {
+                                     std::uint8_t& known) {
     using namespace feature;
     if (word[0] >= '0' && word[0] <= '9') {
         return kDigitWord | (word == "1" ? kOne : 0u) | (EndsWithDesignator(word) ? kPairMark : 0u);
     }
-    known = FeaturesOfWordIn(text, word);
-    if (known)
-        return known->anywhere;
+    known = EntryOfWordIn(text, word);
+    if (known != 0)
+        return kWordFeatures[known - 1].anywhere;
     if (word.back() == '1')
         return IsCountOfOne(word) ? kOne : 0u;  // "-1", "+1", "TODAY+1"
     if (word.size() > 1 && word.back() == '.') {
@@ -845,9 +852,9 @@ namespace {
 // Words::LookUp, in FeaturesOf's loop over the words as well.
 [[gnu::always_inline]] inline std::uint8_t EntryOf(std::string_view text, std::string_view word,
                                                    std::uint32_t& bits) {
-    const WordFeatures* known = nullptr;
+    std::uint8_t known = 0;
     bits = FeaturesOfWordAnywhere(text, word, known);
-    return static_cast<std::uint8_t>(known ? known - kWordFeatures + 2 : 1);
+    return static_cast<std::uint8_t>(known + 1);
 }
 
 }  // namespace
