@@ -16,6 +16,11 @@ namespace vantrell::extended {
 
 namespace {
 
+// A view of the word itself, not of a replacement of it.
+bool IsTheWord(std::string_view word, std::string_view was) {
+    return word.data() == was.data() && word.size() == was.size();
+}
+
 // Writes a rewritten text a part at a time, a blank between each two, into the rewrite's
 // buffer, which the texts of a parse reuse; and takes its words down as it goes (Words::Open ..
 // Close), so that the text is not cut again.
@@ -53,8 +58,7 @@ public:
     // is the word). The words given in turn and kept are written as one span where the text
     // before has them one blank apart (the span then reads as the words joined by blanks).
     void Word(std::size_t i, std::string_view word) {
-        const std::string_view was = m_before[i];
-        if (word.data() != was.data() || word.size() != was.size()) {
+        if (!IsTheWord(word, m_before[i])) {
             Add(word);
             return;
         }
@@ -156,20 +160,27 @@ void Replace(std::string& out, const Words& w, std::size_t from, std::size_t to,
 // Rebuilds the text word by word; `map` returns the replacement of a word, or the word itself.
 template <typename Map>
 bool MapWords(const Words& w, Rewritten& out, Map map) {
-    bool changed = false;
+    // The first word that changes: a text with none is left unwritten.
+    std::size_t i = 0;
+    std::string_view word;
+    while (i < w.size() && IsTheWord(word = map(i, w[i]), w[i]))
+        ++i;
+    if (i == w.size())
+        return false;
     Writer writer(out, w);
-    std::size_t kept = 0;  // the words from here to i are kept
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::string_view word = map(i, w[i]);
-        if (word.data() == w[i].data() && word.size() == w[i].size())
+    writer.Keep(0, i);
+    writer.Add(word);
+    std::size_t kept = i + 1;  // the words from here to i are kept
+    for (++i; i < w.size(); ++i) {
+        word = map(i, w[i]);
+        if (IsTheWord(word, w[i]))
             continue;
-        changed = true;
         writer.Keep(kept, i);
         writer.Add(word);
         kept = i + 1;
     }
     writer.Keep(kept, w.size());
-    return changed;
+    return true;
 }
 
 // A count written in digits, in place: no string is made for it.
@@ -320,37 +331,58 @@ CountException FindCountException(const core::Phrase& phrase, core::Rule seedRul
     return exception;
 }
 
+namespace {
+
+// The count at word i that the count rule writes in digits: before a unit or an o'clock, or as
+// the minutes or the hour of a time offset.
+std::optional<SpelledCount> CountInDigitsAt(const Words& w, std::size_t i) {
+    // SpelledCountAt's first look, without the call.
+    if (!w.Tells(i, feature::kSpelled))
+        return std::nullopt;
+    const auto count = SpelledCountAt(w, i);
+    if (!count)
+        return std::nullopt;
+    const std::size_t next = i + count->words;
+    const bool beforeUnit = w.IsKind(next, kind::kUnit) || IsOClockAt(w, next);
+    // "ten to five": a count of minutes opening a time offset.
+    const bool opensOffset = i == 0 && w.IsKind(next, kind::kOffset) && !HoldsOClock(w);
+    // "half past five": the hour a time offset ends with.
+    const bool endsOffset = next == w.size() && i > 0 && w.IsKind(i - 1, kind::kOffset) &&
+                            count->words == 1 && count->value <= 12 && !w.IsKind(i, kind::kArticle);
+    if (beforeUnit || opensOffset || endsOffset)
+        return count;
+    return std::nullopt;
+}
+
+// The first count from word i on that the count rule writes in digits, with i where it opens
+// (the number of words when there is none).
+std::optional<SpelledCount> NextCountInDigits(const Words& w, std::size_t& i) {
+    for (; i < w.size(); ++i) {
+        if (const auto count = CountInDigitsAt(w, i))
+            return count;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
-    if (JoinsCountedUnits(w))
+    std::size_t i = 0;
+    auto count = NextCountInDigits(w, i);
+    // A text with no count to write is left unwritten.
+    if (!count || JoinsCountedUnits(w))
         return false;
-    bool changed = false;
     Writer writer(out, w);
     std::size_t kept = 0;  // the words from here to i are kept
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        // SpelledCountAt's first look, without the call.
-        if (!w.Tells(i, feature::kSpelled))
-            continue;
-        if (const auto count = SpelledCountAt(w, i)) {
-            const std::size_t next = i + count->words;
-            const bool beforeUnit = w.IsKind(next, kind::kUnit) || IsOClockAt(w, next);
-            // "ten to five": a count of minutes opening a time offset.
-            const bool opensOffset = i == 0 && w.IsKind(next, kind::kOffset) && !HoldsOClock(w);
-            // "half past five": the hour a time offset ends with.
-            const bool endsOffset = next == w.size() && i > 0 && w.IsKind(i - 1, kind::kOffset) &&
-                                    count->words == 1 && count->value <= 12 &&
-                                    !w.IsKind(i, kind::kArticle);
-            if (beforeUnit || opensOffset || endsOffset) {
-                Digits digits;
-                writer.Keep(kept, i);
-                writer.Add(digits.Of(count->value));
-                kept = i + count->words;
-                i = kept - 1;
-                changed = true;
-            }
-        }
+    for (; count; count = NextCountInDigits(w, i)) {
+        writer.Keep(kept, i);
+        Digits digits;
+        writer.Add(digits.Of(count->value));
+        i += count->words;
+        kept = i;
     }
     writer.Keep(kept, w.size());
-    return changed;
+    return true;
 }
 
 bool RewriteHalfAnHour(const Parser&, const Words& w, Rewritten& out) {
