@@ -101,17 +101,23 @@ template <ParseMode kMode, bool kNearBound>
     if constexpr (kMode == ParseMode::Both) {
         const bool within = kNearBound ? ctx.EnterDepth(2) : (ctx.EnterDepthWithin(2), true);
         read = within && (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
-    } else {
+    } else if constexpr (kMode == ParseMode::Date) {
         ctx.EnterDepthWithin(1);
-        read = kMode == ParseMode::Date ? ReadSeedDate(ctx, phrase, out)
-                                        : ParseSeedTime(ctx, phrase, out);
+        read = ReadSeedDate(ctx, phrase, out);
+    } else {
+        // The extension's own level, with no look at the deepest depth: the time grammar takes
+        // a level of its own before it reads anything, which reaches deeper.
+        ctx.depth += 1;
+        read = ParseSeedTime(ctx, phrase, out);
     }
+    // The levels are given back before the answer is looked at: the common path then ends in
+    // one write of the depth, and the rest takes the extension's own level again.
+    ctx.LeaveDepth(kLevels);
     if (read && !ctx.countMayBeWord) [[likely]] {
-        ctx.LeaveDepth(kLevels);
         ctx.refused = refusedBefore;
         return true;
     }
-    ctx.LeaveDepth(kLevels - 1);
+    ctx.depth += 1;
     const COleDateTime seed = out;
     const bool parsed = ParseExtendedAfterSeed(ctx, phrase, kMode, read, seed, refusedBefore, out);
     ctx.LeaveDepth(1);
