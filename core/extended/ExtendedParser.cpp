@@ -87,6 +87,31 @@ Answer FromValue(const COleDateTime& value) {
 
 }  // namespace
 
+// Has the readers read the words of a phrase for as long as it lives.
+class Parser::ReadingScope {
+public:
+    ReadingScope(Parser& parser, const core::Phrase& phrase, const Words& words)
+        : m_parser(parser), m_saved(parser.m_reading) {
+        parser.m_reading = {&phrase, words.text()};
+    }
+    ~ReadingScope() { m_parser.m_reading = m_saved; }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+
+private:
+    Parser& m_parser;
+    Reading m_saved;
+};
+
+core::CanonicalPart Parser::PartOfReading(std::string_view text) const {
+    const std::string_view words = m_reading.words;
+    if (m_reading.phrase == nullptr || text.data() < words.data() ||
+        text.data() + text.size() > words.data() + words.size())
+        return core::CanonicalPart();
+    return core::CanonicalPart(*m_reading.phrase,
+                               static_cast<std::size_t>(text.data() - words.data()), text.size());
+}
+
 DWORD Parser::FlagsOf(Mode mode) {
     return mode == Mode::Date ? VAR_DATEVALUEONLY : mode == Mode::Time ? VAR_TIMEVALUEONLY : 0;
 }
@@ -172,10 +197,8 @@ Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
 
 Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
     // Every standard notation holds a digit: a text without one goes straight to the grammar.
-    if (m_ctx.anchorDepth > 0 || !HoldsDigit(text)) {
-        const core::PhraseTokens tokens(text);
-        return Run(tokens.View(), flags, out);
-    }
+    if (m_ctx.anchorDepth > 0 || !HoldsDigit(text))
+        return RunCut(text, flags, out);
     // The whole pipeline, at this level of the chain. Its canonical pass over a short text is
     // no dearer than cutting the text into tokens alone, and costs less than proving first
     // that the text can hold no notation.
@@ -196,18 +219,29 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
     if (m_ctx.extendedBudget <= 0)
         return {};
     const RefusalScope refusal(m_ctx);
+    const DWORD flags = FlagsOf(mode);
     COleDateTime value;
-    if (!HoldsDigit(text)) {
+    // A part of the words being read is cut from their phrase's tokens rather than from its
+    // text: either way it is the same phrase.
+    const core::CanonicalPart part = PartOfReading(text);
+    bool parsed = false;
+    if (part.Ok() ? !part.HasDigit() : !HoldsDigit(text)) {
         // No standard notation: the grammar alone, one level down.
         const core::SubPhraseLevel level(m_ctx);
-        const core::PhraseTokens tokens(text);
-        if (!Run(tokens.View(), FlagsOf(mode), value).Parsed())
-            return {};
-    } else if (!core::ParseTextPart(m_ctx, text, FlagsOf(mode), value)) {
-        return {};
+        parsed = (part.Ok() ? Run(part.View(), flags, value) : RunCut(text, flags, value)).Parsed();
+    } else {
+        parsed = part.Ok() ? core::ParseCanonicalPart(m_ctx, part, flags, value)
+                           : core::ParseTextPart(m_ctx, text, flags, value);
     }
+    if (!parsed)
+        return {};
     out = value;
     return FromValue(value);
+}
+
+Answer Parser::RunCut(std::string_view text, DWORD flags, COleDateTime& out) {
+    const core::PhraseTokens tokens(text);
+    return Run(tokens.View(), flags, out);
 }
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
@@ -261,6 +295,8 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         return inner;
     }
 
+    // The words' text is the phrase's (cut from it, or handed over for the same text).
+    const ReadingScope reading(*this, phrase, words);
     for (std::size_t i = 0; i < kReadRuleCount; ++i) {
         if ((kReadRules[i].needs & features) != kReadRules[i].needs)
             continue;
