@@ -87,13 +87,11 @@ Answer FromValue(const COleDateTime& value) {
 
 }  // namespace
 
-// Has the readers read the words of a phrase for as long as it lives.
+// Keeps the parser's reading as it was for as long as it lives: a reading of a part may run
+// the rules again on this parser, which set a reading of their own.
 class Parser::ReadingScope {
 public:
-    ReadingScope(Parser& parser, const core::Phrase& phrase, const Words& words)
-        : m_parser(parser), m_saved(parser.m_reading) {
-        parser.m_reading = {&phrase, words.text()};
-    }
+    explicit ReadingScope(Parser& parser) : m_parser(parser), m_saved(parser.m_reading) {}
     ~ReadingScope() { m_parser.m_reading = m_saved; }
     ReadingScope(const ReadingScope&) = delete;
     ReadingScope& operator=(const ReadingScope&) = delete;
@@ -104,9 +102,10 @@ private:
 };
 
 core::CanonicalPart Parser::PartOfReading(std::string_view text) const {
-    const std::string_view words = m_reading.words;
-    if (m_reading.phrase == nullptr || text.data() < words.data() ||
-        text.data() + text.size() > words.data() + words.size())
+    if (m_reading.phrase == nullptr)
+        return core::CanonicalPart();
+    const std::string_view words(m_reading.words, m_reading.phrase->Text().size());
+    if (text.data() < words.data() || text.data() + text.size() > words.data() + words.size())
         return core::CanonicalPart();
     return core::CanonicalPart(*m_reading.phrase,
                                static_cast<std::size_t>(text.data() - words.data()), text.size());
@@ -224,6 +223,7 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
     // A part of the words being read is cut from their phrase's tokens rather than from its
     // text: either way it is the same phrase.
     const core::CanonicalPart part = PartOfReading(text);
+    const ReadingScope reading(*this);
     bool parsed = false;
     if (part.Ok() ? !part.HasDigit() : !HoldsDigit(text)) {
         // No standard notation: the grammar alone, one level down.
@@ -295,8 +295,10 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         return inner;
     }
 
-    // The words' text is the phrase's (cut from it, or handed over for the same text).
-    const ReadingScope reading(*this, phrase, words);
+    // The words' text is the phrase's (cut from it, or handed over for the same text). Only
+    // the readers read it, through Inner, which keeps it across its own reading: it is left
+    // set, unread, once they are done.
+    m_reading = {&phrase, words.text().data()};
     for (std::size_t i = 0; i < kReadRuleCount; ++i) {
         if ((kReadRules[i].needs & features) != kReadRules[i].needs)
             continue;

@@ -62,12 +62,12 @@ private:
     Answer RunCut(std::string_view text, DWORD flags, COleDateTime& out);
     void Record(const Answer& answer);
 
-    // The phrase whose words the readers read, while they read them (null otherwise), and the
-    // text of those words, which has the phrase's text: Inner cuts a part of it from the
-    // phrase's tokens.
+    // The phrase whose words the readers read, while they read them (null before any), and
+    // where the text of those words begins, a text the same as the phrase's: Inner cuts a part
+    // of it from the phrase's tokens.
     struct Reading {
         const core::Phrase* phrase = nullptr;
-        std::string_view words;
+        const char* words = nullptr;
     };
     class ReadingScope;
     // The part of the reading's phrase at `text`, when `text` lies in its words' text (Ok
