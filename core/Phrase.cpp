@@ -118,10 +118,6 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
-}  // namespace vantrell::core
-
-namespace vantrell::core {
-
 namespace {
 
 // What the canonical pass tells of a text by its characters, as bits of a table.
