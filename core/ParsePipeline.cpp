@@ -63,7 +63,7 @@ bool OnZeroDate(const COleDateTime& value) {
 // canonical phrase when that fails. `phrase` is the canonical phrase of the whole text when it
 // could be built; it serves unless the A.M./P.M. step rewrites the text.
 [[gnu::always_inline]] inline bool ReadText(ParseContext& ctx, std::string_view original,
-                                            bool afterWhiteSpace, DWORD flags, bool mayHoldNotation,
+                                            bool afterWhiteSpace, DWORD flags, bool hasDigit,
                                             bool mayHoldAmPm, const Phrase* phrase,
                                             COleDateTime& out) {
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
@@ -74,11 +74,11 @@ bool OnZeroDate(const COleDateTime& value) {
         rewritten = RewriteFirstAmPmForm(original, afterWhiteSpace);
     const std::string_view text = rewritten ? rewritten->View() : original;
 
-    // Every notation holds a number: a text without a digit is none (MayHoldNotation).
+    // Every notation holds a number: a text without a digit is none.
     COleDateTime local;
     const NotationResult standard =
-        mayHoldNotation ? ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local)
-                        : NotationResult::NoNotation;
+        hasDigit ? ParseStandardNotation(text, flags, {YearOfContext, &ctx}, local)
+                 : NotationResult::NoNotation;
     // A date-only parse that found only a time (the zero date) is no date: let the grammar try.
     if (standard == NotationResult::Read && (flags != VAR_DATEVALUEONLY || !OnZeroDate(local))) {
         ctx.SetRule(Rule::StandardNotation);
@@ -93,17 +93,6 @@ bool OnZeroDate(const COleDateTime& value) {
     return ReadPhrase(ctx, *phrase, flags, out);
 }
 
-// Whether the standard notations are asked to read a text: every notation holds a number. A
-// part of a text of one token is none either ("8" of "tonight at 8"): each notation has a
-// token apart from its number (a separator, a designator, a month name after a blank), and the
-// A.M./P.M. step rewrites no such part, which has no period and no blank.
-inline bool MayHoldNotation(const CanonicalPhrase& phrase) {
-    return phrase.HasDigit();
-}
-inline bool MayHoldNotation(const CanonicalPart& part) {
-    return part.HasDigit() && part.View().Size() > 1;
-}
-
 // The rest of the pipeline once `whole` has its canonical phrase (a CanonicalPhrase that is Ok,
 // or a CanonicalPart, whose text is its own).
 template <typename Canonical>
@@ -112,13 +101,12 @@ template <typename Canonical>
                                                  COleDateTime& out) {
     const bool mayHoldAmPm =
         (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text());
-    const bool mayHoldNotation = MayHoldNotation(phrase);
     // No notation and no designator to rewrite: the grammar alone reads the text, as
     // ReadText would after finding neither.
-    if (!mayHoldNotation && !mayHoldAmPm)
+    if (!phrase.HasDigit() && !mayHoldAmPm)
         return ReadPhrase(ctx, phrase.View(), flags, out);
     return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
-                    phrase.First() > 0, flags, mayHoldNotation, mayHoldAmPm, &phrase.View(), out);
+                    phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm, &phrase.View(), out);
 }
 
 // Inline in its two callers: a parse is mostly short, and each frame on its way is a good part

@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "ParseTestSupport.h"
-#include "core/Phrase.h"
-#include "platform/datetime/StandardDateParser.h"
 
 namespace {
 
@@ -157,43 +152,6 @@ TEST(ParsePipeline, LongTextsAreReadOrRefusedWhole) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Outcome(kNow, c.text.c_str(), c.flags), c.expected) << c.text.substr(0, 60);
-}
-
-// The pipeline asks the standard notations nothing of a part of a text that is one token: no
-// text of one token, typed in any mode, is a notation. Numbers, ordinals, and month names,
-// abbreviations and designators run into numbers on either side.
-TEST(ParsePipeline, NoTextOfOneTokenIsAStandardNotation) {
-    std::vector<std::string> texts;
-    for (int n = 0; n <= 99999; n += n < 100 ? 1 : 97)
-        texts.push_back(std::to_string(n));
-    const char* const numbers[] = {"1", "05", "12", "14", "25", "31", "2002", "1230"};
-    const char* const words[] = {"JANUARY", "JAN", "MAY", "MARCH", "MAR", "SEPT", "SEPTEMBER",
-                                 "DEC",     "AM",  "PM",  "A",     "P",   "M",    "ST",
-                                 "ND",      "RD",  "TH",  "O",     "T"};
-    for (const char* number : numbers) {
-        for (const char* word : words) {
-            texts.push_back(std::string(number) + word);
-            texts.push_back(std::string(word) + number);
-            for (const char* after : {"AM", "PM", "TH", "MAY"})
-                texts.push_back(std::string(word) + number + after);
-        }
-    }
-    std::size_t read = 0;
-    for (const std::string& text : texts) {
-        const vantrell::core::CanonicalPhrase phrase{text};
-        ASSERT_TRUE(phrase.Ok()) << text;
-        if (phrase.View().Size() != 1)
-            continue;  // "3PM": a number and a designator
-        ++read;
-        for (const DWORD flags : {DWORD{0}, DWORD{VAR_TIMEVALUEONLY}, DWORD{VAR_DATEVALUEONLY}}) {
-            COleDateTime out;
-            EXPECT_EQ(vantrell::ParseStandardNotation(text, flags,
-                                                      {[](void*) { return 2002; }, nullptr}, out),
-                      vantrell::NotationResult::NoNotation)
-                << text << " flags " << flags;
-        }
-    }
-    EXPECT_GT(read, texts.size() / 2);
 }
 
 }  // namespace
