@@ -378,6 +378,7 @@ CanonicalPhrase::CanonicalPhrase(std::string_view text) {
     m_hasSpacedAmPm = cut.hasSpacedAmPm;
     cut::SuffixClasses(m_tokens, cut.count, m_classes);
     m_shared.Set(m_text, cut.size, m_tokens, cut.count);
+    m_shared.canonical = true;
     m_phrase = Phrase(m_text, std::string_view(m_text, cut.size), m_tokens, cut.count, m_classes,
                       &m_shared);
     m_ok = true;

@@ -26,15 +26,18 @@ bool OnZeroDate(const COleDateTime& value) {
     return day && day->year == 1899 && day->month == 12 && day->day == 30;
 }
 
-[[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase,
-                                              DWORD flags, COleDateTime& out) {
-    if (!phrase.Ok())
-        return false;
+[[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const Phrase& phrase, DWORD flags,
+                                              COleDateTime& out) {
     COleDateTime local;
-    if (!ParsePhrase(ctx, phrase.View(), ModeOfFlags(flags), local))
+    if (!ParsePhrase(ctx, phrase, ModeOfFlags(flags), local))
         return false;
     out = local;
     return true;
+}
+
+[[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase,
+                                              DWORD flags, COleDateTime& out) {
+    return phrase.Ok() && ReadPhrase(ctx, phrase.View(), flags, out);
 }
 
 // The grammar on the canonical phrase of `text`, which the A.M./P.M. step rewrote from
@@ -42,7 +45,7 @@ bool OnZeroDate(const COleDateTime& value) {
 // so that the two phrases it may make take no room on the stack of a parse that needs neither.
 [[gnu::noinline]] bool ReadOwnPhrase(ParseContext& ctx, std::string_view original,
                                      std::string_view text, bool rewritten, DWORD flags,
-                                     const CanonicalPhrase* phrase, COleDateTime& out) {
+                                     const Phrase* phrase, COleDateTime& out) {
     const CanonicalPhrase own(text);
     if (ReadPhrase(ctx, own, flags, out))
         return true;
@@ -61,7 +64,7 @@ bool OnZeroDate(const COleDateTime& value) {
 // could be built; it serves unless the A.M./P.M. step rewrites the text.
 [[gnu::always_inline]] inline bool ReadText(ParseContext& ctx, std::string_view original,
                                             bool afterWhiteSpace, DWORD flags, bool hasDigit,
-                                            bool mayHoldAmPm, const CanonicalPhrase* phrase,
+                                            bool mayHoldAmPm, const Phrase* phrase,
                                             COleDateTime& out) {
     // The standard parser reads "7 PM" but not "7 p.m.": bring the dotted and spaced forms to
     // its notation first. A date alone has no designator to rewrite. The text is copied only
@@ -90,6 +93,22 @@ bool OnZeroDate(const COleDateTime& value) {
     return ReadPhrase(ctx, *phrase, flags, out);
 }
 
+// The rest of the pipeline once `whole` has its canonical phrase (a CanonicalPhrase that is Ok,
+// or a CanonicalPart, whose text is its own).
+template <typename Canonical>
+[[gnu::always_inline]] inline bool ReadCanonical(ParseContext& ctx, std::string_view whole,
+                                                 const Canonical& phrase, DWORD flags,
+                                                 COleDateTime& out) {
+    const bool mayHoldAmPm =
+        (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text());
+    // No notation and no designator to rewrite: the grammar alone reads the text, as
+    // ReadText would after finding neither.
+    if (!phrase.HasDigit() && !mayHoldAmPm)
+        return ReadPhrase(ctx, phrase.View(), flags, out);
+    return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
+                    phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm, &phrase.View(), out);
+}
+
 // Inline in its two callers: a parse is mostly short, and each frame on its way is a good part
 // of it.
 [[gnu::always_inline]] inline bool RunPipeline(ParseContext& ctx, std::string_view whole,
@@ -97,16 +116,8 @@ bool OnZeroDate(const COleDateTime& value) {
     // The canonical phrase first: for a text of phrase length it also finds the visible part
     // and what kinds of character it holds, in the same pass.
     const CanonicalPhrase phrase(whole);
-    if (phrase.Ok()) {
-        const bool mayHoldAmPm =
-            (phrase.HasPeriod() || phrase.HasSpacedAmPm()) && MayHoldAmPmForm(phrase.View().Text());
-        // No notation and no designator to rewrite: the grammar alone reads the text, as
-        // ReadText would after finding neither.
-        if (!phrase.HasDigit() && !mayHoldAmPm)
-            return ReadPhrase(ctx, phrase, flags, out);
-        return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
-                        phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm, &phrase, out);
-    }
+    if (phrase.Ok())
+        return ReadCanonical(ctx, whole, phrase, flags, out);
     // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into
     // two, and the standard parser reads no notation of even a hundred: a text with more than
     // that can succeed nowhere, and is refused before any further pass over it.
@@ -145,6 +156,12 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
     return RunPipeline(ctx, text, flags, out);
+}
+
+bool ParseCanonicalPart(ParseContext& ctx, const CanonicalPart& part, DWORD flags,
+                        COleDateTime& out) {
+    const SubPhraseLevel level(ctx);
+    return ReadCanonical(ctx, part.View().Text(), part, flags, out);
 }
 
 }  // namespace vantrell::core

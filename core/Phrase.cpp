@@ -118,4 +118,76 @@ PhraseTokens::PhraseTokens(std::string_view text) {
     m_phrase = Phrase(trimmed.data(), trimmed, tokens, writer.Count(), classes, &m_shared);
 }
 
+namespace {
+
+// What the canonical pass tells of a text by its characters, as bits of a table.
+constexpr std::uint8_t kSeenDigit = 1;
+constexpr std::uint8_t kSeenPeriod = 2;
+constexpr std::uint8_t kSeenBlank = 4;
+constexpr auto kSeen = [] {
+    std::array<std::uint8_t, 256> seen{};
+    for (char c = '0'; c <= '9'; ++c)
+        seen[static_cast<unsigned char>(c)] = kSeenDigit;
+    seen['.'] = kSeenPeriod;
+    seen[' '] = kSeenBlank;
+    return seen;
+}();
+
+bool HoldsSpacedAmPm(std::string_view text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ' ' && text[i + 1] == 'M' && (text[i - 1] == 'A' || text[i - 1] == 'P'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CanonicalPart::CanonicalPart(const Phrase& whole, std::size_t offset, std::size_t length) {
+    const PhraseShared* shared = whole.Shared();
+    const std::string_view text = whole.Text();
+    if (shared == nullptr || !shared->canonical || length == 0 || offset > text.size() ||
+        length > text.size() - offset)
+        return;
+    const char* const part = text.data() + offset;
+    const auto inRun = [](char c) { return cut::InRun(cut::KindOf(c)); };
+    if ((offset > 0 && inRun(part[-1])) || (length < text.size() - offset && inRun(part[length])))
+        return;
+    // The part's bounds as token offsets, which count from the whole's base; a phrase's tokens
+    // lie in increasing order.
+    const auto begin = static_cast<std::uint32_t>(part - whole.Base());
+    const auto end = static_cast<std::uint32_t>(begin + length);
+    const Token* first = whole.First();
+    const Token* const last = first + whole.Size();
+    while (first < last && first->begin < begin)
+        ++first;
+    const Token* stop = first;
+    while (stop < last && stop->begin < end)
+        ++stop;
+    const auto count = static_cast<std::uint32_t>(stop - first);
+    if (count == 0 || count > kMostTokens || first->begin != begin ||
+        stop[-1].begin + stop[-1].length != end)
+        return;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Token token = first[i];
+        token.begin -= begin;
+        token.blankBefore = token.blankBefore && i > 0;
+        token.fromLetterCode = false;
+        m_tokens[i] = token;
+    }
+
+    const std::string_view view(part, length);
+    std::uint8_t seen = 0;
+    for (const char c : view)
+        seen |= kSeen[static_cast<unsigned char>(c)];
+    m_hasDigit = (seen & kSeenDigit) != 0;
+    m_hasPeriod = (seen & kSeenPeriod) != 0;
+    m_hasSpacedAmPm = (seen & kSeenBlank) != 0 && HoldsSpacedAmPm(view);
+    cut::SuffixClasses(m_tokens, count, m_classes);
+    m_shared.Set(part, length, m_tokens, count);
+    m_shared.canonical = true;
+    m_phrase = Phrase(part, view, m_tokens, count, m_classes, &m_shared);
+    m_ok = true;
+}
+
 }  // namespace vantrell::core

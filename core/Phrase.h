@@ -155,6 +155,8 @@ struct PhraseShared {
     std::size_t size;
     const Token* tokens;
     std::uint32_t count;
+    // The text is a canonical text (CanonicalPhrase) or a part of one that CanonicalPart cut.
+    bool canonical = false;
     mutable std::unique_ptr<OperatorIndex> operators;
     mutable std::size_t lastClock = kUnknown;
     mutable std::unique_ptr<std::uint32_t[]> nonNumeric{};
@@ -310,6 +312,46 @@ private:
     char m_text[kBuffer];
     Token m_tokens[kInlineTokens];
     std::uint32_t m_classes[kInlineTokens];
+};
+
+// A part of a canonical text as a phrase of its own, with what CanonicalPhrase would make of
+// the part's text: the same text (the part is already canonical) and the same tokens, copied
+// from the whole's instead of cut again. The part begins and ends at whole runs of letters and
+// digits, so it holds every run of the whole it touches entire: none is a shortcut code, as no
+// code's phrase holds one. Its tokens are the whole's but for what the canonical pass marks by
+// where a token stands: no blank in front of the first, no expanded letter code.
+class CanonicalPart {
+public:
+    // Parts with more tokens are not made (Ok false): a side of a phrase is a few words.
+    static constexpr std::uint32_t kMostTokens = 32;
+
+    // The part of whole.Text() at [offset, offset + length). Ok only when whole is canonical
+    // (its PhraseShared says so) and the part begins with a token that begins a run and ends
+    // with a token that ends one; the part of a blank-separated text's words always does.
+    CanonicalPart(const Phrase& whole, std::size_t offset, std::size_t length);
+    // No part (Ok false).
+    CanonicalPart() = default;
+    CanonicalPart(const CanonicalPart&) = delete;
+    CanonicalPart& operator=(const CanonicalPart&) = delete;
+
+    // As CanonicalPhrase's, of a text that is its own canonical text.
+    bool Ok() const { return m_ok; }
+    const Phrase& View() const { return m_phrase; }
+    std::size_t First() const { return 0; }
+    std::size_t Last() const { return m_phrase.Text().size(); }
+    bool HasDigit() const { return m_hasDigit; }
+    bool HasPeriod() const { return m_hasPeriod; }
+    bool HasSpacedAmPm() const { return m_hasSpacedAmPm; }
+
+private:
+    Phrase m_phrase;
+    PhraseShared m_shared{};
+    bool m_ok = false;
+    bool m_hasDigit = false;
+    bool m_hasPeriod = false;
+    bool m_hasSpacedAmPm = false;
+    Token m_tokens[kMostTokens];
+    std::uint32_t m_classes[kMostTokens];
 };
 
 // ---- Word tests on the text of a phrase --------------------------------------------------------

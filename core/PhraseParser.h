@@ -31,6 +31,9 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
 // The same pipeline for a part of a text being parsed (the DATE of "DATE at TIME"), one level
 // down in the rule chain; sets no outcome.
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out);
+// ParseTextPart of a part's text, from the canonical phrase the part already is.
+bool ParseCanonicalPart(ParseContext& ctx, const CanonicalPart& part, DWORD flags,
+                        COleDateTime& out);
 
 // The date grammar and the time grammar of the Seed grammar.
 bool ParseSeedDate(ParseContext& ctx, const Phrase& phrase, COleDateTime& out);

@@ -87,6 +87,30 @@ Answer FromValue(const COleDateTime& value) {
 
 }  // namespace
 
+// Keeps the parser's reading as it was for as long as it lives: a reading of a part may run
+// the rules again on this parser, which set a reading of their own.
+class Parser::ReadingScope {
+public:
+    explicit ReadingScope(Parser& parser) : m_parser(parser), m_saved(parser.m_reading) {}
+    ~ReadingScope() { m_parser.m_reading = m_saved; }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+
+private:
+    Parser& m_parser;
+    Reading m_saved;
+};
+
+core::CanonicalPart Parser::PartOfReading(std::string_view text) const {
+    if (m_reading.phrase == nullptr)
+        return core::CanonicalPart();
+    const std::string_view words(m_reading.words, m_reading.phrase->Text().size());
+    if (text.data() < words.data() || text.data() + text.size() > words.data() + words.size())
+        return core::CanonicalPart();
+    return core::CanonicalPart(*m_reading.phrase,
+                               static_cast<std::size_t>(text.data() - words.data()), text.size());
+}
+
 DWORD Parser::FlagsOf(Mode mode) {
     return mode == Mode::Date ? VAR_DATEVALUEONLY : mode == Mode::Time ? VAR_TIMEVALUEONLY : 0;
 }
@@ -172,10 +196,8 @@ Answer Parser::AfterSeed(const core::Phrase& phrase, DWORD flags, bool read,
 
 Answer Parser::Reread(std::string_view text, DWORD flags, COleDateTime& out) {
     // Every standard notation holds a digit: a text without one goes straight to the grammar.
-    if (m_ctx.anchorDepth > 0 || !HoldsDigit(text)) {
-        const core::PhraseTokens tokens(text);
-        return Run(tokens.View(), flags, out);
-    }
+    if (m_ctx.anchorDepth > 0 || !HoldsDigit(text))
+        return RunCut(text, flags, out);
     // The whole pipeline, at this level of the chain. Its canonical pass over a short text is
     // no dearer than cutting the text into tokens alone, and costs less than proving first
     // that the text can hold no notation.
@@ -196,18 +218,30 @@ Answer Parser::Inner(std::string_view text, Mode mode, COleDateTime& out) {
     if (m_ctx.extendedBudget <= 0)
         return {};
     const RefusalScope refusal(m_ctx);
+    const DWORD flags = FlagsOf(mode);
     COleDateTime value;
-    if (!HoldsDigit(text)) {
+    // A part of the words being read is cut from their phrase's tokens rather than from its
+    // text: either way it is the same phrase.
+    const core::CanonicalPart part = PartOfReading(text);
+    const ReadingScope reading(*this);
+    bool parsed = false;
+    if (part.Ok() ? !part.HasDigit() : !HoldsDigit(text)) {
         // No standard notation: the grammar alone, one level down.
         const core::SubPhraseLevel level(m_ctx);
-        const core::PhraseTokens tokens(text);
-        if (!Run(tokens.View(), FlagsOf(mode), value).Parsed())
-            return {};
-    } else if (!core::ParseTextPart(m_ctx, text, FlagsOf(mode), value)) {
-        return {};
+        parsed = (part.Ok() ? Run(part.View(), flags, value) : RunCut(text, flags, value)).Parsed();
+    } else {
+        parsed = part.Ok() ? core::ParseCanonicalPart(m_ctx, part, flags, value)
+                           : core::ParseTextPart(m_ctx, text, flags, value);
     }
+    if (!parsed)
+        return {};
     out = value;
     return FromValue(value);
+}
+
+Answer Parser::RunCut(std::string_view text, DWORD flags, COleDateTime& out) {
+    const core::PhraseTokens tokens(text);
+    return Run(tokens.View(), flags, out);
 }
 
 Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& out) {
@@ -261,6 +295,10 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         return inner;
     }
 
+    // The words' text is the phrase's (cut from it, or handed over for the same text). Only
+    // the readers read it, through Inner, which keeps it across its own reading: it is left
+    // set, unread, once they are done.
+    m_reading = {&phrase, words.text().data()};
     for (std::size_t i = 0; i < kReadRuleCount; ++i) {
         if ((kReadRules[i].needs & features) != kReadRules[i].needs)
             continue;

@@ -58,9 +58,24 @@ private:
     // A rewritten text read again: by the whole pipeline at the top, by the grammar alone
     // inside an anchor (which the standard notations never are).
     Answer Reread(std::string_view text, DWORD flags, COleDateTime& out);
+    // Run on a text cut into tokens as it stands (upper case already).
+    Answer RunCut(std::string_view text, DWORD flags, COleDateTime& out);
     void Record(const Answer& answer);
 
+    // The phrase whose words the readers read, while they read them (null before any), and
+    // where the text of those words begins, a text the same as the phrase's: Inner cuts a part
+    // of it from the phrase's tokens.
+    struct Reading {
+        const core::Phrase* phrase = nullptr;
+        const char* words = nullptr;
+    };
+    class ReadingScope;
+    // The part of the reading's phrase at `text`, when `text` lies in its words' text (Ok
+    // false otherwise, and for a phrase that is not canonical).
+    core::CanonicalPart PartOfReading(std::string_view text) const;
+
     ParseContext& m_ctx;
+    Reading m_reading;
 };
 
 }  // namespace vantrell::extended

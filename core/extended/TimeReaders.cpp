@@ -430,8 +430,11 @@ bool HoldsDay(const Words& w, std::size_t from, std::size_t to) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t i = from; i < to; ++i) {
         const std::string_view word = w[i];
-        if (word.find('/') != std::string_view::npos || MonthOfName(word) != 0 ||
-            MonthOfAbbreviation(word))
+        if (word.find('/') != std::string_view::npos)
+            return true;
+        // Month names and their abbreviations open with a letter; most times with a digit.
+        if (!word.empty() && !digit(word[0]) &&
+            (MonthOfName(word) != 0 || MonthOfAbbreviation(word)))
             return true;
         for (std::size_t c = 1; c + 1 < word.size(); ++c) {
             if (word[c] == '-' && digit(word[c - 1]) && digit(word[c + 1]))

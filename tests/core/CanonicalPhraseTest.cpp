@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/Phrase.h"
+#include "core/Shortcuts.h"
 
 namespace {
 
+using vantrell::core::CanonicalPart;
 using vantrell::core::CanonicalPhrase;
 using vantrell::core::Keyword;
 using vantrell::core::Phrase;
@@ -172,6 +174,115 @@ TEST(CanonicalPhrase, TooLongFailsAndBlanksDoNotCount) {
     EXPECT_TRUE(CanonicalPhrase("today" + std::string(1000, ' ') + "noon").Ok());
     // A code that would grow the text past the limit.
     EXPECT_FALSE(CanonicalPhrase(std::string(250, '+') + " dy").Ok());
+}
+
+// Every field of every token, and what the phrase tells of its text.
+std::string Describe(const Phrase& phrase, bool digit, bool period, bool spacedAmPm) {
+    std::string out(phrase.Text());
+    out += " |";
+    for (std::uint32_t i = 0; i < phrase.Size(); ++i) {
+        const Token& t = phrase[i];
+        out += ' ' + Spell(phrase, t) + '@' + std::to_string(t.begin) + '/' +
+               std::to_string(static_cast<int>(t.keyword)) + '/' + std::to_string(t.classes) +
+               (t.fromLetterCode ? "/code" : "");
+    }
+    out += " | classes " + std::to_string(phrase.Classes());
+    out += digit ? " digit" : "";
+    out += period ? " period" : "";
+    out += spacedAmPm ? " spaced" : "";
+    return out;
+}
+
+// The words of a canonical text, parted at blanks: [begin, end) of each.
+std::vector<std::pair<std::size_t, std::size_t>> WordsOf(std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> words;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        words.emplace_back(i, end);
+        i = end + 1;
+    }
+    return words;
+}
+
+// Every run of whole words of a canonical text, cut from its tokens, is the canonical phrase
+// of its own text: the same text, tokens, classes and marks of the text, with no token marked
+// as a letter code that the part does not expand.
+TEST(CanonicalPart, IsTheCanonicalPhraseOfItsText) {
+    const std::string_view texts[] = {
+        "tomorrow at 3pm",       "t at 3 p m",       "next friday at 7:30 a.m.", "j4 xe nye",
+        "2 days before x + 1",   "5:30\tp.m. on dt", "5t tx 1stx 21st of june",  "  noon   on n1  ",
+        "+2-x 12/25/2002 3 A M",
+    };
+    for (const std::string_view typed : texts) {
+        const CanonicalPhrase whole{typed};
+        ASSERT_TRUE(whole.Ok()) << typed;
+        const std::string_view text = whole.View().Text();
+        const auto words = WordsOf(text);
+        for (std::size_t from = 0; from < words.size(); ++from) {
+            for (std::size_t to = from + 1; to <= words.size(); ++to) {
+                const std::size_t offset = words[from].first;
+                const std::size_t length = words[to - 1].second - offset;
+                const std::string own(text.substr(offset, length));
+                const CanonicalPart part(whole.View(), offset, length);
+                const CanonicalPhrase expected{own};
+                ASSERT_TRUE(part.Ok()) << typed << " : " << own;
+                ASSERT_TRUE(expected.Ok()) << own;
+                EXPECT_EQ(part.View().Text().data(), text.data() + offset) << own;
+                EXPECT_EQ(
+                    Describe(part.View(), part.HasDigit(), part.HasPeriod(), part.HasSpacedAmPm()),
+                    Describe(expected.View(), expected.HasDigit(), expected.HasPeriod(),
+                             expected.HasSpacedAmPm()))
+                    << typed;
+                EXPECT_EQ(part.First(), expected.First()) << own;
+                EXPECT_EQ(part.Last(), expected.Last()) << own;
+            }
+        }
+        // A tail of the whole, and a part, are parts of a canonical text too.
+        const std::string_view tail = text.substr(words.back().first);
+        const CanonicalPart ofTail(whole.View().Tail(tail), 0, tail.size());
+        ASSERT_TRUE(ofTail.Ok()) << tail;
+        const CanonicalPart ofPart(ofTail.View(), 0, tail.size());
+        ASSERT_TRUE(ofPart.Ok()) << tail;
+        EXPECT_EQ(Describe(ofPart.View(), false, false, false),
+                  Describe(CanonicalPhrase(tail).View(), false, false, false))
+            << tail;
+    }
+}
+
+// Why the words of a canonical text need no second pass: no code's phrase holds a code.
+TEST(CanonicalPart, ShortcutPhrasesAreTheirOwnCanonicalText) {
+    for (const vantrell::core::Shortcut& s : vantrell::core::kShortcuts) {
+        const CanonicalPhrase phrase{s.phrase};
+        ASSERT_TRUE(phrase.Ok()) << s.code;
+        EXPECT_EQ(phrase.View().Text(), s.phrase) << s.code;
+        EXPECT_FALSE(phrase.View().Empty()) << s.code;
+        EXPECT_FALSE(phrase.View()[0].fromLetterCode) << s.code;
+    }
+}
+
+// No part is made where its text could read otherwise on its own: part of a run ("PM" of
+// "3PM", the code T of "5T"), a text the canonical pass never saw, white space at an end,
+// nothing.
+TEST(CanonicalPart, OnlyWholeRunsOfACanonicalText) {
+    const CanonicalPhrase whole{"5t at 3pm"};
+    ASSERT_TRUE(whole.Ok());
+    ASSERT_EQ(whole.View().Text(), "5T AT 3PM");
+    struct Case {
+        std::size_t offset;
+        std::size_t length;
+        bool ok;
+    };
+    const Case cases[] = {
+        {0, 2, true},  {0, 9, true},  {3, 6, true},  {1, 1, false}, {8, 1, false},
+        {6, 2, false}, {2, 4, false}, {0, 3, false}, {0, 0, false}, {0, 10, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CanonicalPart(whole.View(), c.offset, c.length).Ok(), c.ok)
+            << c.offset << "+" << c.length;
+    }
+    const PhraseTokens cut("5T AT 3PM");
+    EXPECT_FALSE(CanonicalPart(cut.View(), 0, 2).Ok());
+    EXPECT_FALSE(CanonicalPart().Ok());
 }
 
 }  // namespace
