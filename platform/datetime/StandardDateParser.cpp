@@ -8,30 +8,33 @@
 //
 // Years have four digits, or two: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
 
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "platform/datetime/COleDateTime.h"
+#include "platform/datetime/DateScale.h"
 #include "platform/datetime/MonthNames.h"
 #include "platform/datetime/StandardDateParser.h"
 #include "platform/text/AsciiText.h"
 
 namespace {
 
-enum class Kind { Number, Word, Separator };
+// End follows the last token of a text (twice), so that the reader looks a token ahead
+// without asking where the text ends.
+enum class Kind : std::uint8_t { Number, Word, Separator, End };
+
+// The words a notation reads, as the value of a word token: a month is 1 to 12.
+constexpr int kAm = 13;
+constexpr int kPm = 14;
 
 struct Token {
     Kind kind;
-    std::string_view text;  // as typed; words compare without regard to case
-    int value;              // of a number
     bool spaceBefore;
+    std::uint8_t size;  // characters: the digits of a number
+    int value;          // of a number; the month or designator of a word; a separator's character
 };
-
-bool IsSeparator(char c) {
-    return c == '/' || c == '-' || c == '.' || c == ':' || c == ',';
-}
 
 // No notation has a number longer than four digits; anything longer is no date and must not
 // be accumulated into an int. Nor has any more than a dozen tokens ("September 30, 2002,
@@ -39,11 +42,14 @@ bool IsSeparator(char c) {
 constexpr std::size_t kLongestNumber = 4;
 constexpr std::size_t kMostTokens = 16;
 
-// The tokens of one text, held without touching the heap.
+// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
+// with room to spare; a longer text is refused without further work.
+constexpr std::size_t kMostVisibleCharacters = 64;
+
+// The tokens of one text and the two End tokens after them, held without touching the heap.
 class Tokens {
 public:
     std::size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
     const Token& operator[](std::size_t i) const { return m_storage.items[i]; }
     bool push_back(const Token& t) {
         if (m_count == kMostTokens)
@@ -51,28 +57,66 @@ public:
         m_storage.items[m_count++] = t;
         return true;
     }
+    // After the last push_back, before any token is read.
+    void End() {
+        m_storage.items[m_count] = {Kind::End, false, 0, 0};
+        m_storage.items[m_count + 1] = {Kind::End, false, 0, 0};
+    }
 
 private:
     // Left unset until pushed: most texts are turned down after a token or two, and setting all
     // of them up front would cost more than reading those.
     union Storage {
         Storage() {}
-        Token items[kMostTokens];
+        Token items[kMostTokens + 2];
     };
-    Storage m_storage;  // the first m_count are set
+    Storage m_storage;  // the first m_count are set, and the two after them once End is called
     std::size_t m_count = 0;
 };
 
-// More visible characters than the longest notation ("September 30, 2002 12:30:45 PM") has,
-// with room to spare; a longer text is refused without further work.
-constexpr std::size_t kMostVisibleCharacters = 64;
+// What a character can be in a notation, one look-up per character. A word of a notation, a
+// month name or a designator, begins with A, P or a month's initial: a word that begins with
+// any other letter is turned down at that letter.
+enum class CharClass : std::uint8_t { Other, Digit, Separator, WhiteSpace, WordLetter, Letter };
 
-bool MayBeginNotationWord(char letter);
+constexpr auto kCharClasses = [] {
+    std::array<CharClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        if (vantrell::IsAsciiDigit(ch))
+            classes[c] = CharClass::Digit;
+        else if (ch == '/' || ch == '-' || ch == '.' || ch == ':' || ch == ',')
+            classes[c] = CharClass::Separator;
+        else if (vantrell::IsAsciiWhiteSpace(ch))
+            classes[c] = CharClass::WhiteSpace;
+        else if (vantrell::IsAsciiLetter(ch)) {
+            const char upper = vantrell::AsciiToUpper(ch);
+            classes[c] = upper == 'A' || upper == 'P' || vantrell::MonthsBeginningWith(upper) != 0
+                             ? CharClass::WordLetter
+                             : CharClass::Letter;
+        }
+    }
+    return classes;
+}();
+
+CharClass ClassOf(char c) {
+    return kCharClasses[static_cast<unsigned char>(c)];
+}
+
+bool IsLetterClass(CharClass c) {
+    return c >= CharClass::WordLetter;
+}
+
+// One past the run of letters that goes on at `from`.
+std::size_t EndOfWord(std::string_view text, std::size_t from) {
+    while (from < text.size() && IsLetterClass(ClassOf(text[from])))
+        ++from;
+    return from;
+}
 
 // Whether the word of letters that begins at `at` may be one a notation reads, as far as its
 // first three letters tell: a longer word than AM or PM is a month only when they are the
-// month's abbreviation. Most words of other phrases are turned down there, before the rest of
-// them is read.
+// month's abbreviation.
 bool MayBeNotationWord(std::string_view text, std::size_t at) {
     if (at + 2 >= text.size() || !vantrell::IsAsciiLetter(text[at + 1]) ||
         !vantrell::IsAsciiLetter(text[at + 2]))
@@ -80,89 +124,96 @@ bool MayBeNotationWord(std::string_view text, std::size_t at) {
     return vantrell::MonthOfAbbreviation(text.data() + at) != 0;
 }
 
-// A notation reads no word but a month name and a designator.
-bool IsNotationWord(std::string_view word) {
-    return vantrell::MonthOfName(word) != 0 || vantrell::EqualsUpper(word, "AM") ||
-           vantrell::EqualsUpper(word, "PM");
-}
-
-// False for a text that no notation can be for its characters: a word that is none of its
-// words, or a character that is no digit, letter, separator or white space. `from` is its
-// first visible character. Most phrases of the grammars are turned down at their first word
-// here, at the cost of a look at each character, before any token is cut.
+// False for a text that no notation can be for its characters: a character that is no digit,
+// letter, separator or white space, or a word that begins no word of a notation by its first
+// letter or its first three. `from` is its first visible character. Most phrases of the
+// grammars are turned down at their first word here, at the cost of a look at each character,
+// before any token is cut; Tokenize reads the words that pass whole.
 bool MayBeNotation(std::string_view text, std::size_t from) {
     for (std::size_t i = from; i < text.size();) {
-        const char c = text[i];
-        if (!vantrell::IsAsciiLetter(c)) {
-            // A text this far has few visible characters, but may have long runs of white
-            // space between them: those are passed in bulk.
-            if (vantrell::IsAsciiWhiteSpace(c)) {
+        switch (ClassOf(text[i])) {
+            case CharClass::Digit:
+            case CharClass::Separator:
+                ++i;
+                break;
+            case CharClass::WhiteSpace:
+                // A text this far has few visible characters, but may have long runs of white
+                // space between them: those are passed in bulk.
                 i = vantrell::SkipWhiteSpace(text, i);
-                continue;
-            }
-            if (!vantrell::IsAsciiDigit(c) && !IsSeparator(c))
+                break;
+            case CharClass::WordLetter:
+                if (!MayBeNotationWord(text, i))
+                    return false;
+                i = EndOfWord(text, i + 1);
+                break;
+            default:
                 return false;
-            ++i;
-            continue;
         }
-        // Most words are turned down by their first letter, or their first three, before the
-        // rest of them is read.
-        if (!MayBeginNotationWord(c) || !MayBeNotationWord(text, i))
-            return false;
-        std::size_t j = i + 1;
-        while (j < text.size() && vantrell::IsAsciiLetter(text[j]))
-            ++j;
-        if (!IsNotationWord(text.substr(i, j - i)))
-            return false;
-        i = j;
     }
     return true;
 }
 
-// The tokens of a text that MayBeNotation let through; false when it has a number longer than
-// any notation's, or more visible characters or tokens than any notation. `from` is its first
-// visible character.
+// The month (1 to 12) a word names, kAm or kPm for a designator, 0 for any other word.
+int NotationWordOf(std::string_view word) {
+    if (word.size() != 2)
+        return vantrell::MonthOfName(word);
+    if (vantrell::AsciiToUpper(word[1]) != 'M')
+        return 0;
+    const char first = vantrell::AsciiToUpper(word[0]);
+    return first == 'A' ? kAm : first == 'P' ? kPm : 0;
+}
+
+// The tokens of a text that MayBeNotation let through, from `from`, its first visible
+// character; false when it has a word that is none of a notation's, a number longer than any
+// notation's, or more visible characters or tokens than any notation.
 bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
     bool space = false;
     std::size_t visible = 0;
     for (std::size_t i = from; i < text.size();) {
-        const char c = text[i];
-        if (vantrell::IsAsciiWhiteSpace(c)) {
+        const CharClass c = ClassOf(text[i]);
+        if (c == CharClass::WhiteSpace) {
+            // A text this far has few visible characters, but may have long runs of white
+            // space between them: those are passed in bulk.
             space = true;
             i = vantrell::SkipWhiteSpace(text, i);
             continue;
         }
         // i < j <= size throughout: the parts are cut without substr's range checks.
-        Token t{Kind::Separator, {}, 0, space};
+        Token t{Kind::Separator, space, 1, static_cast<unsigned char>(text[i])};
         std::size_t j = i + 1;
-        if (vantrell::IsAsciiDigit(c)) {
-            while (j < text.size() && vantrell::IsAsciiDigit(text[j]) && j - i <= kLongestNumber)
-                ++j;
-            if (j - i > kLongestNumber)
+        switch (c) {
+            case CharClass::Digit:
+                while (j < text.size() && vantrell::IsAsciiDigit(text[j]) &&
+                       j - i <= kLongestNumber)
+                    ++j;
+                if (j - i > kLongestNumber)
+                    return false;
+                t.kind = Kind::Number;
+                t.value = 0;
+                for (std::size_t k = i; k < j; ++k)
+                    t.value = t.value * 10 + (text[k] - '0');
+                break;
+            case CharClass::WordLetter:
+                j = EndOfWord(text, j);
+                t.kind = Kind::Word;
+                t.value = NotationWordOf(std::string_view(text.data() + i, j - i));
+                if (t.value == 0)
+                    return false;
+                break;
+            case CharClass::Separator:
+                break;
+            default:
                 return false;
-            t.kind = Kind::Number;
-            for (std::size_t k = i; k < j; ++k)
-                t.value = t.value * 10 + (text[k] - '0');
-        } else if (vantrell::IsAsciiLetter(c)) {
-            while (j < text.size() && vantrell::IsAsciiLetter(text[j]) &&
-                   j - i <= kMostVisibleCharacters)
-                ++j;
-            t.kind = Kind::Word;
         }
-        t.text = std::string_view(text.data() + i, j - i);
+        t.size = static_cast<std::uint8_t>(j - i);
         visible += j - i;
         if (visible > kMostVisibleCharacters || !tokens.push_back(t))
             return false;
         space = false;
         i = j;
     }
+    tokens.End();
     return true;
-}
-
-// Whether a word that begins with the letter can be a month name or a designator.
-bool MayBeginNotationWord(char letter) {
-    const char first = vantrell::AsciiToUpper(letter);
-    return first == 'A' || first == 'P' || vantrell::MonthsBeginningWith(first) != 0;
 }
 
 struct Date {
@@ -180,30 +231,31 @@ public:
     bool AtEnd() const { return m_pos == m_tokens.size(); }
 
     bool Separator(char c) {
-        if (Is(Kind::Separator, 0) && m_tokens[m_pos].text[0] == c &&
-            !m_tokens[m_pos].spaceBefore) {
+        if (IsSeparator(0, c) && !m_tokens[m_pos].spaceBefore) {
             ++m_pos;
             return true;
         }
         return false;
     }
     void OptionalComma() {
-        if (Is(Kind::Separator, 0) && m_tokens[m_pos].text[0] == ',')
+        if (IsSeparator(0, ','))
             ++m_pos;
     }
 
+    // The three date notations are told apart by their first two tokens: a month name; a
+    // number and a separator; a number and a word. Only the one the tokens can be is read.
     std::optional<Date> ReadDate() {
         const std::size_t start = m_pos;
-        if (auto d = NumericDate())
-            return d;
-        m_pos = start;
-        if (auto d = MonthFirst())
-            return d;
-        m_pos = start;
-        if (auto d = DayFirst())
-            return d;
-        m_pos = start;
-        return std::nullopt;
+        std::optional<Date> date;
+        if (Is(Kind::Word, 0))
+            date = MonthFirst();
+        else if (Is(Kind::Number, 0) && Is(Kind::Separator, 1))
+            date = NumericDate();
+        else if (Is(Kind::Number, 0) && Is(Kind::Word, 1))
+            date = DayFirst();
+        if (!date)
+            m_pos = start;
+        return date;
     }
 
     std::optional<Time> ReadTime() {
@@ -235,8 +287,16 @@ public:
     }
 
 private:
-    bool Is(Kind kind, std::size_t ahead) const {
-        return m_pos + ahead < m_tokens.size() && m_tokens[m_pos + ahead].kind == kind;
+    // Whether the token `ahead` of the current one (0 or 1) is of the kind; the End tokens
+    // answer for those past the last.
+    bool Is(Kind kind, std::size_t ahead) const { return m_tokens[m_pos + ahead].kind == kind; }
+
+    bool IsSeparator(std::size_t ahead, char c) const {
+        return Is(Kind::Separator, ahead) && m_tokens[m_pos + ahead].value == c;
+    }
+
+    bool IsDesignator(std::size_t ahead) const {
+        return Is(Kind::Word, ahead) && m_tokens[m_pos + ahead].value >= kAm;
     }
 
     std::nullopt_t Fail(std::size_t start) {
@@ -249,28 +309,23 @@ private:
         if (!Is(Kind::Number, 0))
             return nullptr;
         const Token& t = m_tokens[m_pos];
-        if (t.text.size() < minDigits || t.text.size() > maxDigits)
+        if (t.size < minDigits || t.size > maxDigits)
             return nullptr;
         if (tight && t.spaceBefore)
             return nullptr;
         // A number that runs into letters ("4TH") is no number of these notations; only the
         // designator may touch it, and that is for the caller to take.
-        if (Is(Kind::Word, 1) && !m_tokens[m_pos + 1].spaceBefore &&
-            !IsDesignator(m_tokens[m_pos + 1].text))
+        if (Is(Kind::Word, 1) && !m_tokens[m_pos + 1].spaceBefore && !IsDesignator(1))
             return nullptr;
         ++m_pos;
         return &t;
     }
 
-    static bool IsDesignator(std::string_view w) {
-        return vantrell::EqualsUpper(w, "AM") || vantrell::EqualsUpper(w, "PM");
-    }
-
     // 0 for AM, 1 for PM, -1 for none.
     int Designator() {
-        if (!Is(Kind::Word, 0) || !IsDesignator(m_tokens[m_pos].text))
+        if (!IsDesignator(0))
             return -1;
-        return vantrell::EqualsUpper(m_tokens[m_pos++].text, "PM") ? 1 : 0;
+        return m_tokens[m_pos++].value == kPm ? 1 : 0;
     }
 
     std::optional<Time> WithDesignator(Time t, int pm, std::size_t start) {
@@ -280,23 +335,26 @@ private:
         return t;
     }
 
+    // The month a word token names, 0 for a designator.
+    static int MonthOf(const Token& word) { return word.value < kAm ? word.value : 0; }
+
     // A year of four digits, or two read around the pivot; not a number that begins a time.
     std::optional<int> Year(bool tight) {
         if (!Is(Kind::Number, 0))
             return std::nullopt;
         const Token& t = m_tokens[m_pos];
-        if (t.text.size() != 2 && t.text.size() != 4)
+        if (t.size != 2 && t.size != 4)
             return std::nullopt;
         if (tight && t.spaceBefore)
             return std::nullopt;
         if (Is(Kind::Word, 1) && !m_tokens[m_pos + 1].spaceBefore)
             return std::nullopt;
-        if (Is(Kind::Word, 1) && IsDesignator(m_tokens[m_pos + 1].text))
+        if (IsDesignator(1))
             return std::nullopt;
-        if (Is(Kind::Separator, 1) && m_tokens[m_pos + 1].text[0] == ':')
+        if (IsSeparator(1, ':'))
             return std::nullopt;
         ++m_pos;
-        if (t.text.size() == 4)
+        if (t.size == 4)
             return t.value;
         return t.value < 30 ? 2000 + t.value : 1900 + t.value;
     }
@@ -307,7 +365,7 @@ private:
             return std::nullopt;
         if (!Is(Kind::Separator, 0))
             return std::nullopt;
-        const char sep = m_tokens[m_pos].text[0];
+        const char sep = static_cast<char>(m_tokens[m_pos].value);
         if (sep != '/' && sep != '-' && sep != '.')
             return std::nullopt;
         if (!Separator(sep))
@@ -315,7 +373,7 @@ private:
         const Token* second = Number(1, 2, true);
         if (!second)
             return std::nullopt;
-        if (first->text.size() == 4) {  // ISO year-month-day
+        if (first->size == 4) {  // ISO year-month-day
             if (sep != '-' || !Separator('-'))
                 return std::nullopt;
             const Token* day = Number(1, 2, true);
@@ -323,7 +381,7 @@ private:
                 return std::nullopt;
             return Date{first->value, second->value, day->value};
         }
-        if (first->text.size() > 2)
+        if (first->size > 2)
             return std::nullopt;
         if (Separator(sep)) {
             const auto year = Year(true);
@@ -339,7 +397,7 @@ private:
     std::optional<Date> MonthFirst() {
         if (!Is(Kind::Word, 0))
             return std::nullopt;
-        const int month = vantrell::MonthOfName(m_tokens[m_pos].text);
+        const int month = MonthOf(m_tokens[m_pos]);
         if (month == 0)
             return std::nullopt;
         ++m_pos;
@@ -353,7 +411,7 @@ private:
         const Token* day = Number(1, 2);
         if (!day || !Is(Kind::Word, 0) || !m_tokens[m_pos].spaceBefore)
             return std::nullopt;
-        const int month = vantrell::MonthOfName(m_tokens[m_pos].text);
+        const int month = MonthOf(m_tokens[m_pos]);
         if (month == 0)
             return std::nullopt;
         ++m_pos;
@@ -397,8 +455,17 @@ BOOL COleDateTime::ParseDateTimeText(std::string_view text, DWORD dwFlags) {
 
 namespace {
 
-// The notation of a text that MayBeNotation let through; out as ParseStandardNotation leaves
-// it. Out of line: its frame holds the tokens, and most texts never come this far.
+// A time of day on the linear scale, where the zero date is day 0; empty for no such time.
+// The reader's fields are never negative.
+std::optional<std::int64_t> ClockMsOf(const Time& time) {
+    if (time.hour > 23 || time.minute > 59 || time.second > 59)
+        return std::nullopt;
+    return ((time.hour * 60 + time.minute) * 60 + time.second) * vantrell::kMsPerSecond;
+}
+
+// The notation of a text whose first visible character, at `first`, may begin one; out as
+// ParseStandardNotation leaves it. Out of line: its frame holds the tokens, and most texts
+// never come this far.
 [[gnu::noinline]] vantrell::NotationResult ReadNotation(std::string_view text, std::size_t first,
                                                         DWORD dwFlags,
                                                         vantrell::CurrentYearSource currentYear,
@@ -431,8 +498,7 @@ namespace {
     }
     std::int64_t clockMs = 0;
     if (time) {
-        const auto ms =
-            COleDateTime::LinearMsOf(1899, 12, 30, time->hour, time->minute, time->second);
+        const auto ms = ClockMsOf(*time);
         if (!ms)
             return NotationResult::NoSuchMoment;
         clockMs = *ms;
