@@ -74,10 +74,18 @@ private:
     std::size_t m_count = 0;
 };
 
-// What a character can be in a notation, one look-up per character. A word of a notation, a
-// month name or a designator, begins with A, P or a month's initial: a word that begins with
-// any other letter is turned down at that letter.
-enum class CharClass : std::uint8_t { Other, Digit, Separator, WhiteSpace, WordLetter, Letter };
+// What a character can be in a notation, one look-up per character. A notation begins with a
+// digit or a month's initial; a word of one, a month name or a designator, with a month's
+// initial or P (of PM): a word that begins with any other letter is turned down at that letter.
+enum class CharClass : std::uint8_t {
+    Other,
+    Digit,
+    Separator,
+    WhiteSpace,
+    MonthLetter,  // the initial of a month's name; A of AM too
+    PmLetter,     // P
+    Letter,       // any other letter
+};
 
 constexpr auto kCharClasses = [] {
     std::array<CharClass, 256> classes{};
@@ -91,9 +99,9 @@ constexpr auto kCharClasses = [] {
             classes[c] = CharClass::WhiteSpace;
         else if (vantrell::IsAsciiLetter(ch)) {
             const char upper = vantrell::AsciiToUpper(ch);
-            classes[c] = upper == 'A' || upper == 'P' || vantrell::MonthsBeginningWith(upper) != 0
-                             ? CharClass::WordLetter
-                             : CharClass::Letter;
+            classes[c] = vantrell::MonthsBeginningWith(upper) != 0 ? CharClass::MonthLetter
+                         : upper == 'P'                            ? CharClass::PmLetter
+                                                                   : CharClass::Letter;
         }
     }
     return classes;
@@ -104,7 +112,13 @@ CharClass ClassOf(char c) {
 }
 
 bool IsLetterClass(CharClass c) {
-    return c >= CharClass::WordLetter;
+    return c >= CharClass::MonthLetter;
+}
+
+// Whether the two letters are AM or PM, in either case.
+bool IsDesignator(char first, char second) {
+    const char upper = vantrell::AsciiToUpper(first);
+    return (upper == 'A' || upper == 'P') && vantrell::AsciiToUpper(second) == 'M';
 }
 
 // One past the run of letters that goes on at `from`.
@@ -115,12 +129,14 @@ std::size_t EndOfWord(std::string_view text, std::size_t from) {
 }
 
 // Whether the word of letters that begins at `at` may be one a notation reads, as far as its
-// first three letters tell: a longer word than AM or PM is a month only when they are the
-// month's abbreviation.
+// first three letters tell: no word of one letter is; a word of two is when it is AM or PM; a
+// longer word is a month only when they are the month's abbreviation. Exact for a word of up
+// to three letters.
 bool MayBeNotationWord(std::string_view text, std::size_t at) {
-    if (at + 2 >= text.size() || !vantrell::IsAsciiLetter(text[at + 1]) ||
-        !vantrell::IsAsciiLetter(text[at + 2]))
-        return true;
+    if (at + 1 == text.size() || !IsLetterClass(ClassOf(text[at + 1])))
+        return false;
+    if (at + 2 == text.size() || !IsLetterClass(ClassOf(text[at + 2])))
+        return IsDesignator(text[at], text[at + 1]);
     return vantrell::MonthOfAbbreviation(text.data() + at) != 0;
 }
 
@@ -141,7 +157,8 @@ bool MayBeNotation(std::string_view text, std::size_t from) {
                 // space between them: those are passed in bulk.
                 i = vantrell::SkipWhiteSpace(text, i);
                 break;
-            case CharClass::WordLetter:
+            case CharClass::MonthLetter:
+            case CharClass::PmLetter:
                 if (!MayBeNotationWord(text, i))
                     return false;
                 i = EndOfWord(text, i + 1);
@@ -155,12 +172,9 @@ bool MayBeNotation(std::string_view text, std::size_t from) {
 
 // The month (1 to 12) a word names, kAm or kPm for a designator, 0 for any other word.
 int NotationWordOf(std::string_view word) {
-    if (word.size() != 2)
+    if (word.size() != 2 || !IsDesignator(word[0], word[1]))
         return vantrell::MonthOfName(word);
-    if (vantrell::AsciiToUpper(word[1]) != 'M')
-        return 0;
-    const char first = vantrell::AsciiToUpper(word[0]);
-    return first == 'A' ? kAm : first == 'P' ? kPm : 0;
+    return vantrell::AsciiToUpper(word[0]) == 'A' ? kAm : kPm;
 }
 
 // The tokens of a text that MayBeNotation let through, from `from`, its first visible
@@ -193,7 +207,8 @@ bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
                 for (std::size_t k = i; k < j; ++k)
                     t.value = t.value * 10 + (text[k] - '0');
                 break;
-            case CharClass::WordLetter:
+            case CharClass::MonthLetter:
+            case CharClass::PmLetter:
                 j = EndOfWord(text, j);
                 t.kind = Kind::Word;
                 t.value = NotationWordOf(std::string_view(text.data() + i, j - i));
@@ -463,9 +478,8 @@ std::optional<std::int64_t> ClockMsOf(const Time& time) {
     return ((time.hour * 60 + time.minute) * 60 + time.second) * vantrell::kMsPerSecond;
 }
 
-// The notation of a text whose first visible character, at `first`, may begin one; out as
-// ParseStandardNotation leaves it. Out of line: its frame holds the tokens, and most texts
-// never come this far.
+// The notation of a text that MayBeNotation let through; out as ParseStandardNotation leaves
+// it. Out of line: its frame holds the tokens, and most texts never come this far.
 [[gnu::noinline]] vantrell::NotationResult ReadNotation(std::string_view text, std::size_t first,
                                                         DWORD dwFlags,
                                                         vantrell::CurrentYearSource currentYear,
@@ -524,8 +538,10 @@ vantrell::NotationResult vantrell::ParseStandardNotation(std::string_view text, 
     // Every notation begins with a number or a month name: any other text is turned down by
     // its first visible character.
     const std::size_t first = SkipWhiteSpace(text);
-    if (first == text.size() ||
-        (!IsAsciiDigit(text[first]) && MonthsBeginningWith(text[first]) == 0))
+    if (first == text.size())
+        return NotationResult::NoNotation;
+    const CharClass initial = ClassOf(text[first]);
+    if (initial != CharClass::Digit && initial != CharClass::MonthLetter)
         return NotationResult::NoNotation;
     if (!MayBeNotation(text, first))
         return NotationResult::NoNotation;
