@@ -61,12 +61,11 @@ constexpr Reading kFirstReading = kWhole ? Reading::WholeFirst : Reading::Any;
 // The grammar on the canonical phrase of `text`, which the A.M./P.M. step rewrote from
 // `original` (or which was too long to have one made in the first place). Apart from ReadText,
 // so that the two phrases it may make take no room on the stack of a parse that needs neither.
-template <bool kWhole>
 [[gnu::noinline]] bool ReadOwnPhrase(ParseContext& ctx, std::string_view original,
                                      std::string_view text, bool rewritten, DWORD flags,
                                      const Phrase* phrase, COleDateTime& out) {
     const CanonicalPhrase own(text);
-    if (ReadPhrase<kFirstReading<kWhole>>(ctx, own, flags, out))
+    if (ReadPhrase<Reading::Any>(ctx, own, flags, out))
         return true;
     if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
         return false;
@@ -110,8 +109,7 @@ template <bool kWhole>
         ctx.Refuse();
 
     if (rewritten || !phrase)
-        return ReadOwnPhrase<kWhole>(ctx, original, text, rewritten.has_value(), flags, phrase,
-                                     out);
+        return ReadOwnPhrase(ctx, original, text, rewritten.has_value(), flags, phrase, out);
     return ReadPhrase<kFirstReading<kWhole>>(ctx, *phrase, flags, out);
 }
 
