@@ -2,6 +2,7 @@
 // a phrase once and read by the grammar of the parse.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,19 +27,36 @@ bool OnZeroDate(const COleDateTime& value) {
     return day && day->year == 1899 && day->month == 12 && day->day == 30;
 }
 
+// Which reading of a text's phrase by the grammar a ReadPhrase is: any (of a part of a text, or
+// a second one), or the first of a whole text, after the notations or with none tried on a text
+// without a digit (ParseWholePhrase).
+enum class Reading : std::uint8_t { Any, WholeFirst, WholeUntried };
+
+template <Reading kReading>
 [[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const Phrase& phrase, DWORD flags,
                                               COleDateTime& out) {
     COleDateTime local;
-    if (!ParsePhrase(ctx, phrase, ModeOfFlags(flags), local))
+    const ParseMode mode = ModeOfFlags(flags);
+    const bool read =
+        kReading == Reading::Any
+            ? ParsePhrase(ctx, phrase, mode, local)
+            : ParseWholePhrase<kReading == Reading::WholeUntried>(ctx, phrase, mode, local);
+    if (!read)
         return false;
     out = local;
     return true;
 }
 
+template <Reading kReading>
 [[gnu::always_inline]] inline bool ReadPhrase(ParseContext& ctx, const CanonicalPhrase& phrase,
                                               DWORD flags, COleDateTime& out) {
-    return phrase.Ok() && ReadPhrase(ctx, phrase.View(), flags, out);
+    return phrase.Ok() && ReadPhrase<kReading>(ctx, phrase.View(), flags, out);
 }
+
+// The first reading of a text's phrase after the notations: of a whole text (kWhole), or of a
+// part.
+template <bool kWhole>
+constexpr Reading kFirstReading = kWhole ? Reading::WholeFirst : Reading::Any;
 
 // The grammar on the canonical phrase of `text`, which the A.M./P.M. step rewrote from
 // `original` (or which was too long to have one made in the first place). Apart from ReadText,
@@ -47,21 +65,23 @@ bool OnZeroDate(const COleDateTime& value) {
                                      std::string_view text, bool rewritten, DWORD flags,
                                      const Phrase* phrase, COleDateTime& out) {
     const CanonicalPhrase own(text);
-    if (ReadPhrase(ctx, own, flags, out))
+    if (ReadPhrase<Reading::Any>(ctx, own, flags, out))
         return true;
     if (!rewritten || ctx.GetGrammar() != Grammar::Extended)
         return false;
     // The extended grammar also reads the text as typed when the designator step's reading
     // fails: that step takes the A and M of "in a month" for A.M.
     if (phrase)
-        return ReadPhrase(ctx, *phrase, flags, out);
+        return ReadPhrase<Reading::Any>(ctx, *phrase, flags, out);
     const CanonicalPhrase typed(original);
-    return ReadPhrase(ctx, typed, flags, out);
+    return ReadPhrase<Reading::Any>(ctx, typed, flags, out);
 }
 
 // The standard parse of the visible part of a text, and the grammar of the parse on its
 // canonical phrase when that fails. `phrase` is the canonical phrase of the whole text when it
-// could be built; it serves unless the A.M./P.M. step rewrites the text.
+// could be built; it serves unless the A.M./P.M. step rewrites the text. kWhole: `original` is
+// a whole text (ParseText), not a part of one.
+template <bool kWhole>
 [[gnu::always_inline]] inline bool ReadText(ParseContext& ctx, std::string_view original,
                                             bool afterWhiteSpace, DWORD flags, bool hasDigit,
                                             bool mayHoldAmPm, const Phrase* phrase,
@@ -90,12 +110,12 @@ bool OnZeroDate(const COleDateTime& value) {
 
     if (rewritten || !phrase)
         return ReadOwnPhrase(ctx, original, text, rewritten.has_value(), flags, phrase, out);
-    return ReadPhrase(ctx, *phrase, flags, out);
+    return ReadPhrase<kFirstReading<kWhole>>(ctx, *phrase, flags, out);
 }
 
 // The rest of the pipeline once `whole` has its canonical phrase (a CanonicalPhrase that is Ok,
 // or a CanonicalPart, whose text is its own).
-template <typename Canonical>
+template <bool kWhole, typename Canonical>
 [[gnu::always_inline]] inline bool ReadCanonical(ParseContext& ctx, std::string_view whole,
                                                  const Canonical& phrase, DWORD flags,
                                                  COleDateTime& out) {
@@ -104,38 +124,43 @@ template <typename Canonical>
     // No notation and no designator to rewrite: the grammar alone reads the text, as
     // ReadText would after finding neither.
     if (!phrase.HasDigit() && !mayHoldAmPm)
-        return ReadPhrase(ctx, phrase.View(), flags, out);
-    return ReadText(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
-                    phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm, &phrase.View(), out);
+        return ReadPhrase < kWhole ? Reading::WholeUntried
+                                   : Reading::Any > (ctx, phrase.View(), flags, out);
+    return ReadText<kWhole>(ctx, whole.substr(phrase.First(), phrase.Last() - phrase.First()),
+                            phrase.First() > 0, flags, phrase.HasDigit(), mayHoldAmPm,
+                            &phrase.View(), out);
 }
 
 // Inline in its two callers: a parse is mostly short, and each frame on its way is a good part
-// of it.
+// of it. kWhole: `whole` is a whole text (ParseText), not a part of one.
+template <bool kWhole>
 [[gnu::always_inline]] inline bool RunPipeline(ParseContext& ctx, std::string_view whole,
                                                DWORD flags, COleDateTime& out) {
     // The canonical phrase first: for a text of phrase length it also finds the visible part
     // and what kinds of character it holds, in the same pass.
     const CanonicalPhrase phrase(whole);
     if (phrase.Ok())
-        return ReadCanonical(ctx, whole, phrase, flags, out);
+        return ReadCanonical<kWhole>(ctx, whole, phrase, flags, out);
     // Too long for a phrase. The A.M./P.M. step turns at most four visible characters into
     // two, and the standard parser reads no notation of even a hundred: a text with more than
     // that can succeed nowhere, and is refused before any further pass over it.
     const VisibleExtent visible = MeasureVisible(whole, kLongestPhrase + 2);
     if (visible.tooMany)
         return false;
-    return ReadText(ctx, whole.substr(visible.first, visible.last - visible.first),
-                    visible.first > 0, flags, visible.hasDigit,
-                    visible.hasPeriod || visible.hasBlankM, nullptr, out);
+    return ReadText<kWhole>(ctx, whole.substr(visible.first, visible.last - visible.first),
+                            visible.first > 0, flags, visible.hasDigit,
+                            visible.hasPeriod || visible.hasBlankM, nullptr, out);
 }
 
 // ParseText, inline in ParseDateTime too.
 [[gnu::always_inline]] inline bool ParseWhole(ParseContext& ctx, std::string_view text, DWORD flags,
                                               COleDateTime& out) {
+    // Both flags clear, as the first reading of the phrase takes them (ExtendedEntry::Whole).
     ctx.ClearRules();
     ctx.refused = false;
+    ctx.countMayBeWord = false;
     COleDateTime value;
-    const bool parsed = RunPipeline(ctx, text, flags, value);
+    const bool parsed = RunPipeline<true>(ctx, text, flags, value);
     if (parsed) {
         out = value;
         ctx.outcome =
@@ -155,13 +180,13 @@ bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTi
 
 bool ParseTextPart(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out) {
     const SubPhraseLevel level(ctx);
-    return RunPipeline(ctx, text, flags, out);
+    return RunPipeline<false>(ctx, text, flags, out);
 }
 
 bool ParseCanonicalPart(ParseContext& ctx, const CanonicalPart& part, DWORD flags,
                         COleDateTime& out) {
     const SubPhraseLevel level(ctx);
-    return ReadCanonical(ctx, part.View().Text(), part, flags, out);
+    return ReadCanonical<false>(ctx, part.View().Text(), part, flags, out);
 }
 
 }  // namespace vantrell::core

@@ -26,6 +26,7 @@ inline constexpr std::size_t kLongestPhrase = CanonicalPhrase::kLongestCanonical
 // A whole top-level parse of a text with the parse flags of ParseDateTime (0 both, 1 time,
 // 2 date). TRUE with the value in out (its status may be invalid: the clock number 799);
 // FALSE leaves out alone. Sets ctx.outcome, and the chain of rules that read the text.
+// The context is one no parse is running on: not handed down from inside another parse.
 bool ParseText(ParseContext& ctx, std::string_view text, DWORD flags, COleDateTime& out);
 
 // The same pipeline for a part of a text being parsed (the DATE of "DATE at TIME"), one level
@@ -86,38 +87,65 @@ inline bool ParseSeedPhrase(ParseContext& ctx, const Phrase& phrase, ParseMode m
     return ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out);
 }
 
+// Where the extended grammar's entry runs, and so what it may take as given there.
+enum class ExtendedEntry : std::uint8_t {
+    // Anywhere, with both of its levels within the depth bound.
+    Within,
+    // Anywhere, within a level of the bound: the Seed's level in the Both mode may be beyond it.
+    NearBound,
+    // The phrase of a whole text (ParseText), its first reading by the grammar: the context is
+    // at rest (the depth far from its bound, no anchor reading being recorded, which alone asks
+    // the deepest depth and sets it first) and the count flag is clear. Once the phrase is read
+    // no one looks at the refusal flag again.
+    Whole,
+    // Whole, for a text without a digit: no notation was tried on it before, so the refusal
+    // flag is clear as well, and it is no ISO 8601 date-time.
+    WholeUntried,
+};
+
 // The extended grammar's entry past its bound checks, in one mode: the Seed grammar first, one
 // depth level down, and its answer at once unless the family that gave it may have read a count
-// word (ParseContext::countMayBeWord). kNearBound: the depth may reach the bound on the way,
-// which the Seed's own level in the Both mode then turns down; otherwise both levels are within
-// it. A mode of its own for each path, so that none asks the mode again after the Seed's read.
-template <ParseMode kMode, bool kNearBound>
+// word (ParseContext::countMayBeWord). A mode of its own for each path, so that none asks the
+// mode again after the Seed's read.
+template <ParseMode kMode, ExtendedEntry kEntry>
 [[gnu::always_inline]] inline bool ParseExtendedSeedFirst(ParseContext& ctx, const Phrase& phrase,
                                                           COleDateTime& out) {
-    const bool refusedBefore = ctx.refused;
-    ctx.refused = false;
-    ctx.countMayBeWord = false;
-    // The extension's own level, and in the Both mode the one ParseSeedPhrase takes, counted
-    // at once.
-    constexpr int kLevels = kMode == ParseMode::Both ? 2 : 1;
-    bool read = false;
-    if constexpr (kMode == ParseMode::Both) {
-        const bool within = kNearBound ? ctx.EnterDepth(2) : (ctx.EnterDepthWithin(2), true);
-        read = within && (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
-    } else if constexpr (kMode == ParseMode::Date) {
-        ctx.EnterDepthWithin(1);
-        read = ReadSeedDate(ctx, phrase, out);
-    } else {
-        // The extension's own level, with no look at the deepest depth: the time grammar takes
-        // a level of its own before it reads anything, which reaches deeper.
-        ctx.depth += 1;
-        read = ParseSeedTime(ctx, phrase, out);
+    constexpr bool kWhole = kEntry == ExtendedEntry::Whole || kEntry == ExtendedEntry::WholeUntried;
+    // The Seed's reading must start with both flags clear; the refusal flag of before is put
+    // back when the Seed's answer stands, or handed to the rest of the entry.
+    bool refusedBefore = false;
+    if constexpr (kEntry != ExtendedEntry::WholeUntried) {
+        refusedBefore = ctx.refused;
+        ctx.refused = false;
     }
+    if constexpr (!kWhole)
+        ctx.countMayBeWord = false;
+    // The extension's own level, and in the Both mode the one ParseSeedPhrase takes, counted
+    // at once. The deepest depth need not count them where no anchor reading is recorded, nor
+    // in the Time mode: the time grammar takes a level of its own before it reads anything,
+    // which reaches deeper.
+    constexpr int kLevels = kMode == ParseMode::Both ? 2 : 1;
+    constexpr bool kCountPeak = !kWhole && kMode != ParseMode::Time;
+    bool within = true;
+    if constexpr (kEntry == ExtendedEntry::NearBound && kMode == ParseMode::Both)
+        within = ctx.EnterDepth(kLevels);
+    else if constexpr (kCountPeak)
+        ctx.EnterDepthWithin(kLevels);
+    else
+        ctx.depth += kLevels;
+    bool read = false;
+    if constexpr (kMode == ParseMode::Both)
+        read = within && (ReadSeedDate(ctx, phrase, out) || ParseSeedTime(ctx, phrase, out));
+    else if constexpr (kMode == ParseMode::Date)
+        read = ReadSeedDate(ctx, phrase, out);
+    else
+        read = ParseSeedTime(ctx, phrase, out);
     // The levels are given back before the answer is looked at: the common path then ends in
     // one write of the depth, and the rest takes the extension's own level again.
     ctx.LeaveDepth(kLevels);
     if (read && !ctx.countMayBeWord) [[likely]] {
-        ctx.refused = refusedBefore;
+        if constexpr (!kWhole)
+            ctx.refused = refusedBefore;
         return true;
     }
     ctx.depth += 1;
@@ -127,18 +155,18 @@ template <ParseMode kMode, bool kNearBound>
     return parsed;
 }
 
-template <bool kNearBound>
+template <ExtendedEntry kEntry>
 [[gnu::always_inline]] inline bool ParseExtendedSeedFirst(ParseContext& ctx, const Phrase& phrase,
                                                           ParseMode mode, COleDateTime& out) {
     switch (mode) {
         case ParseMode::Date:
-            return ParseExtendedSeedFirst<ParseMode::Date, kNearBound>(ctx, phrase, out);
+            return ParseExtendedSeedFirst<ParseMode::Date, kEntry>(ctx, phrase, out);
         case ParseMode::Time:
-            return ParseExtendedSeedFirst<ParseMode::Time, kNearBound>(ctx, phrase, out);
+            return ParseExtendedSeedFirst<ParseMode::Time, kEntry>(ctx, phrase, out);
         case ParseMode::Both:
             break;
     }
-    return ParseExtendedSeedFirst<ParseMode::Both, kNearBound>(ctx, phrase, out);
+    return ParseExtendedSeedFirst<ParseMode::Both, kEntry>(ctx, phrase, out);
 }
 
 // The extended grammar's entry (core/ExtendedGrammar.h). Inline where a whole phrase is read; a
@@ -149,7 +177,7 @@ template <bool kNearBound>
                                                  ParseMode mode, COleDateTime& out) {
     if (ctx.depth >= ParseContext::kMaxDepth - 1 || MayBeIsoDateTime(phrase.Text())) [[unlikely]]
         return ParseExtendedNearBound(ctx, phrase, mode, out);
-    return ParseExtendedSeedFirst<false>(ctx, phrase, mode, out);
+    return ParseExtendedSeedFirst<ExtendedEntry::Within>(ctx, phrase, mode, out);
 }
 
 // The grammar stage: a phrase (trimmed, upper case) read in a mode by the grammar of the
@@ -159,6 +187,20 @@ template <bool kNearBound>
     if (ctx.GetGrammar() == Grammar::Extended)
         return ParseExtended(ctx, phrase, mode, out);
     return ParseSeedPhrase(ctx, phrase, mode, out);
+}
+
+// ParsePhrase for the first reading of the phrase of a whole text by the grammar (see
+// ExtendedEntry::Whole), which then holds a digit unless `kUntried` (ExtendedEntry::WholeUntried).
+template <bool kUntried>
+[[gnu::always_inline]] inline bool ParseWholePhrase(ParseContext& ctx, const Phrase& phrase,
+                                                    ParseMode mode, COleDateTime& out) {
+    if (ctx.GetGrammar() != Grammar::Extended)
+        return ParseSeedPhrase(ctx, phrase, mode, out);
+    if constexpr (kUntried)
+        return ParseExtendedSeedFirst<ExtendedEntry::WholeUntried>(ctx, phrase, mode, out);
+    if (MayBeIsoDateTime(phrase.Text())) [[unlikely]]
+        return ParseExtendedNearBound(ctx, phrase, mode, out);
+    return ParseExtendedSeedFirst<ExtendedEntry::Whole>(ctx, phrase, mode, out);
 }
 
 // A phrase inside a phrase (an anchor, the time after "10 TILL"): ParsePhrase one level down,

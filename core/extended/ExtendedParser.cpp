@@ -358,7 +358,7 @@ template <ParseMode kMode>
 bool ParseExtendedInner(ParseContext& ctx, const Phrase& phrase, COleDateTime& out) {
     if (ctx.depth >= ParseContext::kMaxDepth - 1 || MayBeIsoDateTime(phrase.Text())) [[unlikely]]
         return ParseExtendedNearBound(ctx, phrase, kMode, out);
-    return ParseExtendedSeedFirst<kMode, false>(ctx, phrase, out);
+    return ParseExtendedSeedFirst<kMode, ExtendedEntry::Within>(ctx, phrase, out);
 }
 template bool ParseExtendedInner<ParseMode::Date>(ParseContext&, const Phrase&, COleDateTime&);
 template bool ParseExtendedInner<ParseMode::Time>(ParseContext&, const Phrase&, COleDateTime&);
@@ -368,7 +368,7 @@ bool ParseExtendedNearBound(ParseContext& ctx, const Phrase& phrase, ParseMode m
                             COleDateTime& out) {
     if (ctx.depth >= ParseContext::kMaxDepth || LooksLikeIsoDateTime(phrase.Text()))
         return ParseExtendedWholly(ctx, phrase, mode, out);
-    return ParseExtendedSeedFirst<true>(ctx, phrase, mode, out);
+    return ParseExtendedSeedFirst<ExtendedEntry::NearBound>(ctx, phrase, mode, out);
 }
 
 std::string_view ExtendedRuleName(std::uint8_t rule, std::uint8_t detail) {
