@@ -197,15 +197,13 @@ bool Tokenize(std::string_view text, std::size_t from, Tokens& tokens) {
         std::size_t j = i + 1;
         switch (c) {
             case CharClass::Digit:
-                while (j < text.size() && vantrell::IsAsciiDigit(text[j]) &&
-                       j - i <= kLongestNumber)
-                    ++j;
-                if (j - i > kLongestNumber)
-                    return false;
                 t.kind = Kind::Number;
-                t.value = 0;
-                for (std::size_t k = i; k < j; ++k)
-                    t.value = t.value * 10 + (text[k] - '0');
+                t.value = text[i] - '0';
+                for (; j < text.size() && vantrell::IsAsciiDigit(text[j]); ++j) {
+                    if (j - i == kLongestNumber)
+                        return false;
+                    t.value = t.value * 10 + (text[j] - '0');
+                }
                 break;
             case CharClass::MonthLetter:
             case CharClass::PmLetter:
@@ -346,7 +344,7 @@ private:
     std::optional<Time> WithDesignator(Time t, int pm, std::size_t start) {
         if (t.hour < 1 || t.hour > 12)
             return Fail(start);
-        t.hour = t.hour % 12 + (pm ? 12 : 0);
+        t.hour = (t.hour == 12 ? 0 : t.hour) + (pm ? 12 : 0);
         return t;
     }
 
