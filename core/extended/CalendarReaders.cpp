@@ -232,9 +232,10 @@ struct ExtraHoliday {
     std::uint8_t detail;     // the holiday's name in the rule chain (HolidayRuleName)
     std::string_view typed;  // as the working text holds it
     int month;
-    int day;      // a fixed day, or 0
-    int n;        // the n-th weekday of the month
-    int weekday;  // 1 = Sunday
+    int day;        // a fixed day, or 0
+    int n;          // the n-th weekday of the month
+    int weekday;    // 1 = Sunday
+    int after = 0;  // days after that weekday
 };
 
 constexpr ExtraHoliday kExtraHolidays[] = {
@@ -246,6 +247,19 @@ constexpr ExtraHoliday kExtraHolidays[] = {
     {3, "FATHERS DAY", 6, 0, 3, 1},
     {4, "MARTIN LUTHER KING DAY", 1, 0, 3, 2},
     {4, "MLK DAY", 1, 0, 3, 2},
+    {1, "ST PATTYS DAY", 3, 17, 0, 0},
+    {1, "SAINT PATTYS DAY", 3, 17, 0, 0},
+    {1, "ST PADDYS DAY", 3, 17, 0, 0},
+    {1, "SAINT PADDYS DAY", 3, 17, 0, 0},
+    {5, "GROUNDHOG DAY", 2, 2, 0, 0},
+    {6, "APRIL FOOLS DAY", 4, 1, 0, 0},
+    {6, "APRIL FOOLS", 4, 1, 0, 0},
+    {7, "EARTH DAY", 4, 22, 0, 0},
+    {8, "FLAG DAY", 6, 14, 0, 0},
+    {9, "PATRIOT DAY", 9, 11, 0, 0},
+    // The Tuesday after the first Monday, and the Friday after Thanksgiving.
+    {10, "ELECTION DAY", 11, 0, 1, 2, 1},
+    {11, "BLACK FRIDAY", 11, 0, 4, 5, 1},
 };
 
 COleDateTime HolidayIn(const ExtraHoliday& h, std::int64_t year) {
@@ -254,7 +268,7 @@ COleDateTime HolidayIn(const ExtraHoliday& h, std::int64_t year) {
     if (h.day != 0)
         return MidnightOf(year, h.month, h.day);
     const auto day = grammar::NthWeekdayOfMonth(h.n, h.weekday, h.month, static_cast<int>(year));
-    return day ? MidnightOf(year, h.month, *day) : grammar::InvalidDate();
+    return day ? MidnightOf(year, h.month, *day + h.after) : grammar::InvalidDate();
 }
 
 struct Direction {

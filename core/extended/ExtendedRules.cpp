@@ -153,8 +153,18 @@ std::uint8_t RuleNumber(Rule rule) {
 namespace {
 
 constexpr std::string_view kHolidayRuleNames[] = {
-    "holiday: valentines day", "holiday: st patricks day",        "holiday: mothers day",
-    "holiday: fathers day",    "holiday: martin luther king day",
+    "holiday: valentines day",
+    "holiday: st patricks day",
+    "holiday: mothers day",
+    "holiday: fathers day",
+    "holiday: martin luther king day",
+    "holiday: groundhog day",
+    "holiday: april fools day",
+    "holiday: earth day",
+    "holiday: flag day",
+    "holiday: patriot day",
+    "holiday: election day",
+    "holiday: black friday",
 };
 
 }  // namespace

@@ -383,5 +383,36 @@ TEST(CalendarRules, NewHolidaysInEveryFormOfTheExactGrammar) {
     ExpectReadings(cases);
 }
 
+// The fixed days and the days that follow a weekday of November, in the same forms.
+TEST(CalendarRules, HolidaysOfAFixedDayOrTheDayAfterAWeekday) {
+    const Reading cases[] = {
+        {"2011-11-05 00:00:00", "groundhog day", kDate, "2012-02-02 00:00:00"},
+        {"2011-11-05 00:00:00", "april fool's day", kBoth, "2012-04-01 00:00:00"},
+        {"2003-04-01 00:00:00", "april fools", kBoth, "2004-04-01 00:00:00"},
+        {"2002-12-18 10:00:00", "earth day 2005", kBoth, "2005-04-22 00:00:00"},
+        {"2002-12-18 10:00:00", "last flag day", kBoth, "2002-06-14 00:00:00"},
+        {"2002-12-18 10:00:00", "patriot day", kBoth, "2003-09-11 00:00:00"},
+        {"2011-11-05 00:00:00", "st patty's day", kBoth, "2012-03-17 00:00:00"},
+        {"2002-12-18 10:00:00", "saint paddys day 2004", kBoth, "2004-03-17 00:00:00"},
+        // Election day: the Tuesday after the first Monday of November, never the 1st.
+        {"2011-11-05 00:00:00", "election day", kBoth, "2011-11-08 00:00:00"},
+        {"2002-12-18 10:00:00", "election day 2015", kBoth, "2015-11-03 00:00:00"},
+        {"2002-12-18 10:00:00", "election day 2016", kBoth, "2016-11-08 00:00:00"},
+        // Black Friday: the day after Thanksgiving, the 29th at the latest.
+        {"2011-11-05 00:00:00", "black friday", kBoth, "2011-11-25 00:00:00"},
+        {"2011-11-25 10:00:00", "black friday", kBoth, "2012-11-23 00:00:00"},
+        {"2011-11-25 10:00:00", "last black friday", kBoth, "2011-11-25 00:00:00"},
+        {"2002-12-18 10:00:00", "black friday 2001", kBoth, "2001-11-23 00:00:00"},
+        {"2002-12-18 10:00:00", "black friday 2002", kBoth, "2002-11-29 00:00:00"},
+        {"2002-12-18 10:00:00", "3 days after black friday", kBoth, "2003-12-01 00:00:00"},
+        {"2002-12-18 10:00:00", "black friday 10000", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "patriot day", kTime, "unrecognized"},
+        // Look-alikes that name other days stay unread.
+        {"2002-12-18 10:00:00", "patriots day", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "black monday", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
 }  // namespace
 }  // namespace vantrell::test

@@ -616,7 +616,7 @@ TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
     for (std::uint8_t h = 0; h <= static_cast<std::uint8_t>(core::HolidayId::PresidentsDay); ++h)
         EXPECT_TRUE(listed(core::HolidayName(static_cast<core::HolidayId>(h)))) << int{h};
     for (std::uint8_t r = first; !core::ExtendedRuleName(r, 0).empty(); ++r) {
-        for (std::uint8_t detail = 0; detail < 5; ++detail) {
+        for (std::uint8_t detail = 0; detail < 16; ++detail) {
             const std::string_view name = core::ExtendedRuleName(r, detail);
             EXPECT_TRUE(listed(name)) << name;
         }
