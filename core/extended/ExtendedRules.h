@@ -36,6 +36,7 @@ enum class Rule : unsigned char {
     DayBeforeOrAfter,
     Hence,
     InHoursOrMinutes,
+    HoursOrMinutesAlone,
     NowPlusOrMinus,
     WeekdayAbbreviation,
     MonthAbbreviation,
@@ -222,6 +223,7 @@ bool RewriteFortnight(const Parser&, const Words&, Rewritten&);
 bool RewriteDayBeforeOrAfter(const Parser&, const Words&, Rewritten&);
 bool RewriteHence(const Parser&, const Words&, Rewritten&);
 bool RewriteInHoursOrMinutes(const Parser&, const Words&, Rewritten&);
+bool RewriteHoursOrMinutesAlone(const Parser&, const Words&, Rewritten&);
 bool RewriteNowPlusOrMinus(const Parser&, const Words&, Rewritten&);
 bool RewriteWeekdayAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteMonthAbbreviation(const Parser&, const Words&, Rewritten&);

@@ -407,6 +407,17 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
     return true;
 }
 
+// "5 minutes", "an hour": a count of hours or minutes alone is that long from now, as the exact
+// grammar's trailing units read "6 weeks" alone.
+bool RewriteHoursOrMinutesAlone(const Parser&, const Words& w, Rewritten& out) {
+    if (w.size() != 2 || !Number(w[0]) || (w[1] != "HOURS" && w[1] != "MINUTES"))
+        return false;
+    Writer writer(out, w);
+    writer.Take(0, 2);
+    writer.Add("FROM NOW");
+    return true;
+}
+
 bool RewriteNowPlusOrMinus(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() < 3 || w[0] != "NOW")
         return false;

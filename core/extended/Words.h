@@ -184,7 +184,6 @@ inline constexpr std::uint32_t kDay = 1u << 14;
 inline constexpr std::uint32_t kTimeWord = 1u << 15;     // RIGHT MIDDAY NOON MIDNIGHT
 inline constexpr std::uint32_t kQuarterHalf = 1u << 16;  // QUARTER HALF HALF-HOUR
 inline constexpr std::uint32_t kOffset = 1u << 17;       // TO OF BEFORE after a leading number
-inline constexpr std::uint32_t kRewriteTriggers = (1u << 18) - 1;
 // Needs of the readers.
 inline constexpr std::uint32_t kIsoShape = 1u << 18;     // four digits and a hyphen, 16 or more
 inline constexpr std::uint32_t kWeekdayName = 1u << 19;  // SUNDAY .. SATURDAY
@@ -196,6 +195,9 @@ inline constexpr std::uint32_t kEdgeFirst = 1u << 24;    // END LAST START BEGIN
 inline constexpr std::uint32_t kPartOfDay = 1u << 25;    // MORNING .. TONIGHT
 inline constexpr std::uint32_t kHours = 1u << 26;
 inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
+// More triggers of the rewrites.
+inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOURS MINUTES
+inline constexpr std::uint32_t kRewriteTriggers = ((1u << 18) - 1) | kHourOrMinuteUnit;
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);

@@ -91,6 +91,7 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteTimeWords, Repeated("X ", 30) + "RIGHT NOW" + Repeated(" Y", 30)},
         {RewriteNowPlusOrMinus, "NOW +2 HOURS"},
         {RewriteInHoursOrMinutes, "IN 2 HOURS"},
+        {RewriteHoursOrMinutesAlone, "5 MINUTES"},
         {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
         {RewriteThisPeriod, "THIS WEEK"},
         {RewriteFiller, "AT, ST. X'S 3PM."},
