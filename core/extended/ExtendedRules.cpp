@@ -43,6 +43,7 @@ constexpr Named kNames[] = {
     {Rule::TimeWords, "time words"},
     {Rule::QuarterAndHalf, "quarter and half"},
     {Rule::ToReadsAsTill, "to reads as till"},
+    {Rule::ClockShorthand, "clock shorthand"},
     {Rule::Iso8601, "iso 8601"},
     {Rule::ThisWeekday, "this weekday"},
     {Rule::MonthAndDay, "month and day"},
@@ -91,6 +92,8 @@ constexpr RewriteRule kRewriteRules[] = {
     {Rule::TimeWords, RewriteTimeWords, kForAll, feature::kTimeWord},
     {Rule::QuarterAndHalf, RewriteQuarterAndHalf, kForTime, feature::kQuarterHalf},
     {Rule::ToReadsAsTill, RewriteToAsTill, kForTime, feature::kOffset},
+    {Rule::ClockShorthand, RewriteClockShorthand, kForAll,
+     feature::kClockShorthand | feature::kHourOrMinuteUnit},
 };
 const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
 static_assert(std::size(kRewriteRules) <= 32);

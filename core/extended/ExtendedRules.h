@@ -49,6 +49,7 @@ enum class Rule : unsigned char {
     TimeWords,
     QuarterAndHalf,
     ToReadsAsTill,
+    ClockShorthand,
     // Readers, in the order they are tried.
     Iso8601,
     ThisWeekday,
@@ -236,6 +237,7 @@ bool RewriteHolidayDay(const Parser&, const Words&, Rewritten&);
 bool RewriteTimeWords(const Parser&, const Words&, Rewritten&);
 bool RewriteQuarterAndHalf(const Parser&, const Words&, Rewritten&);
 bool RewriteToAsTill(const Parser&, const Words&, Rewritten&);
+bool RewriteClockShorthand(const Parser&, const Words&, Rewritten&);
 
 Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);

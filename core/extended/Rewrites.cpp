@@ -412,6 +412,9 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
 bool RewriteHoursOrMinutesAlone(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 2 || !Number(w[0]) || (w[1] != "HOURS" && w[1] != "MINUTES"))
         return false;
+    // "0600 hours" is a clock, and "1300 hours" may be one.
+    if ((w[0][0] == '0' && w[0].size() > 1) || (w[1] == "HOURS" && w[0].size() > 3))
+        return false;
     Writer writer(out, w);
     writer.Take(0, 2);
     writer.Add("FROM NOW");
@@ -685,6 +688,131 @@ bool RewriteToAsTill(const Parser&, const Words& w, Rewritten& out) {
         return false;
     Replace(out, w, at, at + 1, "TILL");
     return true;
+}
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// "7", "11:30" with an hour of 1 to 12: the clock a designator can follow.
+bool IsTwelveHourClock(std::string_view clock) {
+    const std::size_t colon = clock.find(':');
+    const std::string_view hour = clock.substr(0, colon);
+    if (hour.size() > 2 || !AllDigits(hour))
+        return false;
+    const int h = *Number(hour);
+    if (h < 1 || h > 12)
+        return false;
+    if (colon == std::string_view::npos)
+        return true;
+    const std::string_view minutes = clock.substr(colon + 1);
+    return minutes.size() == 2 && AllDigits(minutes) && minutes[0] <= '5';
+}
+
+// "730", "0600": three or four digits read as HMM or HHMM, the hour from `firstHour` to
+// `lastHour`; "7:30" or "07:30" written out, empty when they are no such clock.
+std::string ClockOfDigits(std::string_view digits, int firstHour, int lastHour) {
+    if ((digits.size() != 3 && digits.size() != 4) || !AllDigits(digits))
+        return {};
+    const std::string_view hour = digits.substr(0, digits.size() - 2);
+    const std::string_view minutes = digits.substr(digits.size() - 2);
+    if (*Number(hour) < firstHour || *Number(hour) > lastHour || minutes[0] > '5')
+        return {};
+    std::string clock(hour);
+    clock += ':';
+    clock += minutes;
+    return clock;
+}
+
+// "06:00", "13:30": a 24-hour clock with a two-digit hour.
+bool IsTwentyFourHourClock(std::string_view clock) {
+    return clock.size() == 5 && clock[2] == ':' && AllDigits(clock.substr(0, 2)) &&
+           AllDigits(clock.substr(3)) && *Number(clock.substr(0, 2)) <= 23 && clock[3] <= '5';
+}
+
+// The designator a word ends with, and where it begins; empty when there is none.
+std::string_view DesignatorOf(std::string_view word) {
+    for (const std::string_view d : {"A.M.", "P.M.", "AM", "PM"}) {
+        if (word.size() > d.size() && word.substr(word.size() - d.size()) == d)
+            return word.substr(word.size() - d.size());
+    }
+    return {};
+}
+
+// What word i and the words after it stand for as a standard clock, and how many words that
+// takes; 0 words when they are no shorthand.
+struct Clock {
+    std::string text;
+    std::size_t words = 0;
+};
+
+Clock ClockShorthandAt(const Words& w, std::size_t i) {
+    const std::string_view word = w[i];
+    const char last = word.back();
+    const std::string_view body = word.substr(0, word.size() - 1);
+    Clock clock;
+    // "11p", "6:30a": the letter of the designator alone.
+    if ((last == 'A' || last == 'P') && IsTwelveHourClock(body)) {
+        clock.text = std::string(body) + (last == 'A' ? " AM" : " PM");
+        clock.words = 1;
+        return clock;
+    }
+    // "0600h", "13:00h": a 24-hour clock of four digits marked as one.
+    if (last == 'H') {
+        if (IsTwentyFourHourClock(body))
+            clock.text = std::string(body);
+        else if (body.size() == 4)  // "100h" may count hours
+            clock.text = ClockOfDigits(body, 0, 23);
+        clock.words = clock.text.empty() ? 0 : 1;
+        return clock;
+    }
+    // "730am", "0730 pm": the hour and minutes run together before a designator.
+    const std::string_view designator = DesignatorOf(word);
+    const bool designatorNext =
+        w.Is(i + 1, "AM") || w.Is(i + 1, "PM") || w.Is(i + 1, "A.M.") || w.Is(i + 1, "P.M.");
+    if (!designator.empty() || designatorNext) {
+        const std::string_view digits = word.substr(0, word.size() - designator.size());
+        clock.text = ClockOfDigits(digits, 1, 12);
+        if (!clock.text.empty() && !designator.empty()) {
+            clock.text += ' ';
+            clock.text += designator;
+        }
+        clock.words = clock.text.empty() ? 0 : 1;
+        return clock;
+    }
+    // "0600 hours", "06:00 hours": the military way, with its leading zero or colon; "1300
+    // hours" may be a count of hours and stays as typed.
+    if (w.Is(i + 1, "HOURS")) {
+        if (IsTwentyFourHourClock(word))
+            clock.text = std::string(word);
+        else if (word[0] == '0')
+            clock.text = ClockOfDigits(word, 0, 9);
+        clock.words = clock.text.empty() ? 0 : 2;
+    }
+    return clock;
+}
+
+}  // namespace
+
+bool RewriteClockShorthand(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (!StartsWithDigit(w[i]) || w[i][0] == '-' || w[i][0] == '+')
+            continue;
+        const Clock clock = ClockShorthandAt(w, i);
+        if (clock.words == 0)
+            continue;
+        Replace(out, w, i, i + clock.words, clock.text);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace vantrell::extended

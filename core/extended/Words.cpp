@@ -683,6 +683,15 @@ const Preset& PresetOf(core::Keyword keyword) {
     return kPresets[static_cast<std::size_t>(keyword)];
 }
 
+// A word opening with a digit that may be a clock written short: a final A, P or H ("11P",
+// "0600H"), a designator after three or more digits ("730AM"), or three or four digits alone
+// ("730" before AM, "0600" before HOURS).
+bool MayBeClockShorthand(std::string_view word) {
+    const char last = word.back();
+    return last == 'A' || last == 'P' || last == 'H' || word.size() == 3 || word.size() == 4 ||
+           ((last == 'M' || last == '.') && word.size() >= 5);
+}
+
 int SpelledWordValue(std::string_view word) {
     const WordFeatures* known = FeaturesOfWord(word);
     return known ? known->number : 0;
@@ -694,7 +703,9 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
                                      const WordFeatures*& known) {
     using namespace feature;
     if (word[0] >= '0' && word[0] <= '9') {
-        return kDigitWord | (word == "1" ? kOne : 0u) | (EndsWithDesignator(word) ? kPairMark : 0u);
+        return kDigitWord | (word == "1" ? kOne : 0u) |
+               (EndsWithDesignator(word) ? kPairMark : 0u) |
+               (MayBeClockShorthand(word) ? kClockShorthand : 0u);
     }
     known = FeaturesOfWordIn(text, word);
     if (known)

@@ -197,7 +197,9 @@ inline constexpr std::uint32_t kHours = 1u << 26;
 inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
 // More triggers of the rewrites.
 inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOURS MINUTES
-inline constexpr std::uint32_t kRewriteTriggers = ((1u << 18) - 1) | kHourOrMinuteUnit;
+inline constexpr std::uint32_t kClockShorthand = 1u << 29;    // "11P", "730AM", "0600H", "0600"
+inline constexpr std::uint32_t kRewriteTriggers =
+    ((1u << 18) - 1) | kHourOrMinuteUnit | kClockShorthand;
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);

@@ -104,6 +104,49 @@ TEST(TimeRules, QuarterHalfToOfPastAndBeforeReadAsTheExactOffsets) {
     ExpectSameAsSeed(pairs);
 }
 
+// A clock written short reads as the standard notation it stands for: a designator of one
+// letter, the hour and minutes run together before a designator, the military way.
+TEST(TimeRules, AClockWrittenShortReadsAsItsStandardNotation) {
+    const Same pairs[] = {
+        {"11p", "11 pm"},
+        {"6a", "6 am"},
+        {"12a", "12 am"},
+        {"12p", "12 pm"},
+        {"11:30p", "11:30 pm"},
+        {"730am", "7:30 am"},
+        {"0730 p.m.", "07:30 p.m."},
+        {"1130pm", "11:30 pm"},
+        {"0600h", "06:00"},
+        {"2359h", "23:59"},
+        {"13:00h", "13:00"},
+        {"0600 hours", "06:00"},
+        {"06:00 hours", "06:00"},
+    };
+    ExpectSameAsSeed(pairs);
+    // Inside a phrase of other rules, as the clock written out.
+    const Same inside[] = {
+        {"tomorrow 5p", "tomorrow 5pm"},
+        {"6a on friday", "6am on friday"},
+        {"quarter past 11p", "quarter past 11 pm"},
+        {"christmas at 0730am", "christmas at 7:30am"},
+        {"10 till 5p", "10 till 5pm"},
+    };
+    for (const char* now : kMoments) {
+        for (const DWORD flags : kModes) {
+            for (const Same& p : inside) {
+                EXPECT_EQ(Read(now, p.extended, flags), Read(now, p.seed, flags))
+                    << '"' << p.extended << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+    // No clock: an hour past 12 or 23, minutes past 59, a count of hours that may be one.
+    for (const char* phrase : {"13p", "0a", "1330pm", "0030am", "760am", "2400h", "0660h", "100h",
+                               "1300 hours", "1:30 hours", "11 p", "1p1", "-5p", "5 p.m.m"}) {
+        for (const DWORD flags : kModes)
+            EXPECT_EQ(Read(kWednesday, phrase, flags), "unrecognized") << phrase;
+    }
+}
+
 // After a part of the day an hour 1 to 11 takes that part's half of the day under every hour
 // rule, also when the time counts minutes to or past the hour.
 TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
