@@ -47,6 +47,7 @@ enum class Rule : unsigned char {
     OfReadsAsIn,
     HolidayDay,
     TimeWords,
+    InThePartOfTheDay,
     QuarterAndHalf,
     ToReadsAsTill,
     ClockShorthand,
@@ -235,6 +236,7 @@ bool RewriteThisPeriod(const Parser&, const Words&, Rewritten&);
 bool RewriteOfAsIn(const Parser&, const Words&, Rewritten&);
 bool RewriteHolidayDay(const Parser&, const Words&, Rewritten&);
 bool RewriteTimeWords(const Parser&, const Words&, Rewritten&);
+bool RewriteInThePartOfTheDay(const Parser&, const Words&, Rewritten&);
 bool RewriteQuarterAndHalf(const Parser&, const Words&, Rewritten&);
 bool RewriteToAsTill(const Parser&, const Words&, Rewritten&);
 bool RewriteClockShorthand(const Parser&, const Words&, Rewritten&);

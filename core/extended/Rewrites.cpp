@@ -637,6 +637,38 @@ bool RewriteTimeWords(const Parser&, const Words& w, Rewritten& out) {
     return false;
 }
 
+// "6 in the morning" is 6 AM, "4 in the afternoon" and "9 in the evening" are P.M. (an hour 1
+// to 11, as after a part of the day); "friday in the evening" is "friday evening". Alone, "in
+// the morning" may be this one or tomorrow's, and stays as typed.
+bool RewriteInThePartOfTheDay(const Parser&, const Words& w, Rewritten& out) {
+    const std::size_t n = w.size();
+    if (n < 4 || w[n - 3] != "IN" || w[n - 2] != "THE")
+        return false;
+    const std::string_view part = w[n - 1];
+    if (part != "MORNING" && part != "AFTERNOON" && part != "EVENING")
+        return false;
+    const std::string_view before = w[n - 4];
+    if (!StartsWithDigit(before)) {
+        Writer writer(out, w);
+        writer.Take(0, n - 3);
+        writer.Take(n - 1, n);
+        return true;
+    }
+    const std::string_view hour = before.substr(0, before.find(':'));
+    const auto h = Number(hour);
+    if (!h || *h < 1 || *h > 11 || hour.size() > 2)
+        return false;
+    if (hour.size() < before.size()) {
+        const std::string_view minutes = before.substr(hour.size() + 1);
+        if (minutes.size() != 2 || !Number(minutes) || minutes[0] > '5')
+            return false;
+    }
+    Writer writer(out, w);
+    writer.Take(0, n - 3);
+    writer.Add(part == "MORNING" ? "AM" : "PM");
+    return true;
+}
+
 namespace {
 
 // The word at `hour` closes the text, alone or with the designator it takes ("5 PM").

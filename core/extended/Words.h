@@ -199,7 +199,7 @@ inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a 
 inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOURS MINUTES
 inline constexpr std::uint32_t kClockShorthand = 1u << 29;    // "11P", "730AM", "0600H", "0600"
 inline constexpr std::uint32_t kRewriteTriggers =
-    ((1u << 18) - 1) | kHourOrMinuteUnit | kClockShorthand;
+    ((1u << 18) - 1) | kHourOrMinuteUnit | kClockShorthand | kPartOfDay;
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);

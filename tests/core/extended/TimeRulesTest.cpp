@@ -553,6 +553,30 @@ TEST(TimeRules, APartOfTheDayAfterADatePhrase) {
     }
 }
 
+// "IN THE MORNING" after an hour makes it A.M., after a day that day's morning.
+TEST(TimeRules, AnHourOrADayInThePartOfTheDay) {
+    const char* thursday = "2011-02-24 00:00:00";
+    const Reading cases[] = {
+        {thursday, "6 in the morning", kTime, "1899-12-30 06:00:00"},
+        {thursday, "4 in the afternoon", kBoth, "1899-12-30 16:00:00"},
+        {thursday, "9:45 in the evening", kTime, "1899-12-30 21:45:00"},
+        {thursday, "at 11 in the morning", kTime, "1899-12-30 11:00:00"},
+        {thursday, "monday 6 in the morning", kBoth, "2011-02-28 06:00:00"},
+        {thursday, "monday 9 in the evening", kDate, "2011-02-28 00:00:00"},
+        {thursday, "tomorrow at 4 in the afternoon", kBoth, "2011-02-25 16:00:00"},
+        {thursday, "friday in the evening", kBoth, "2011-02-25 19:00:00"},
+        {thursday, "tomorrow in the morning", kTime, "1899-12-30 09:00:00"},
+        // Which morning, or which half of the day, is not told.
+        {thursday, "in the morning", kBoth, "unrecognized"},
+        {thursday, "12 in the morning", kBoth, "unrecognized"},
+        {thursday, "12 in the afternoon", kBoth, "unrecognized"},
+        {thursday, "13 in the evening", kBoth, "unrecognized"},
+        {thursday, "6:60 in the morning", kBoth, "unrecognized"},
+        {thursday, "6 in the night", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
 TEST(TimeRules, APartOfTheDayAlone) {
     const Reading cases[] = {
         {"2004-02-29 23:30:00", "this morning", kBoth, "2004-02-29 09:00:00"},
