@@ -127,6 +127,22 @@ Answer ReadThisWeekday(Parser& parser, const Words& w, DWORD flags, COleDateTime
     return Read(out, Rule::ThisWeekday);
 }
 
+// "tuesday next week", "friday of last week": that weekday in the week, the weeks running
+// Sunday to Saturday as for their edges; the time of day kept, as for a weekday.
+Answer ReadWeekdayOfAWeek(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    const std::size_t of = w.Is(1, "OF") ? 1 : 0;
+    if (TimeOnly(flags) || w.size() != 3 + of || w[2 + of] != "WEEK")
+        return {};
+    const std::string_view which = w[1 + of];
+    const int weeks = which == "THIS" ? 0 : which == "NEXT" ? 1 : which == "LAST" ? -1 : 2;
+    const int weekday = WeekdayOfName(w[0]);
+    const auto& today = parser.Context().Today();
+    if (weeks == 2 || weekday == 0 || !today)
+        return {};
+    out = ShiftDays(parser.Now(), weekday - today->weekday + 7 * weeks);
+    return Read(out, Rule::WeekdayOfAWeek);
+}
+
 Answer ReadMonthAndDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     if (TimeOnly(flags) || w.size() < 2)
         return {};

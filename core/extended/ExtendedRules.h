@@ -42,6 +42,7 @@ enum class Rule : unsigned char {
     MonthAbbreviation,
     ThisComing,
     Previous,
+    Final,
     ThisPastMonthOrYear,
     ThisPeriod,
     OfReadsAsIn,
@@ -54,6 +55,7 @@ enum class Rule : unsigned char {
     // Readers, in the order they are tried.
     Iso8601,
     ThisWeekday,
+    WeekdayOfAWeek,
     MonthAndDay,
     DayOfMonth,
     WeekdayOfMonth,
@@ -231,6 +233,7 @@ bool RewriteWeekdayAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteMonthAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteThisComing(const Parser&, const Words&, Rewritten&);
 bool RewritePrevious(const Parser&, const Words&, Rewritten&);
+bool RewriteFinal(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPastMonthOrYear(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPeriod(const Parser&, const Words&, Rewritten&);
 bool RewriteOfAsIn(const Parser&, const Words&, Rewritten&);
@@ -243,6 +246,7 @@ bool RewriteClockShorthand(const Parser&, const Words&, Rewritten&);
 
 Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadWeekdayOfAWeek(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadMonthAndDay(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadDayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadWeekdayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);

@@ -551,7 +551,7 @@ bool RewriteMonthAbbreviation(const Parser&, const Words& w, Rewritten& out) {
 }
 
 bool RewriteThisComing(const Parser&, const Words& w, Rewritten& out) {
-    if (w.size() < 3 || w[0] != "THIS" || w[1] != "COMING")
+    if (w.size() < 3 || w[0] != "THIS" || (w[1] != "COMING" && w[1] != "UPCOMING"))
         return false;
     Replace(out, w, 0, 2, "NEXT");
     return true;
@@ -561,6 +561,22 @@ bool RewritePrevious(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
         return word == "PREVIOUS" ? std::string_view("LAST") : word;
     });
+}
+
+// "final thursday in april", "final day of the month": FINAL as LAST, where LAST counts from
+// the end of a month.
+bool RewriteFinal(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t i = 0; i + 2 < w.size(); ++i) {
+        if (w[i] != "FINAL")
+            continue;
+        const bool weekday = WeekdayOfName(w[i + 1]) != 0 && (w[i + 2] == "IN" || w[i + 2] == "OF");
+        const bool day = w[i + 1] == "DAY" && w[i + 2] == "OF";
+        if (!weekday && !day)
+            return false;
+        Replace(out, w, i, i + 1, "LAST");
+        return true;
+    }
+    return false;
 }
 
 bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {

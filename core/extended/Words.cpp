@@ -453,6 +453,7 @@ constexpr WordFeatures kWordFeatures[] = {
     {"NOON", f::kTimeWord | f::kPairMark},
     {"RIGHT", f::kTimeWord},
     {"PREVIOUS", f::kPrevious},
+    {"FINAL", f::kPrevious},
     {"MIN", f::kUnitShort},
     {"MINS", f::kUnitShort},
     {"HR", f::kUnitShort},

@@ -202,6 +202,8 @@ TEST(CalendarRules, WeekdayMonthAndHolidayWordsAnswerAsTheExactPhrase) {
         {"this coming monday", "next monday"},
         {"this coming sunday", "next sunday"},
         {"this coming sat.", "next saturday"},
+        {"this upcoming mon", "next monday"},
+        {"this upcoming thanksgiving", "next thanksgiving"},
         {"this coming christmas", "next christmas"},
         {"previous friday", "last friday"},
         {"previous year", "last year"},
@@ -387,6 +389,27 @@ TEST(CalendarRules, NewHolidaysInEveryFormOfTheExactGrammar) {
         {"2002-12-18 10:00:00", "the day after fathers day", kBoth, "2003-06-16 00:00:00"},
         {"2002-12-18 10:00:00", "valentines day - 1", kBoth, "2003-02-13 00:00:00"},
         {"2002-12-18 10:00:00", "valentines day", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// A weekday of this, next or last week, the weeks running Sunday to Saturday; FINAL as the
+// LAST that counts from the end of a month.
+TEST(CalendarRules, AWeekdayOfAWeekAndTheFinalWeekdayOfAMonth) {
+    const Reading cases[] = {
+        {"2011-02-28 00:00:00", "tuesday this week", kDate, "2011-03-01 00:00:00"},
+        {"2011-02-28 00:00:00", "tues next week", kDate, "2011-03-08 00:00:00"},
+        {"2002-12-18 10:00:00", "monday this week", kBoth, "2002-12-16 10:00:00"},
+        {"2002-12-18 10:00:00", "friday of last week", kBoth, "2002-12-13 10:00:00"},
+        {"2002-12-22 18:30:00", "sunday this week", kBoth, "2002-12-22 18:30:00"},
+        {"2002-12-21 18:30:00", "sunday next week", kBoth, "2002-12-22 18:30:00"},
+        {"2002-12-22 18:30:00", "saturday last week", kBoth, "2002-12-21 18:30:00"},
+        {"2002-12-18 10:00:00", "tuesday next week", kTime, "unrecognized"},
+        {"2002-12-18 10:00:00", "tuesday the week", kBoth, "unrecognized"},
+        {"2011-02-28 00:00:00", "final thursday in april", kDate, "2011-04-28 00:00:00"},
+        {"2011-02-28 00:00:00", "final thurs of sep", kDate, "2011-09-29 00:00:00"},
+        {"2004-01-31 23:59:00", "final day of next month", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "final friday", kBoth, "unrecognized"},
     };
     ExpectReadings(cases);
 }
