@@ -46,6 +46,8 @@ enum class Rule : unsigned char {
     ThisPastMonthOrYear,
     ThisPeriod,
     OfReadsAsIn,
+    SpelledDay,
+    InTheYear,
     HolidayDay,
     TimeWords,
     InThePartOfTheDay,
@@ -237,6 +239,8 @@ bool RewriteFinal(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPastMonthOrYear(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPeriod(const Parser&, const Words&, Rewritten&);
 bool RewriteOfAsIn(const Parser&, const Words&, Rewritten&);
+bool RewriteSpelledDay(const Parser&, const Words&, Rewritten&);
+bool RewriteInTheYear(const Parser&, const Words&, Rewritten&);
 bool RewriteHolidayDay(const Parser&, const Words&, Rewritten&);
 bool RewriteTimeWords(const Parser&, const Words&, Rewritten&);
 bool RewriteInThePartOfTheDay(const Parser&, const Words&, Rewritten&);

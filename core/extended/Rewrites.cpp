@@ -579,6 +579,75 @@ bool RewriteFinal(const Parser&, const Words& w, Rewritten& out) {
     return false;
 }
 
+namespace {
+
+struct SpelledDay {
+    int day = 0;
+    std::size_t words = 0;
+};
+
+// A day spelled as an ordinal at word i: "FIRST", "TWENTY-FIRST", "TWENTY FIRST".
+SpelledDay SpelledDayAt(const Words& w, std::size_t i) {
+    if (const auto n = SpelledOrdinal(w[i]))
+        return {*n, 1};
+    if (i + 1 < w.size()) {
+        const auto tens = SpelledTens(w[i]);
+        const auto unit = SpelledOrdinal(w[i + 1]);
+        if (tens && unit && *unit <= 9 && *tens + *unit <= 31)
+            return {*tens + *unit, 2};
+    }
+    return {};
+}
+
+std::string NumericOrdinalOf(int n) {
+    const int last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 13;
+    const char* suffix = teen        ? "TH"
+                         : last == 1 ? "ST"
+                         : last == 2 ? "ND"
+                         : last == 3 ? "RD"
+                                     : "TH";
+    return std::to_string(n) + suffix;
+}
+
+}  // namespace
+
+// "october first", "the second of february", "thirty-first of december 1980": a day spelled as
+// an ordinal next to its month, in digits. "first of march" alone is the month edge's, next
+// year's once passed; with a year it is a day.
+bool RewriteSpelledDay(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const SpelledDay spelled = SpelledDayAt(w, i);
+        if (spelled.words == 0)
+            continue;
+        const std::size_t next = i + spelled.words;
+        const bool afterMonth = i > 0 && MonthOfName(w[i - 1]) != 0;
+        const bool beforeMonth =
+            w.Is(next, "OF") && next + 1 < w.size() && MonthOfName(w[next + 1]) != 0;
+        if (!afterMonth && !beforeMonth)
+            continue;
+        if (!afterMonth && spelled.day == 1 &&
+            !(next + 2 < w.size() && Number(w[next + 2]) && w[next + 2].size() == 4))
+            continue;
+        Replace(out, w, i, next, NumericOrdinalOf(spelled.day));
+        return true;
+    }
+    return false;
+}
+
+// "the 2nd of february in the year 1980": the year alone, after the date it closes.
+bool RewriteInTheYear(const Parser&, const Words& w, Rewritten& out) {
+    const std::size_t n = w.size();
+    if (n < 5 || w[n - 4] != "IN" || w[n - 3] != "THE" || w[n - 2] != "YEAR" ||
+        w[n - 1].size() != 4 || !Number(w[n - 1])) {
+        return false;
+    }
+    Writer writer(out, w);
+    writer.Take(0, n - 4);
+    writer.Take(n - 1, n);
+    return true;
+}
+
 bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 3 || w[0] != "THIS" || w[1] != "PAST" || (w[2] != "MONTH" && w[2] != "YEAR"))
         return false;

@@ -53,6 +53,16 @@ constexpr Abbreviation kMonthAbbreviations[] = {
     {"SEPT", "SEPTEMBER"}, {"OCT", "OCTOBER"},  {"NOV", "NOVEMBER"}, {"DEC", "DECEMBER"},
 };
 
+// The days of a month as spelled ordinals, and the tens of their compounds.
+constexpr Named kSpelledOrdinals[] = {
+    {"FIRST", 1},        {"SECOND", 2},      {"THIRD", 3},       {"FOURTH", 4},
+    {"FIFTH", 5},        {"SIXTH", 6},       {"SEVENTH", 7},     {"EIGHTH", 8},
+    {"NINTH", 9},        {"TENTH", 10},      {"ELEVENTH", 11},   {"TWELFTH", 12},
+    {"THIRTEENTH", 13},  {"FOURTEENTH", 14}, {"FIFTEENTH", 15},  {"SIXTEENTH", 16},
+    {"SEVENTEENTH", 17}, {"EIGHTEENTH", 18}, {"NINETEENTH", 19}, {"TWENTIETH", 20},
+    {"THIRTIETH", 30},
+};
+
 constexpr Abbreviation kUnitAbbreviations[] = {
     {"MIN", "MINUTES"}, {"MINS", "MINUTES"}, {"HR", "HOURS"}, {"HRS", "HOURS"},
     {"WK", "WEEKS"},    {"WKS", "WEEKS"},    {"YR", "YEARS"}, {"YRS", "YEARS"},
@@ -271,6 +281,20 @@ std::optional<int> SpelledNumber(std::string_view word) {
     const auto tens = SpelledTens(word.substr(0, hyphen));
     const auto unit = SpelledUnit(word.substr(hyphen + 1));
     if (!tens || !unit)
+        return std::nullopt;
+    return *tens + *unit;
+}
+
+std::optional<int> SpelledOrdinal(std::string_view word) {
+    if (const auto n = Find(word, kSpelledOrdinals))
+        return n;
+    // "TWENTY-FIRST" .. "TWENTY-NINTH", "THIRTY-FIRST".
+    const std::size_t hyphen = word.find('-');
+    if (hyphen == std::string_view::npos)
+        return std::nullopt;
+    const auto tens = SpelledTens(word.substr(0, hyphen));
+    const auto unit = Find(word.substr(hyphen + 1), kSpelledOrdinals);
+    if (!tens || !unit || *unit > 9 || *tens + *unit > 31)
         return std::nullopt;
     return *tens + *unit;
 }
@@ -522,7 +546,27 @@ constexpr WordFeatures kWordFeatures[] = {
     {"LAST", 0, f::kEdgeFirst},
     {"START", 0, f::kEdgeFirst},
     {"BEGINNING", 0, f::kEdgeFirst},
-    {"FIRST", 0, f::kEdgeFirst},
+    {"FIRST", f::kSpelledOrdinal, f::kEdgeFirst},
+    {"SECOND", f::kSpelledOrdinal},
+    {"THIRD", f::kSpelledOrdinal},
+    {"FOURTH", f::kSpelledOrdinal},
+    {"FIFTH", f::kSpelledOrdinal},
+    {"SIXTH", f::kSpelledOrdinal},
+    {"SEVENTH", f::kSpelledOrdinal},
+    {"EIGHTH", f::kSpelledOrdinal},
+    {"NINTH", f::kSpelledOrdinal},
+    {"TENTH", f::kSpelledOrdinal},
+    {"ELEVENTH", f::kSpelledOrdinal},
+    {"TWELFTH", f::kSpelledOrdinal},
+    {"THIRTEENTH", f::kSpelledOrdinal},
+    {"FOURTEENTH", f::kSpelledOrdinal},
+    {"FIFTEENTH", f::kSpelledOrdinal},
+    {"SIXTEENTH", f::kSpelledOrdinal},
+    {"SEVENTEENTH", f::kSpelledOrdinal},
+    {"EIGHTEENTH", f::kSpelledOrdinal},
+    {"NINETEENTH", f::kSpelledOrdinal},
+    {"TWENTIETH", f::kSpelledOrdinal},
+    {"THIRTIETH", f::kSpelledOrdinal},
     {"MORNING", f::kPartOfDay | f::kPairMark},
     {"AFTERNOON", f::kPartOfDay | f::kPairMark},
     {"EVENING", f::kPartOfDay | f::kPairMark},
@@ -718,8 +762,12 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
         const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
         return shortForm ? shortForm->withoutPeriod : 0u;
     }
-    if (word.size() > 7 && word.find('-') != std::string_view::npos && SpelledNumber(word))
-        return kSpelled;  // "TWENTY-ONE"
+    if (word.size() > 7 && word.find('-') != std::string_view::npos) {
+        if (SpelledNumber(word))
+            return kSpelled;  // "TWENTY-ONE"
+        if (SpelledOrdinal(word))
+            return kSpelledOrdinal;  // "TWENTY-FIRST"
+    }
     return 0;
 }
 

@@ -124,6 +124,9 @@ std::optional<int> SpelledTens(std::string_view word);
 // 1..9 for ONE .. NINE.
 std::optional<int> SpelledUnit(std::string_view word);
 
+// 1..31 for a day spelled as an ordinal in one word: FIRST .. THIRTIETH, "TWENTY-FIRST".
+std::optional<int> SpelledOrdinal(std::string_view word);
+
 // A plain decimal number of one to nine digits.
 std::optional<int> Number(std::string_view word);
 // A count of 1 before a unit: "1", signed ("-1", "+1"), or joined by its sign to the word in
@@ -198,8 +201,9 @@ inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a 
 // More triggers of the rewrites.
 inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOURS MINUTES
 inline constexpr std::uint32_t kClockShorthand = 1u << 29;    // "11P", "730AM", "0600H", "0600"
+inline constexpr std::uint32_t kSpelledOrdinal = 1u << 30;    // FIRST .. THIRTIETH, TWENTY-FIRST
 inline constexpr std::uint32_t kRewriteTriggers =
-    ((1u << 18) - 1) | kHourOrMinuteUnit | kClockShorthand | kPartOfDay;
+    ((1u << 18) - 1) | kHourOrMinuteUnit | kClockShorthand | kPartOfDay | kSpelledOrdinal | kInWord;
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);

@@ -393,6 +393,38 @@ TEST(CalendarRules, NewHolidaysInEveryFormOfTheExactGrammar) {
     ExpectReadings(cases);
 }
 
+// A day spelled as an ordinal next to its month is that day in digits; IN THE YEAR before the
+// year it closes with is the year alone.
+TEST(CalendarRules, ASpelledDayOfAMonthAndTheYearItIsIn) {
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "october first 2010", kDate, "2010-10-01 00:00:00"},
+        {"2002-12-18 10:00:00", "march twenty first", kBoth, "2002-03-21 00:00:00"},
+        {"2002-12-18 10:00:00", "march twenty-first 2003", kBoth, "2003-03-21 00:00:00"},
+        {"2002-12-18 10:00:00", "the second of february", kBoth, "2002-02-02 00:00:00"},
+        {"2002-12-18 10:00:00", "thirty-first of december 1980", kBoth, "1980-12-31 00:00:00"},
+        {"2002-12-18 10:00:00", "thursday, march fourteenth", kBoth, "2002-03-14 00:00:00"},
+        {"2012-05-19 00:00:00", "3am, october first 2010", kBoth, "2010-10-01 03:00:00"},
+        {"2012-05-19 00:00:00", "3am october first 2010", kTime, "1899-12-30 03:00:00"},
+        // FIRST OF a month alone is its edge, next year's once passed; with a year a day.
+        {"2002-12-18 10:00:00", "the first of march", kBoth, "2003-03-01 00:00:00"},
+        {"2002-12-18 10:00:00", "the first of march 2002", kBoth, "2002-03-01 00:00:00"},
+        {"2002-12-18 10:00:00", "the second of february in the year 1980", kDate,
+         "1980-02-02 00:00:00"},
+        {"2002-12-18 10:00:00", "the first of december in the year 1980", kDate,
+         "1980-12-01 00:00:00"},
+        {"2002-12-18 10:00:00", "christmas in the year 2005", kBoth, "2005-12-25 00:00:00"},
+        // No such day, or no date before the year.
+        {"2002-12-18 10:00:00", "february thirtieth", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "june thirty-first", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "march thirty", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "march twenty tenth", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "in the year 2005", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "october first 2010", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+    EXPECT_EQ(Answer("2002-12-18 10:00:00", "february thirtieth", kBoth), "refused");
+}
+
 // A weekday of this, next or last week, the weeks running Sunday to Saturday; FINAL as the
 // LAST that counts from the end of a month.
 TEST(CalendarRules, AWeekdayOfAWeekAndTheFinalWeekdayOfAMonth) {
