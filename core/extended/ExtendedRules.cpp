@@ -22,6 +22,7 @@ constexpr Named kNames[] = {
     {Rule::CountWordException, "count word"},
     {Rule::Refused, "refused"},
     {Rule::Filler, "filler"},
+    {Rule::AbbreviatedYear, "abbreviated year"},
     {Rule::HalfAnHour, "half an hour"},
     {Rule::CountWord, "count word"},
     {Rule::UnitAbbreviation, "unit abbreviation"},
@@ -76,6 +77,7 @@ std::string_view RuleName(Rule rule) {
 
 constexpr RewriteRule kRewriteRules[] = {
     {Rule::Filler, RewriteFiller, kForAll, feature::kPunctuation | feature::kFiller},
+    {Rule::AbbreviatedYear, RewriteAbbreviatedYear, kForDate, feature::kPunctuation},
     {Rule::HalfAnHour, RewriteHalfAnHour, kForTime, feature::kQuarterHalf},
     {Rule::CountWord, RewriteCountWord, kForAll, feature::kSpelled},
     {Rule::UnitAbbreviation, RewriteUnitAbbreviation, kForAll, feature::kUnitShort},

@@ -2,6 +2,7 @@
 // "quarter to 3" -> "15 till 3"), which the whole grammar then reads. Every rewrite leaves its
 // own output unchanged, so reading a rewritten text again rewrites nothing more.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -532,6 +533,34 @@ bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
         }
     }  // the writer holds words back until it closes the text
     return parser.Context().anchorDepth == 0 || !IsNumberWord(out.text.view());
+}
+
+namespace {
+
+// The years that two digits stand for, as the standard notation reads them ("12/25/06"):
+// 2000 + YY below 30, else 1900 + YY.
+constexpr auto kTwoDigitYears = [] {
+    std::array<std::array<char, 4>, 100> years{};
+    for (int yy = 0; yy < 100; ++yy) {
+        const int year = yy < 30 ? 2000 + yy : 1900 + yy;
+        for (int k = 3, rest = year; k >= 0; --k, rest /= 10)
+            years[static_cast<std::size_t>(yy)][static_cast<std::size_t>(k)] =
+                static_cast<char>('0' + rest % 10);
+    }
+    return years;
+}();
+
+}  // namespace
+
+// "easter '06", "jan 10, '00": a year cut to two digits after an apostrophe, in full, after
+// what it is the year of (alone, "2006" would be a clock number).
+bool RewriteAbbreviatedYear(const Parser&, const Words& w, Rewritten& out) {
+    return MapWords(w, out, [](std::size_t i, std::string_view word) -> std::string_view {
+        if (i == 0 || word.size() != 3 || word[0] != '\'' || !Number(word.substr(1)))
+            return word;
+        const auto& year = kTwoDigitYears[static_cast<std::size_t>(*Number(word.substr(1)))];
+        return std::string_view(year.data(), year.size());
+    });
 }
 
 bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, Rewritten& out) {
