@@ -23,6 +23,7 @@ constexpr Named kNames[] = {
     {Rule::Refused, "refused"},
     {Rule::Filler, "filler"},
     {Rule::AbbreviatedYear, "abbreviated year"},
+    {Rule::DateNotation, "date notation"},
     {Rule::HalfAnHour, "half an hour"},
     {Rule::CountWord, "count word"},
     {Rule::UnitAbbreviation, "unit abbreviation"},
@@ -78,6 +79,7 @@ std::string_view RuleName(Rule rule) {
 constexpr RewriteRule kRewriteRules[] = {
     {Rule::Filler, RewriteFiller, kForAll, feature::kPunctuation | feature::kFiller},
     {Rule::AbbreviatedYear, RewriteAbbreviatedYear, kForDate, feature::kPunctuation},
+    {Rule::DateNotation, RewriteDateNotation, kForAll, feature::kDateNotation},
     {Rule::HalfAnHour, RewriteHalfAnHour, kForTime, feature::kQuarterHalf},
     {Rule::CountWord, RewriteCountWord, kForAll, feature::kSpelled},
     {Rule::UnitAbbreviation, RewriteUnitAbbreviation, kForAll, feature::kUnitShort},

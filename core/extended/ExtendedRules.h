@@ -29,6 +29,7 @@ enum class Rule : unsigned char {
     // Rewrites, in the order they are applied.
     Filler,
     AbbreviatedYear,
+    DateNotation,
     HalfAnHour,
     CountWord,
     UnitAbbreviation,
@@ -223,6 +224,7 @@ constexpr bool MayCountInWords(std::string_view text, core::Rule seedRule) {
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, Rewritten&);
 bool RewriteAbbreviatedYear(const Parser&, const Words&, Rewritten&);
+bool RewriteDateNotation(const Parser&, const Words&, Rewritten&);
 bool RewriteHalfAnHour(const Parser&, const Words&, Rewritten&);
 bool RewriteCountWord(const Parser&, const Words&, Rewritten&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);

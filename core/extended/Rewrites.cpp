@@ -2,6 +2,7 @@
 // "quarter to 3" -> "15 till 3"), which the whole grammar then reads. Every rewrite leaves its
 // own output unchanged, so reading a rewritten text again rewrites nothing more.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
 #include "core/grammar/DateFamilies.h"
+#include "platform/datetime/CivilDays.h"
 #include "platform/text/AsciiText.h"
 
 namespace vantrell::extended {
@@ -561,6 +563,91 @@ bool RewriteAbbreviatedYear(const Parser&, const Words& w, Rewritten& out) {
         const auto& year = kTwoDigitYears[static_cast<std::size_t>(*Number(word.substr(1)))];
         return std::string_view(year.data(), year.size());
     });
+}
+
+namespace {
+
+// The month of a name or an abbreviation ("FEB", "SEPT", "FEBRUARY"), else 0.
+int MonthOfWord(std::string_view word) {
+    if (const int month = MonthOfName(word); month != 0)
+        return month;
+    const auto full = MonthOfAbbreviation(word);
+    return full ? MonthOfName(*full) : 0;
+}
+
+bool IsDayDigits(std::string_view s) {
+    return (s.size() == 1 || s.size() == 2) && Number(s) && *Number(s) >= 1;
+}
+
+bool IsYearDigits(std::string_view s) {
+    return s.size() == 4 && Number(s);
+}
+
+// "28-FEB-2010", "2006-JUN-16", "9-APR": the parts of a date joined by hyphens around a month
+// name, as MONTH DAY [YEAR]; empty when the word is no such date.
+std::string DashedDate(std::string_view word) {
+    std::string_view parts[3];
+    std::size_t count = 0;
+    for (std::size_t from = 0; from <= word.size();) {
+        const std::size_t dash = std::min(word.find('-', from), word.size());
+        if (count == 3)
+            return {};
+        parts[count++] = word.substr(from, dash - from);
+        from = dash + 1;
+    }
+    if (count < 2 || MonthOfWord(parts[1]) == 0)
+        return {};
+    const std::string month(MonthName(MonthOfWord(parts[1])));
+    if (count == 2 && IsDayDigits(parts[0]))
+        return month + " " + std::string(parts[0]);
+    if (count == 3 && IsDayDigits(parts[0]) && IsYearDigits(parts[2]))
+        return month + " " + std::string(parts[0]) + " " + std::string(parts[2]);
+    if (count == 3 && IsYearDigits(parts[0]) && IsDayDigits(parts[2]))
+        return month + " " + std::string(parts[2]) + " " + std::string(parts[0]);
+    return {};
+}
+
+// "2006/08/25", "2006/8/25": the year first, as the standard notation's 2006-08-25.
+std::string YearFirstDate(std::string_view word) {
+    const std::size_t second = word.find('/', 5);
+    if (word.size() < 8 || word[4] != '/' || !IsYearDigits(word.substr(0, 4)) ||
+        second == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view month = word.substr(5, second - 5);
+    const std::string_view day = word.substr(second + 1);
+    // A day that does not exist is left as typed: written with hyphens it would be arithmetic.
+    if (!IsDayDigits(month) || !IsDayDigits(day) || *Number(month) > 12 ||
+        static_cast<unsigned>(*Number(day)) >
+            LastDayOfMonth(*Number(word.substr(0, 4)), static_cast<unsigned>(*Number(month)))) {
+        return {};
+    }
+    std::string date(word.substr(0, 4));
+    date += month.size() == 1 ? "-0" : "-";
+    date += month;
+    date += day.size() == 1 ? "-0" : "-";
+    date += day;
+    return date;
+}
+
+}  // namespace
+
+// A numeric date with a month name between hyphens, or with the year first between slashes,
+// as the shape the standard notation reads.
+bool RewriteDateNotation(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (!StartsWithDigit(w[i]))
+            continue;
+        std::string date = DashedDate(w[i]);
+        // First, as no anchor's arithmetic can take the hyphens of the date written for it.
+        if (date.empty() && i == 0)
+            date = YearFirstDate(w[i]);
+        if (date.empty())
+            continue;
+        Replace(out, w, i, i + 1, date);
+        return true;
+    }
+    return false;
 }
 
 bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, Rewritten& out) {

@@ -737,6 +737,14 @@ bool MayBeClockShorthand(std::string_view word) {
            ((last == 'M' || last == '.') && word.size() >= 5);
 }
 
+// A word opening with a digit that may be a date the standard notation does not read: a month
+// name between hyphens ("28-FEB-2010"), or four digits and a slash ("2006/08/25").
+bool MayBeDateNotation(std::string_view word) {
+    return (word.size() >= 5 && word.find('-') != std::string_view::npos &&
+            word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos) ||
+           (word.size() >= 8 && word[4] == '/');
+}
+
 int SpelledWordValue(std::string_view word) {
     const WordFeatures* known = FeaturesOfWord(word);
     return known ? known->number : 0;
@@ -750,7 +758,8 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
     if (word[0] >= '0' && word[0] <= '9') {
         return kDigitWord | (word == "1" ? kOne : 0u) |
                (EndsWithDesignator(word) ? kPairMark : 0u) |
-               (MayBeClockShorthand(word) ? kClockShorthand : 0u);
+               (MayBeClockShorthand(word) ? kClockShorthand : 0u) |
+               (MayBeDateNotation(word) ? kDateNotation : 0u);
     }
     known = FeaturesOfWordIn(text, word);
     if (known)

@@ -202,8 +202,10 @@ inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a 
 inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOURS MINUTES
 inline constexpr std::uint32_t kClockShorthand = 1u << 29;    // "11P", "730AM", "0600H", "0600"
 inline constexpr std::uint32_t kSpelledOrdinal = 1u << 30;    // FIRST .. THIRTIETH, TWENTY-FIRST
-inline constexpr std::uint32_t kRewriteTriggers =
-    ((1u << 18) - 1) | kHourOrMinuteUnit | kClockShorthand | kPartOfDay | kSpelledOrdinal | kInWord;
+inline constexpr std::uint32_t kDateNotation = 1u << 31;      // "28-FEB-2010", "2006/08/25"
+inline constexpr std::uint32_t kRewriteTriggers = ((1u << 18) - 1) | kHourOrMinuteUnit |
+                                                  kClockShorthand | kPartOfDay | kSpelledOrdinal |
+                                                  kInWord | kDateNotation;
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);

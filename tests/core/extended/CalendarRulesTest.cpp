@@ -398,6 +398,34 @@ TEST(CalendarRules, NewHolidaysInEveryFormOfTheExactGrammar) {
     ExpectReadings(cases);
 }
 
+// A month name between the hyphens of a date, or the year first between slashes, reads as the
+// standard notation's date.
+TEST(CalendarRules, ADateWithAMonthNameBetweenHyphensOrTheYearFirst) {
+    const Same pairs[] = {
+        {"28-Feb-2010", "february 28 2010"},
+        {"2006-Jun-16", "june 16 2006"},
+        {"9-apr", "april 9"},
+        {"05-sept-2013", "september 05 2013"},
+        {"2006/08/25", "2006-08-25"},
+        {"2006/8/5", "2006-08-05"},
+        {"2004/02/29", "2004-02-29"},
+        {"2006/08/25 3pm", "2006-08-25 3pm"},
+    };
+    ExpectSameAnswers(pairs, kDefaultHourRule);
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "28-Feb-2010 5pm", kBoth, "2010-02-28 17:00:00"},
+        {"2002-12-18 10:00:00", "3pm 28-feb-2010", kBoth, "2010-02-28 15:00:00"},
+        // No such day, no month, a year of two digits, or a date inside another phrase.
+        {"2002-12-18 10:00:00", "30-feb-2010", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "28-foo-2010", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "28-feb-10", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "2006/13/25", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "2006/02/30", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "christmas 2006/08/25", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
 // A day spelled as an ordinal next to its month is that day in digits; IN THE YEAR before the
 // year it closes with is the year alone.
 TEST(CalendarRules, ASpelledDayOfAMonthAndTheYearItIsIn) {
