@@ -184,6 +184,24 @@ Answer ReadMonthAndDay(Parser& parser, const Words& w, DWORD flags, COleDateTime
     return Read(out, Rule::MonthAndDay);
 }
 
+// "sun, 11/21/2010", "friday 12/20": a numeric date with its weekday in front, which must agree.
+Answer ReadWeekdayAndDate(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    if (TimeOnly(flags) || w.size() != 2 || w[1][0] < '0' || w[1][0] > '9' ||
+        w[1].find_first_of("/-") == std::string_view::npos) {
+        return {};
+    }
+    const int weekday = WeekdayOfName(w[0]);
+    COleDateTime date;
+    if (weekday == 0 || !parser.Inner(w[1], Parser::Mode::Date, date).Parsed() ||
+        date.GetStatus() != COleDateTime::valid || date.GetDayOfWeek() != weekday) {
+        return {};
+    }
+    out = date;
+    Answer a = Read(out, Rule::WeekdayAndDate);
+    a.around = true;
+    return a;
+}
+
 Answer ReadDayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     if (TimeOnly(flags) || w.size() != 1)
         return {};

@@ -61,6 +61,7 @@ enum class Rule : unsigned char {
     ThisWeekday,
     WeekdayOfAWeek,
     MonthAndDay,
+    WeekdayAndDate,
     DayOfMonth,
     WeekdayOfMonth,
     Holiday,
@@ -256,6 +257,7 @@ Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadWeekdayOfAWeek(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadMonthAndDay(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadWeekdayAndDate(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadDayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadWeekdayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadHoliday(Parser&, const Words&, DWORD, COleDateTime&);

@@ -426,6 +426,20 @@ TEST(CalendarRules, ADateWithAMonthNameBetweenHyphensOrTheYearFirst) {
     ExpectReadings(cases);
 }
 
+// A weekday in front of a numeric date must be its weekday.
+TEST(CalendarRules, AWeekdayInFrontOfANumericDateAgreesWithIt) {
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "sun, 11/21/2010", kDate, "2010-11-21 00:00:00"},
+        {"2002-12-18 10:00:00", "friday 12/20", kBoth, "2002-12-20 00:00:00"},
+        {"2002-12-18 10:00:00", "friday 2002-12-20", kBoth, "2002-12-20 00:00:00"},
+        {"2002-12-18 10:00:00", "fri. 12/20/2002 at 3pm", kBoth, "2002-12-20 15:00:00"},
+        {"2002-12-18 10:00:00", "mon, 11/21/2010", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "friday 2/30/2002", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "friday 12/20", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
 // A day spelled as an ordinal next to its month is that day in digits; IN THE YEAR before the
 // year it closes with is the year alone.
 TEST(CalendarRules, ASpelledDayOfAMonthAndTheYearItIsIn) {
