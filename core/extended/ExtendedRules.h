@@ -32,6 +32,7 @@ enum class Rule : unsigned char {
     DateNotation,
     HalfAnHour,
     CountWord,
+    JoinedUnit,
     UnitAbbreviation,
     SingularUnit,
     Fortnight,
@@ -228,6 +229,7 @@ bool RewriteAbbreviatedYear(const Parser&, const Words&, Rewritten&);
 bool RewriteDateNotation(const Parser&, const Words&, Rewritten&);
 bool RewriteHalfAnHour(const Parser&, const Words&, Rewritten&);
 bool RewriteCountWord(const Parser&, const Words&, Rewritten&);
+bool RewriteJoinedUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteSingularUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteFortnight(const Parser&, const Words&, Rewritten&);

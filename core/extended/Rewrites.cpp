@@ -317,6 +317,42 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
     return changed;
 }
 
+namespace {
+
+// Where the unit of a count typed with no blank before it begins ("3DAYS", "-1WEEK", "5MINS"),
+// else 0; a letter alone (M, H, D) is no unit.
+std::size_t JoinedUnitAt(std::string_view word) {
+    std::size_t i = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9')
+        ++i;
+    if (i == digits || word.size() - i < 2 || !IsUnitWord(word.substr(i)))
+        return 0;
+    return i;
+}
+
+}  // namespace
+
+// "1week", "3days ago", "in 5mins": a count and its unit typed as one word opening the text
+// (or after IN), when no other count stands in it ("3years 2weeks" would be the exact
+// grammar's reading of joined units, and one after other words the last unit of such units).
+bool RewriteJoinedUnit(const Parser&, const Words& w, Rewritten& out) {
+    const std::size_t joined = w.Is(0, "IN") ? 1 : 0;
+    if (joined >= w.size() || !StartsWithDigit(w[joined]) || JoinedUnitAt(w[joined]) == 0)
+        return false;
+    for (std::size_t i = joined + 1; i < w.size(); ++i) {
+        if (IsUnitWord(w[i]) || (StartsWithDigit(w[i]) && JoinedUnitAt(w[i]) != 0))
+            return false;
+    }
+    const std::size_t unit = JoinedUnitAt(w[joined]);
+    Writer writer(out, w);
+    writer.Take(0, joined);
+    writer.Add(w[joined].substr(0, unit));
+    writer.Add(w[joined].substr(unit));
+    writer.Take(joined + 1, w.size());
+    return true;
+}
+
 bool RewriteHalfAnHour(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         std::size_t end = 0;

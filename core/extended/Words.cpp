@@ -745,6 +745,14 @@ bool MayBeDateNotation(std::string_view word) {
            (word.size() >= 8 && word[4] == '/');
 }
 
+// A word opening with a digit that may be a count with its unit joined to it ("3DAYS"): two
+// letters or more after the digits, which a unit word has.
+bool MayJoinAUnit(std::string_view word) {
+    const std::size_t n = word.size();
+    return n >= 3 && word[n - 1] >= 'A' && word[n - 2] >= 'A' &&
+           IsUnitWord(word.substr(word.find_first_not_of("0123456789")));
+}
+
 int SpelledWordValue(std::string_view word) {
     const WordFeatures* known = FeaturesOfWord(word);
     return known ? known->number : 0;
@@ -759,7 +767,8 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
         return kDigitWord | (word == "1" ? kOne : 0u) |
                (EndsWithDesignator(word) ? kPairMark : 0u) |
                (MayBeClockShorthand(word) ? kClockShorthand : 0u) |
-               (MayBeDateNotation(word) ? kDateNotation : 0u);
+               (MayBeDateNotation(word) ? kDateNotation : 0u) |
+               (MayJoinAUnit(word) ? kUnitShort : 0u);
     }
     known = FeaturesOfWordIn(text, word);
     if (known)

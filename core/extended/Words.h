@@ -172,7 +172,7 @@ namespace feature {
 inline constexpr std::uint32_t kSpelled = 1u << 0;      // A, AN, ONE .. FIFTY-NINE
 inline constexpr std::uint32_t kPunctuation = 1u << 1;  // , ' @ ST. or a final period
 inline constexpr std::uint32_t kFiller = 1u << 2;       // a leading filler word
-inline constexpr std::uint32_t kUnitShort = 1u << 3;    // MIN HR WK YR ...
+inline constexpr std::uint32_t kUnitShort = 1u << 3;    // MIN HR WK YR ..., "3DAYS"
 inline constexpr std::uint32_t kOne = 1u << 4;          // the count 1
 inline constexpr std::uint32_t kFortnight = 1u << 5;
 inline constexpr std::uint32_t kHence = 1u << 6;

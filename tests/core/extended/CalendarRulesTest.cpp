@@ -181,6 +181,13 @@ TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
         {"5 min ago", "5 minutes ago"},
         {"1 hr from now", "1 hours from now"},
         {"in 5 mins", "5 minutes from now"},
+        // A count with its unit joined to it, alone in the text.
+        {"1days", "1 days"},
+        {"1week", "1 weeks"},
+        {"1month", "1 months"},
+        {"3days ago", "3 days ago"},
+        {"5mins", "5 minutes from now"},
+        {"2hrs ago", "2 hours ago"},
         // A count of hours or minutes alone is that long from now, as "6 weeks" is.
         {"5 minutes", "5 minutes from now"},
         {"90 minutes", "90 minutes from now"},
@@ -415,6 +422,10 @@ TEST(CalendarRules, ADateWithAMonthNameBetweenHyphensOrTheYearFirst) {
     const Reading cases[] = {
         {"2002-12-18 10:00:00", "28-Feb-2010 5pm", kBoth, "2010-02-28 17:00:00"},
         {"2002-12-18 10:00:00", "3pm 28-feb-2010", kBoth, "2010-02-28 15:00:00"},
+        // Counts joined to their units: one alone, never several, nor a letter for a unit.
+        {"2002-12-18 10:00:00", "3years 2weeks 5days", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "5m", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "5d", kBoth, "unrecognized"},
         // No such day, no month, a year of two digits, or a date inside another phrase.
         {"2002-12-18 10:00:00", "30-feb-2010", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "28-foo-2010", kBoth, "unrecognized"},
