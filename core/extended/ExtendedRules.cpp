@@ -64,6 +64,7 @@ constexpr Named kNames[] = {
     {Rule::WeekEdge, "week edge"},
     {Rule::PartOfDay, "part of the day"},
     {Rule::HoursFromTime, "hours from a time"},
+    {Rule::SecondsFromNow, "seconds from now"},
     {Rule::DateAndTime, "date and time"},
     {Rule::OffsetHourWithDesignator, "hour with a.m. or p.m."},
 };
@@ -162,6 +163,7 @@ const ReadRule kReadRules[] = {
     {Rule::WeekEdge, ReadWeekEdge, feature::kEdgeFirst | feature::kOf},
     {Rule::PartOfDay, ReadPartOfDay, feature::kPartOfDay},
     {Rule::HoursFromTime, ReadHoursFromTime, feature::kHours},
+    {Rule::SecondsFromNow, ReadSecondsFromNow, feature::kDigitWord},
     {Rule::DateAndTime, ReadDateAndTime, feature::kPairMark},
     {Rule::OffsetHourWithDesignator, ReadOffsetHourWithDesignator,
      feature::kDigitWord | feature::kPairMark},

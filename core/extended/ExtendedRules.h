@@ -71,6 +71,7 @@ enum class Rule : unsigned char {
     WeekEdge,
     PartOfDay,
     HoursFromTime,
+    SecondsFromNow,
     DateAndTime,
     OffsetHourWithDesignator,
 };
@@ -268,6 +269,7 @@ Answer ReadYearEdge(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadWeekEdge(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadPartOfDay(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadHoursFromTime(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadSecondsFromNow(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadDateAndTime(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadOffsetHourWithDesignator(Parser&, const Words&, DWORD, COleDateTime&);
 

@@ -866,6 +866,10 @@ bool RewriteTimeWords(const Parser&, const Words& w, Rewritten& out) {
             Replace(out, w, i, i + 1, "NOON");
             return true;
         }
+        if (w.Is(i, "MID-NIGHT")) {
+            Replace(out, w, i, i + 1, "MIDNIGHT");
+            return true;
+        }
         if (w.Is(i, "12") && (w.Is(i + 1, "NOON") || w.Is(i + 1, "MIDNIGHT"))) {
             Replace(out, w, i, i + 1, "");
             return true;

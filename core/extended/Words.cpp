@@ -473,6 +473,7 @@ constexpr WordFeatures kWordFeatures[] = {
     {"QUARTER", f::kQuarterHalf},
     {"MIDDAY", f::kTimeWord},
     {"MID-DAY", f::kTimeWord},
+    {"MID-NIGHT", f::kTimeWord},
     {"MIDNIGHT", f::kTimeWord | f::kPairMark},
     {"NOON", f::kTimeWord | f::kPairMark},
     {"RIGHT", f::kTimeWord},

@@ -577,6 +577,23 @@ TEST(TimeRules, AnHourOrADayInThePartOfTheDay) {
     ExpectReadings(cases);
 }
 
+// Seconds move the present as the exact grammar's minutes do; MID-NIGHT is MIDNIGHT.
+TEST(TimeRules, SecondsFromNowAndMidNight) {
+    const Reading cases[] = {
+        {"2002-12-18 12:00:00", "in 5 seconds", kTime, "2002-12-18 12:00:05"},
+        {"2002-12-18 12:00:00", "4 seconds from now", kBoth, "2002-12-18 12:00:04"},
+        {"2002-12-18 12:00:00", "90 seconds hence", kBoth, "2002-12-18 12:01:30"},
+        {"2003-01-01 00:00:00", "30 seconds ago", kBoth, "2002-12-31 23:59:30"},
+        {"2002-12-18 12:00:00", "in 5 seconds", kDate, "unrecognized"},
+        {"2002-12-18 12:00:00", "5 seconds before", kBoth, "unrecognized"},
+        {"2002-12-18 12:00:00", "in five seconds from now", kBoth, "unrecognized"},
+        {"9999-12-31 23:00:00", "in 999999999 seconds", kBoth, "invalid"},
+        {"2002-12-18 12:00:00", "mid-night", kTime, "1899-12-30 00:00:00"},
+        {"2002-12-18 12:00:00", "tomorrow at mid-night", kBoth, "2002-12-19 00:00:00"},
+    };
+    ExpectReadings(cases);
+}
+
 TEST(TimeRules, APartOfTheDayAlone) {
     const Reading cases[] = {
         {"2004-02-29 23:30:00", "this morning", kBoth, "2004-02-29 09:00:00"},
