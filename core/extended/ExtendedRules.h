@@ -48,6 +48,7 @@ enum class Rule : unsigned char {
     Final,
     ThisPastMonthOrYear,
     ThisPeriod,
+    EdgeAbbreviation,
     OfReadsAsIn,
     SpelledDay,
     InTheYear,
@@ -246,6 +247,7 @@ bool RewritePrevious(const Parser&, const Words&, Rewritten&);
 bool RewriteFinal(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPastMonthOrYear(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPeriod(const Parser&, const Words&, Rewritten&);
+bool RewriteEdgeAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteOfAsIn(const Parser&, const Words&, Rewritten&);
 bool RewriteSpelledDay(const Parser&, const Words&, Rewritten&);
 bool RewriteInTheYear(const Parser&, const Words&, Rewritten&);

@@ -809,6 +809,16 @@ bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
     return true;
 }
 
+// EOM and EOY, as business writing has them: the end of this month or year. (EOD stays as
+// typed: close of business or midnight?)
+bool RewriteEdgeAbbreviation(const Parser&, const Words& w, Rewritten& out) {
+    if (w.size() != 1 || (w[0] != "EOM" && w[0] != "EOY"))
+        return false;
+    Writer writer(out, w);
+    writer.Add(w[0] == "EOM" ? "END OF THE MONTH" : "END OF THE YEAR");
+    return true;
+}
+
 bool RewriteThisPeriod(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 2 || w[0] != "THIS" || (w[1] != "WEEK" && w[1] != "MONTH" && w[1] != "YEAR"))
         return false;

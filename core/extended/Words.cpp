@@ -547,6 +547,8 @@ constexpr WordFeatures kWordFeatures[] = {
     {"LAST", 0, f::kEdgeFirst},
     {"START", 0, f::kEdgeFirst},
     {"BEGINNING", 0, f::kEdgeFirst},
+    {"EOM", 0, f::kEdgeFirst},
+    {"EOY", 0, f::kEdgeFirst},
     {"FIRST", f::kSpelledOrdinal, f::kEdgeFirst},
     {"SECOND", f::kSpelledOrdinal},
     {"THIRD", f::kSpelledOrdinal},

@@ -437,6 +437,18 @@ TEST(CalendarRules, ADateWithAMonthNameBetweenHyphensOrTheYearFirst) {
     ExpectReadings(cases);
 }
 
+// EOM and EOY are the ends of this month and year; EOD, whose hour people disagree on, is none.
+TEST(CalendarRules, EomAndEoyAreTheEndsOfThisMonthAndYear) {
+    const Reading cases[] = {
+        {"2004-02-10 10:00:00", "eom", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "EOY", kDate, "2002-12-31 00:00:00"},
+        {"2002-12-18 10:00:00", "eom", kTime, "unrecognized"},
+        {"2002-12-18 10:00:00", "eod", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "eom 2003", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
 // A weekday in front of a numeric date must be its weekday.
 TEST(CalendarRules, AWeekdayInFrontOfANumericDateAgreesWithIt) {
     const Reading cases[] = {
