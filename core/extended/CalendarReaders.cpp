@@ -130,8 +130,10 @@ Answer ReadThisWeekday(Parser& parser, const Words& w, DWORD flags, COleDateTime
 // "tuesday next week", "friday of last week": that weekday in the week, the weeks running
 // Sunday to Saturday as for their edges; the time of day kept, as for a weekday.
 Answer ReadWeekdayOfAWeek(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
-    const std::size_t of = w.Is(1, "OF") ? 1 : 0;
-    if (TimeOnly(flags) || w.size() != 3 + of || w[2 + of] != "WEEK")
+    if (TimeOnly(flags) || w.size() < 3 || w.size() > 4 || w.back() != "WEEK")
+        return {};
+    const std::size_t of = w.size() == 4 ? 1 : 0;
+    if (of == 1 && w[1] != "OF")
         return {};
     const std::string_view which = w[1 + of];
     const int weeks = which == "THIS" ? 0 : which == "NEXT" ? 1 : which == "LAST" ? -1 : 2;

@@ -111,8 +111,7 @@ constexpr RewriteRule kRewriteRules[] = {
     {Rule::InThePartOfTheDay, RewriteInThePartOfTheDay, kForAll, feature::kPartOfDay},
     {Rule::QuarterAndHalf, RewriteQuarterAndHalf, kForTime, feature::kQuarterHalf},
     {Rule::ToReadsAsTill, RewriteToAsTill, kForTime, feature::kOffset},
-    {Rule::ClockShorthand, RewriteClockShorthand, kForAll,
-     feature::kClockShorthand | feature::kHourOrMinuteUnit},
+    {Rule::ClockShorthand, RewriteClockShorthand, kForAll, feature::kClockShorthand},
 };
 const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
 static_assert(std::size(kRewriteRules) <= 32);
@@ -165,7 +164,7 @@ const ReadRule kReadRules[] = {
     {Rule::WeekEdge, ReadWeekEdge, feature::kEdgeFirst | feature::kOf},
     {Rule::PartOfDay, ReadPartOfDay, feature::kPartOfDay},
     {Rule::HoursFromTime, ReadHoursFromTime, feature::kHours},
-    {Rule::SecondsFromNow, ReadSecondsFromNow, feature::kDigitWord},
+    {Rule::SecondsFromNow, ReadSecondsFromNow, feature::kDigitWord | feature::kHourOrMinuteUnit},
     {Rule::DateAndTime, ReadDateAndTime, feature::kPairMark},
     {Rule::OffsetHourWithDesignator, ReadOffsetHourWithDesignator,
      feature::kDigitWord | feature::kPairMark},

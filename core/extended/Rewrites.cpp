@@ -768,7 +768,11 @@ std::string NumericOrdinalOf(int n) {
 // an ordinal next to its month, in digits. "first of march" alone is the month edge's, next
 // year's once passed; with a year it is a day.
 bool RewriteSpelledDay(const Parser&, const Words& w, Rewritten& out) {
-    for (std::size_t i = 0; i < w.size(); ++i) {
+    for (std::size_t at = 0; at < w.size(); ++at) {
+        if (!w.MayTell(at, feature::kSpelledOrdinal))
+            continue;
+        // The ordinal closes its day: "TWENTY FIRST" opens at the tens word.
+        const std::size_t i = at > 0 && SpelledTens(w[at - 1]) ? at - 1 : at;
         const SpelledDay spelled = SpelledDayAt(w, i);
         if (spelled.words == 0)
             continue;
@@ -1088,6 +1092,13 @@ Clock ClockShorthandAt(const Words& w, std::size_t i) {
 bool RewriteClockShorthand(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (!StartsWithDigit(w[i]) || w[i][0] == '-' || w[i][0] == '+')
+            continue;
+        // Digits alone are a clock written short before a designator (three or four of them),
+        // or, as their features tell, before HOURS ("0600", "06:00").
+        const std::size_t n = w[i].size();
+        const bool beforeDesignator =
+            (n == 3 || n == 4) && w.MayTell(i + 1, feature::kClockShorthand);
+        if (!w.MayTell(i, feature::kClockShorthand) && !beforeDesignator)
             continue;
         const Clock clock = ClockShorthandAt(w, i);
         if (clock.words == 0)

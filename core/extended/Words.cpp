@@ -577,13 +577,14 @@ constexpr WordFeatures kWordFeatures[] = {
     {"TONIGHT", f::kPartOfDay | f::kPairMark},
     {"HOURS", f::kHours | f::kHourOrMinuteUnit},
     {"MINUTES", f::kHourOrMinuteUnit},
+    {"SECONDS", f::kHourOrMinuteUnit},
     {"OCLOCK", f::kPairMark},
     {"O'CLOCK", f::kPairMark},
     {"CLOCK", f::kPairMark},
-    {"AM", f::kPairMark},
-    {"PM", f::kPairMark},
-    {"A.M.", f::kPairMark},
-    {"P.M.", f::kPairMark},
+    {"AM", f::kPairMark | f::kClockShorthand},
+    {"PM", f::kPairMark | f::kClockShorthand},
+    {"A.M.", f::kPairMark | f::kClockShorthand},
+    {"P.M.", f::kPairMark | f::kClockShorthand},
     {"A.M", f::kPairMark},
     {"P.M", f::kPairMark},
     {"AM.", f::kPairMark},
@@ -731,29 +732,33 @@ const Preset& PresetOf(core::Keyword keyword) {
     return kPresets[static_cast<std::size_t>(keyword)];
 }
 
-// A word opening with a digit that may be a clock written short: a final A, P or H ("11P",
-// "0600H"), a designator after three or more digits ("730AM"), or three or four digits alone
-// ("730" before AM, "0600" before HOURS).
-bool MayBeClockShorthand(std::string_view word) {
+// What a word opening with a digit may be beyond a number, found from its characters after the
+// digits: a clock written short ("11P", "0600H", "730AM", "0600" or "06:00" before HOURS), a date
+// with a month name between hyphens or the year first ("28-FEB-2010", "2006/08/25"), or a count
+// with its unit joined to it ("3DAYS"). A word of digits alone is none of them.
+std::uint32_t FeaturesOfDigitWordTail(std::string_view word) {
+    using namespace feature;
+    std::size_t digits = 0;
+    while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
+        ++digits;
+    // "0600" and "06:00" before HOURS.
+    if (digits == word.size())
+        return digits == 4 && word[0] == '0' ? kClockShorthand : 0;
+    if (digits == 2 && word.size() == 5 && word[2] == ':')
+        return kClockShorthand;
     const char last = word.back();
-    return last == 'A' || last == 'P' || last == 'H' || word.size() == 3 || word.size() == 4 ||
-           ((last == 'M' || last == '.') && word.size() >= 5);
-}
-
-// A word opening with a digit that may be a date the standard notation does not read: a month
-// name between hyphens ("28-FEB-2010"), or four digits and a slash ("2006/08/25").
-bool MayBeDateNotation(std::string_view word) {
-    return (word.size() >= 5 && word.find('-') != std::string_view::npos &&
-            word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos) ||
-           (word.size() >= 8 && word[4] == '/');
-}
-
-// A word opening with a digit that may be a count with its unit joined to it ("3DAYS"): two
-// letters or more after the digits, which a unit word has.
-bool MayJoinAUnit(std::string_view word) {
-    const std::size_t n = word.size();
-    return n >= 3 && word[n - 1] >= 'A' && word[n - 2] >= 'A' &&
-           IsUnitWord(word.substr(word.find_first_not_of("0123456789")));
+    std::uint32_t f = 0;
+    if (last == 'A' || last == 'P' || last == 'H' ||
+        ((last == 'M' || last == '.') && word.size() >= 5))
+        f |= kClockShorthand;
+    if ((word[digits] == '-' &&
+         word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", digits) != std::string_view::npos) ||
+        (digits == 4 && word[4] == '/'))
+        f |= kDateNotation;
+    else if (word.size() - digits >= 2 && word[digits] >= 'A' && last >= 'A' &&
+             IsUnitWord(word.substr(digits)))
+        f |= kUnitShort;
+    return f;
 }
 
 int SpelledWordValue(std::string_view word) {
@@ -768,10 +773,7 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
     using namespace feature;
     if (word[0] >= '0' && word[0] <= '9') {
         return kDigitWord | (word == "1" ? kOne : 0u) |
-               (EndsWithDesignator(word) ? kPairMark : 0u) |
-               (MayBeClockShorthand(word) ? kClockShorthand : 0u) |
-               (MayBeDateNotation(word) ? kDateNotation : 0u) |
-               (MayJoinAUnit(word) ? kUnitShort : 0u);
+               (EndsWithDesignator(word) ? kPairMark : 0u) | FeaturesOfDigitWordTail(word);
     }
     known = FeaturesOfWordIn(text, word);
     if (known)
