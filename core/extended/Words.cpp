@@ -612,8 +612,10 @@ constexpr WordKey KeyOf(std::string_view word) {
 }
 
 // The table's words placed at compile time by a multiplier that gives each one a slot of its
-// own: a lookup is one probe and one comparison, whether the word is there or not.
-constexpr int kSlotBits = 11;
+// own: a lookup is one probe and one comparison, whether the word is there or not. The slots
+// are some twenty-five times the words, so that the search for the multiplier ends within the
+// steps a compiler allows a constant expression (clang's limit, with 160 words in 2048 slots).
+constexpr int kSlotBits = 12;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
 constexpr std::size_t SlotOf(const WordKey& key, std::uint64_t multiplier) {
