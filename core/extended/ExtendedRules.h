@@ -35,6 +35,7 @@ enum class Rule : unsigned char {
     JoinedUnit,
     UnitAbbreviation,
     SingularUnit,
+    SingularHourOrMinute,
     Fortnight,
     DayBeforeOrAfter,
     Hence,
@@ -234,6 +235,7 @@ bool RewriteCountWord(const Parser&, const Words&, Rewritten&);
 bool RewriteJoinedUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteSingularUnit(const Parser&, const Words&, Rewritten&);
+bool RewriteSingularHourOrMinute(const Parser&, const Words&, Rewritten&);
 bool RewriteFortnight(const Parser&, const Words&, Rewritten&);
 bool RewriteDayBeforeOrAfter(const Parser&, const Words&, Rewritten&);
 bool RewriteHence(const Parser&, const Words&, Rewritten&);

@@ -401,6 +401,18 @@ bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
     });
 }
 
+// "5 hour from now", "in five minute": HOUR and MINUTE after a count of more than one, as the
+// plural they can only mean.
+bool RewriteSingularHourOrMinute(const Parser&, const Words& w, Rewritten& out) {
+    if (JoinsCountedUnits(w))
+        return false;
+    return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
+        if (i == 0 || (word != "HOUR" && word != "MINUTE") || !Number(w[i - 1]))
+            return word;
+        return word == "HOUR" ? std::string_view("HOURS") : std::string_view("MINUTES");
+    });
+}
+
 bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 1; i < w.size(); ++i) {
         if (w[i] != "FORTNIGHTS")

@@ -577,6 +577,8 @@ constexpr WordFeatures kWordFeatures[] = {
     {"TONIGHT", f::kPartOfDay | f::kPairMark},
     {"HOURS", f::kHours | f::kHourOrMinuteUnit},
     {"MINUTES", f::kHourOrMinuteUnit},
+    {"HOUR", f::kHourOrMinuteUnit},
+    {"MINUTE", f::kHourOrMinuteUnit},
     {"SECONDS", f::kHourOrMinuteUnit},
     {"OCLOCK", f::kPairMark},
     {"O'CLOCK", f::kPairMark},

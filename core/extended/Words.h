@@ -200,7 +200,7 @@ inline constexpr std::uint32_t kPartOfDay = 1u << 25;  // MORNING .. TONIGHT
 inline constexpr std::uint32_t kHours = 1u << 26;
 inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
 // More triggers of the rewrites.
-inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOURS MINUTES SECONDS
+inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOUR(S) MINUTE(S) SECONDS
 inline constexpr std::uint32_t kClockShorthand = 1u << 29;    // "11P", "730AM", "0600H", AM PM
 inline constexpr std::uint32_t kSpelledOrdinal = 1u << 30;    // FIRST .. THIRTIETH, TWENTY-FIRST
 inline constexpr std::uint32_t kDateNotation = 1u << 31;      // "28-FEB-2010", "2006/08/25"

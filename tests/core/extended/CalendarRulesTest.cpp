@@ -188,6 +188,10 @@ TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
         {"3days ago", "3 days ago"},
         {"5mins", "5 minutes from now"},
         {"2hrs ago", "2 hours ago"},
+        // HOUR and MINUTE after a count of more than one.
+        {"5 hour from now", "5 hours from now"},
+        {"in five hour", "5 hours from now"},
+        {"10 minute ago", "10 minutes ago"},
         // A count of hours or minutes alone is that long from now, as "6 weeks" is.
         {"5 minutes", "5 minutes from now"},
         {"90 minutes", "90 minutes from now"},
