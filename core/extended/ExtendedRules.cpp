@@ -116,26 +116,26 @@ constexpr RewriteRule kRewriteRules[] = {
     {Rule::ClockShorthand, RewriteClockShorthand, kForAll, feature::kClockShorthand},
 };
 const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
-static_assert(std::size(kRewriteRules) <= 32);
+static_assert(std::size(kRewriteRules) <= 64);
 
 namespace {
 
 // For each feature bit and each mode, the rewrites (bits by table index) it triggers.
 struct RewriteTriggers {
-    std::uint32_t byFeature[32] = {};
-    std::uint32_t byMode[4] = {};
+    std::uint64_t byFeature[64] = {};
+    std::uint64_t byMode[4] = {};
 };
 
 constexpr RewriteTriggers kTriggers = [] {
     RewriteTriggers t;
     for (std::size_t i = 0; i < std::size(kRewriteRules); ++i) {
-        for (int bit = 0; bit < 32; ++bit) {
+        for (int bit = 0; bit < 64; ++bit) {
             if (kRewriteRules[i].triggers >> bit & 1u)
-                t.byFeature[bit] |= 1u << i;
+                t.byFeature[bit] |= std::uint64_t{1} << i;
         }
         for (unsigned char modes = 0; modes < 4; ++modes) {
             if (kRewriteRules[i].modes & modes)
-                t.byMode[modes] |= 1u << i;
+                t.byMode[modes] |= std::uint64_t{1} << i;
         }
     }
     return t;
@@ -143,9 +143,9 @@ constexpr RewriteTriggers kTriggers = [] {
 
 }  // namespace
 
-std::uint32_t RewritesFor(std::uint32_t features, unsigned char modes) {
-    std::uint32_t rules = 0;
-    for (std::uint32_t f = features & feature::kRewriteTriggers; f != 0; f &= f - 1)
+std::uint64_t RewritesFor(std::uint64_t features, unsigned char modes) {
+    std::uint64_t rules = 0;
+    for (std::uint64_t f = features & feature::kRewriteTriggers; f != 0; f &= f - 1)
         rules |= kTriggers.byFeature[std::countr_zero(f)];
     return rules & kTriggers.byMode[modes & 3];
 }

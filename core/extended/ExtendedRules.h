@@ -179,13 +179,13 @@ struct RewriteRule {
     Rule rule;
     RewriteFn apply;
     unsigned char modes;
-    std::uint32_t triggers;  // feature:: bits, one of which the text must hold
+    std::uint64_t triggers;  // feature:: bits, one of which the text must hold
 };
 
 struct ReadRule {
     Rule rule;
     ReadFn read;
-    std::uint32_t needs;  // feature:: bits, all of which the text must hold
+    std::uint64_t needs;  // feature:: bits, all of which the text must hold
 };
 
 // The tables, in order.
@@ -196,7 +196,7 @@ extern const std::size_t kReadRuleCount;
 
 // The rewrites a text with these features may need in a mode (kForDate, kForTime or kForAll),
 // as bits by their index in kRewriteRules: one look at the features instead of one per rule.
-std::uint32_t RewritesFor(std::uint32_t features, unsigned char modes);
+std::uint64_t RewritesFor(std::uint64_t features, unsigned char modes);
 
 // Exception to "the exact grammar first": a count word that is not a number, in a phrase the
 // exact grammar read (by seedRule) with the count 0. Empty when the text is no such phrase;

@@ -119,7 +119,7 @@ namespace {
 // that of one word alone: entry 0 when it is not (FeaturesOf then looks the word up).
 struct Preset {
     std::uint8_t entry = 0;
-    std::uint32_t bits = 0;
+    std::uint64_t bits = 0;
 };
 const Preset& PresetOf(core::Keyword keyword);
 
@@ -417,11 +417,11 @@ namespace {
 // What one word tells, by where it stands.
 struct WordFeatures {
     std::string_view word;
-    std::uint32_t anywhere;
-    std::uint32_t first = 0;          // as the first word
-    std::uint32_t last = 0;           // as the last word
-    std::uint32_t afterNumber = 0;    // in a text that opens with a number
-    std::uint32_t withoutPeriod = 0;  // the same word with a final period
+    std::uint64_t anywhere;
+    std::uint64_t first = 0;          // as the first word
+    std::uint64_t last = 0;           // as the last word
+    std::uint64_t afterNumber = 0;    // in a text that opens with a number
+    std::uint64_t withoutPeriod = 0;  // the same word with a final period
     int number = 0;                   // of a spelled number
 };
 
@@ -740,7 +740,7 @@ const Preset& PresetOf(core::Keyword keyword) {
 // digits: a clock written short ("11P", "0600H", "730AM", "0600" or "06:00" before HOURS), a date
 // with a month name between hyphens or the year first ("28-FEB-2010", "2006/08/25"), or a count
 // with its unit joined to it ("3DAYS"). A word of digits alone is none of them.
-std::uint32_t FeaturesOfDigitWordTail(std::string_view word) {
+std::uint64_t FeaturesOfDigitWordTail(std::string_view word) {
     using namespace feature;
     std::size_t digits = 0;
     while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
@@ -751,7 +751,7 @@ std::uint32_t FeaturesOfDigitWordTail(std::string_view word) {
     if (digits == 2 && word.size() == 5 && word[2] == ':')
         return kClockShorthand;
     const char last = word.back();
-    std::uint32_t f = 0;
+    std::uint64_t f = 0;
     if (last == 'A' || last == 'P' || last == 'H' ||
         ((last == 'M' || last == '.') && word.size() >= 5))
         f |= kClockShorthand;
@@ -772,7 +772,7 @@ int SpelledWordValue(std::string_view word) {
 
 // The features a word of `text` tells wherever it stands, with its entry of the table in
 // `known` when it has one.
-std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
+std::uint64_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
                                      const WordFeatures*& known) {
     using namespace feature;
     if (word[0] >= '0' && word[0] <= '9') {
@@ -800,9 +800,9 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
 
 }  // namespace
 
-std::uint32_t FeaturesOf(const Words& w) {
+std::uint64_t FeaturesOf(const Words& w) {
     using namespace feature;
-    std::uint32_t f = 0;
+    std::uint64_t f = 0;
     const std::string_view text = w.text();
     for (std::size_t i = 0; w.HoldsMarks() && i < text.size(); ++i) {
         const char c = text[i];
