@@ -625,6 +625,19 @@ constexpr std::size_t SlotOf(const WordKey& key, std::uint64_t multiplier) {
                                     (64 - kSlotBits));
 }
 
+// Whether each word stands in the table once: with a word twice no multiplier places the words
+// apart, and the search for one would run until the compiler gives up.
+constexpr bool EachWordOnce() {
+    for (std::size_t a = 0; a < std::size(kWordFeatures); ++a) {
+        for (std::size_t b = a + 1; b < std::size(kWordFeatures); ++b) {
+            if (kWordFeatures[a].word == kWordFeatures[b].word)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EachWordOnce(), "a word stands twice in the table of word features");
+
 constexpr bool PlacesApart(std::uint64_t multiplier) {
     std::array<std::uint64_t, kSlots / 64> taken{};
     for (const WordFeatures& k : kWordFeatures) {
