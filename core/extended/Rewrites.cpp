@@ -224,9 +224,10 @@ std::size_t CountedUnitEnd(const Words& w, std::size_t i) {
     return unit > i && unit < w.size() && IsUnitWord(w[unit]) ? unit + 1 : 0;
 }
 
-// Counted units joined by AND or OR ("in a week and a day", "in 1 month or 1 week") are no
-// phrase of the exact grammar, whose trailing units read "in 1 weeks and 1 days" as its first
-// count of its last unit, one day: a count written into such a text would take that reading.
+// Counted units joined by AND or OR ("in a week and a day", "in 1 month or 1 week"), or one
+// after the other ("15 hours 29 min ago"), are no phrase of the exact grammar, whose trailing
+// units and offsets read "in 1 weeks and 1 days" and "1 hours 10 minutes ago" as their first
+// count of their last unit: a count or a unit written into such a text would take that reading.
 bool JoinsCountedUnits(const Words& w) {
     // The joining words first: most texts have none, and a count is a look-up.
     for (std::size_t join = 1; join + 1 < w.size(); ++join) {
@@ -236,6 +237,11 @@ bool JoinsCountedUnits(const Words& w) {
             if (CountedUnitEnd(w, i) == join)
                 return true;
         }
+    }
+    for (std::size_t i = 0; i + 3 < w.size(); ++i) {
+        const std::size_t end = CountedUnitEnd(w, i);
+        if (end != 0 && end < w.size() && CountedUnitEnd(w, end) != 0)
+            return true;
     }
     return false;
 }

@@ -95,8 +95,9 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
         {RewriteThisPeriod, "THIS WEEK"},
         {RewriteFiller, "AT, ST. X'S 3PM."},
-        // Longer than a rewritten text holds in place.
-        {RewriteUnitAbbreviation, Repeated("1 MIN ", 32)},
+        // Longer than a rewritten text holds in place (the units parted by a word: units one
+        // after the other are no count the rules write into).
+        {RewriteUnitAbbreviation, Repeated("1 MIN ABCDEFGH ", 20)},
         // One word more than a cut holds.
         {RewriteHalfAnHour, Repeated("X ", 63) + "HALF-HOUR"},
     };
@@ -121,12 +122,12 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         ExpectSameWords(joined.words, joined.text.view());
     }
     // Past what a rewritten text holds in place it goes on on the heap, whole.
-    const std::string text = Repeated("1 MIN ", 32);
+    const std::string text = Repeated("1 MIN ABCDEFGH ", 20);
     const Words before(text);
     FeaturesOf(before);
     Rewritten out;
     ASSERT_TRUE(RewriteUnitAbbreviation(parser, before, out));
-    const std::string expected = Repeated("1 MINUTES ", 32);
+    const std::string expected = Repeated("1 MINUTES ABCDEFGH ", 20);
     EXPECT_EQ(out.text.view(), std::string_view(expected).substr(0, expected.size() - 1));
 }
 
