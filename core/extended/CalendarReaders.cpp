@@ -127,17 +127,18 @@ Answer ReadThisWeekday(Parser& parser, const Words& w, DWORD flags, COleDateTime
     return Read(out, Rule::ThisWeekday);
 }
 
-// "tuesday next week", "friday of last week": that weekday in the week, the weeks running
-// Sunday to Saturday as for their edges; the time of day kept, as for a weekday.
+// "tuesday next week", "friday of last week", "next week monday": that weekday in the week,
+// the weeks running Sunday to Saturday as for their edges; the time of day kept, as for a
+// weekday.
 Answer ReadWeekdayOfAWeek(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
-    if (TimeOnly(flags) || w.size() < 3 || w.size() > 4 || w.back() != "WEEK")
+    if (TimeOnly(flags) || w.size() < 3 || w.size() > 4)
         return {};
-    const std::size_t of = w.size() == 4 ? 1 : 0;
-    if (of == 1 && w[1] != "OF")
+    const bool weekFirst = w.size() == 3 && w[1] == "WEEK";
+    if (!weekFirst && (w.back() != "WEEK" || (w.size() == 4 && w[1] != "OF")))
         return {};
-    const std::string_view which = w[1 + of];
+    const std::string_view which = weekFirst ? w[0] : w[w.size() - 2];
     const int weeks = which == "THIS" ? 0 : which == "NEXT" ? 1 : which == "LAST" ? -1 : 2;
-    const int weekday = WeekdayOfName(w[0]);
+    const int weekday = WeekdayOfName(weekFirst ? w[2] : w[0]);
     const auto& today = parser.Context().Today();
     if (weeks == 2 || weekday == 0 || !today)
         return {};
@@ -204,15 +205,44 @@ Answer ReadWeekdayAndDate(Parser& parser, const Words& w, DWORD flags, COleDateT
     return a;
 }
 
-Answer ReadDayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
-    if (TimeOnly(flags) || w.size() != 1)
-        return {};
+namespace {
+
+// DTH OF THIS|NEXT|LAST MONTH: that day of the calendar month, at midnight.
+Answer ReadDayOfRelativeMonth(Parser& parser, const Words& w, COleDateTime& out) {
     const auto day = NumericOrdinal(w[0]);
+    const auto step = w[2] == "THE" ? std::nullopt : RelativeStep(w[2]);
+    const auto& today = parser.Context().Today();
+    if (!day || w[1] != "OF" || !step || w[3] != "MONTH" || !today)
+        return {};
+    std::int64_t year = 0;
+    int month = 0;
+    MonthFrom(*today, *step, year, month);
+    if (!ValidYear(year) || !DayExists(year, month, *day))
+        return Refuse(Rule::DayOfMonth);
+    out = MidnightOf(year, month, *day);
+    return Read(out, Rule::DayOfMonth);
+}
+
+}  // namespace
+
+Answer ReadDayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    // DTH, or WEEKDAY [THE] DTH ("friday the 20th"), whose weekday must agree with the day;
+    // DTH OF NEXT MONTH.
+    if (!TimeOnly(flags) && w.size() == 4)
+        return ReadDayOfRelativeMonth(parser, w, out);
+    if (TimeOnly(flags) || w.size() > 3)
+        return {};
+    const int weekday = w.size() == 1 ? 0 : WeekdayOfName(w[0]);
+    if (w.size() > 1 && (weekday == 0 || (w.size() == 3 && w[1] != "THE")))
+        return {};
+    const auto day = NumericOrdinal(w.back());
     const auto& today = parser.Context().Today();
     if (!day || !today)
         return {};
     if (!DayExists(today->year, today->month, *day))
         return Refuse(Rule::DayOfMonth);
+    if (weekday != 0 && WeekdayOf(today->year, today->month, *day) != weekday)
+        return {};
     out = MidnightOf(today->year, today->month, *day);
     return Read(out, Rule::DayOfMonth);
 }

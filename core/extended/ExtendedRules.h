@@ -30,15 +30,18 @@ enum class Rule : unsigned char {
     Filler,
     AbbreviatedYear,
     DateNotation,
+    InAbout,
+    InUnitsTime,
     HalfAnHour,
     CountWord,
     JoinedUnit,
     UnitAbbreviation,
     SingularUnit,
-    SingularHourOrMinute,
     Fortnight,
+    Decade,
     DayBeforeOrAfter,
     Hence,
+    LaterOrEarlier,
     InHoursOrMinutes,
     HoursOrMinutesAlone,
     NowPlusOrMinus,
@@ -59,6 +62,7 @@ enum class Rule : unsigned char {
     QuarterAndHalf,
     ToReadsAsTill,
     ClockShorthand,
+    YearAfterTime,
     // Readers, in the order they are tried.
     Iso8601,
     ThisWeekday,
@@ -235,7 +239,6 @@ bool RewriteCountWord(const Parser&, const Words&, Rewritten&);
 bool RewriteJoinedUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteSingularUnit(const Parser&, const Words&, Rewritten&);
-bool RewriteSingularHourOrMinute(const Parser&, const Words&, Rewritten&);
 bool RewriteFortnight(const Parser&, const Words&, Rewritten&);
 bool RewriteDayBeforeOrAfter(const Parser&, const Words&, Rewritten&);
 bool RewriteHence(const Parser&, const Words&, Rewritten&);
@@ -259,6 +262,11 @@ bool RewriteInThePartOfTheDay(const Parser&, const Words&, Rewritten&);
 bool RewriteQuarterAndHalf(const Parser&, const Words&, Rewritten&);
 bool RewriteToAsTill(const Parser&, const Words&, Rewritten&);
 bool RewriteClockShorthand(const Parser&, const Words&, Rewritten&);
+bool RewriteLaterOrEarlier(const Parser&, const Words&, Rewritten&);
+bool RewriteDecade(const Parser&, const Words&, Rewritten&);
+bool RewriteInAbout(const Parser&, const Words&, Rewritten&);
+bool RewriteInUnitsTime(const Parser&, const Words&, Rewritten&);
+bool RewriteYearAfterTime(const Parser&, const Words&, Rewritten&);
 
 Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);

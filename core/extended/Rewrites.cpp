@@ -339,11 +339,14 @@ std::size_t JoinedUnitAt(std::string_view word) {
 
 }  // namespace
 
-// "1week", "3days ago", "in 5mins": a count and its unit typed as one word opening the text
-// (or after IN), when no other count stands in it ("3years 2weeks" would be the exact
-// grammar's reading of joined units, and one after other words the last unit of such units).
+// "1week", "3days ago", "in 5mins", "now + 40minutes": a count and its unit typed as one word
+// opening the text (or after IN, or after NOW and its sign), when no other count stands in it
+// ("3years 2weeks" would be the exact grammar's reading of joined units, and one after other words
+// the last unit of such units).
 bool RewriteJoinedUnit(const Parser&, const Words& w, Rewritten& out) {
-    const std::size_t joined = w.Is(0, "IN") ? 1 : 0;
+    const bool nowAndSign =
+        w.Is(0, "NOW") && (w.Is(1, "+") || w.Is(1, "-") || w.Is(1, "PLUS") || w.Is(1, "MINUS"));
+    const std::size_t joined = nowAndSign ? 2 : w.Is(0, "IN") ? 1 : 0;
     if (joined >= w.size() || !StartsWithDigit(w[joined]) || JoinedUnitAt(w[joined]) == 0)
         return false;
     for (std::size_t i = joined + 1; i < w.size(); ++i) {
@@ -393,10 +396,25 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, Rewritten& out) {
 }
 
 bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
-    if (JoinsCountedUnits(w))
+    // A count other than 1 before a singular unit ("15 minute ago", "in 3 day") means the
+    // plural as much; only as the count the text opens with, as the exact grammar's trailing
+    // units would otherwise read the last count and unit of any text.
+    // The words' features tell the count 1 and the singular units without a look at them.
+    const auto counts = [&](std::size_t i) {
+        if (i == 0)
+            return false;
+        if (w.MayTell(i - 1, feature::kOne) && IsCountOfOne(w[i - 1]))
+            return true;
+        const bool opens = i == 1 || (i == 2 && w[0] == "IN");
+        return opens && w.MayTell(i, feature::kSingularUnit) && IsNumberWord(w[i - 1]);
+    };
+    bool any = false;
+    for (std::size_t i = 1; i < w.size() && !any; ++i)
+        any = counts(i) && PluralOfUnit(w[i]);
+    if (!any || JoinsCountedUnits(w))
         return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i > 0 && IsCountOfOne(w[i - 1])) {
+        if (counts(i)) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
             if ((w.Is(i + 1, "IN") || w.Is(i + 1, "OF")) && WeekdayOfName(word) != 0)
                 return word;
@@ -407,29 +425,31 @@ bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
     });
 }
 
-// "5 hour from now", "in five minute": HOUR and MINUTE after a count of more than one, as the
-// plural they can only mean.
-bool RewriteSingularHourOrMinute(const Parser&, const Words& w, Rewritten& out) {
-    if (JoinsCountedUnits(w))
-        return false;
-    return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i == 0 || (word != "HOUR" && word != "MINUTE") || !Number(w[i - 1]))
-            return word;
-        return word == "HOUR" ? std::string_view("HOURS") : std::string_view("MINUTES");
-    });
-}
+namespace {
 
-bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
+// N UNITS written as the count of a smaller unit they hold: "2 FORTNIGHTS" -> "4 WEEKS".
+bool RewriteMultipleOfUnit(const Words& w, Rewritten& out, std::string_view units, int factor,
+                           std::string_view into) {
     for (std::size_t i = 1; i < w.size(); ++i) {
-        if (w[i] != "FORTNIGHTS")
+        if (w[i] != units)
             continue;
         const auto n = Number(w[i - 1]);
         if (!n || *n > 100000)
             return false;
-        Replace(out, w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
+        Replace(out, w, i - 1, i + 1, std::to_string(factor * *n) + ' ' + std::string(into));
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
+    return RewriteMultipleOfUnit(w, out, "FORTNIGHTS", 2, "WEEKS");
+}
+
+bool RewriteDecade(const Parser&, const Words& w, Rewritten& out) {
+    return RewriteMultipleOfUnit(w, out, "DECADES", 10, "YEARS");
 }
 
 bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, Rewritten& out) {
@@ -637,34 +657,56 @@ bool IsYearDigits(std::string_view s) {
     return s.size() == 4 && Number(s);
 }
 
-// "28-FEB-2010", "2006-JUN-16", "9-APR": the parts of a date joined by hyphens around a month
-// name, as MONTH DAY [YEAR]; empty when the word is no such date.
-std::string DashedDate(std::string_view word) {
+// A date word with a month's name, its parts parted by hyphens or by slashes: "28-FEB-2010",
+// "10/AUGUST/2012", "2006-JUN-16", "AUG-10-2012", "AUGUST/10", "9-APR"; as MONTH DAY [YEAR],
+// the year of four digits or two ("10-AUG-12"). Empty when the word is no such date, or has no
+// year and `needsYear`.
+std::string MonthNameDate(std::string_view word, bool needsYear) {
+    const std::size_t first = word.find_first_of("-/");
+    if (first == std::string_view::npos)
+        return {};
+    const char mark = word[first];
     std::string_view parts[3];
     std::size_t count = 0;
     for (std::size_t from = 0; from <= word.size();) {
-        const std::size_t dash = std::min(word.find('-', from), word.size());
+        const std::size_t at = std::min(word.find(mark, from), word.size());
         if (count == 3)
             return {};
-        parts[count++] = word.substr(from, dash - from);
-        from = dash + 1;
+        parts[count++] = word.substr(from, at - from);
+        from = at + 1;
     }
-    if (count < 2 || MonthOfWord(parts[1]) == 0)
+    if (count < (needsYear ? 3u : 2u) ||
+        word.find(mark == '-' ? '/' : '-') != std::string_view::npos)
         return {};
-    const std::string month(MonthName(MonthOfWord(parts[1])));
-    if (count == 2 && IsDayDigits(parts[0]))
-        return month + " " + std::string(parts[0]);
-    if (count == 3 && IsDayDigits(parts[0]) && IsYearDigits(parts[2]))
-        return month + " " + std::string(parts[0]) + " " + std::string(parts[2]);
-    if (count == 3 && IsYearDigits(parts[0]) && IsDayDigits(parts[2]))
-        return month + " " + std::string(parts[2]) + " " + std::string(parts[0]);
-    return {};
+    std::string_view day = parts[0];
+    std::string_view year = count == 3 ? parts[2] : std::string_view();
+    int month = MonthOfWord(parts[1]);
+    if (month == 0) {
+        month = MonthOfWord(parts[0]);  // AUG-10-2012
+        day = parts[1];
+    } else if (count == 3 && IsYearDigits(parts[0])) {
+        day = parts[2];  // 2006-JUN-16
+        year = parts[0];
+    }
+    const bool yearOk = count == 2 || IsYearDigits(year) || (year.size() == 2 && Number(year));
+    if (month == 0 || !IsDayDigits(day) || !yearOk)
+        return {};
+    std::string date(MonthName(month));
+    date += ' ';
+    date += day;
+    if (count == 3) {
+        date += ' ';
+        date += year;
+    }
+    return date;
 }
 
-// "2006/08/25", "2006/8/25": the year first, as the standard notation's 2006-08-25.
+// "2006/08/25", "2006/8/25", "2015.05.25": the year first, as the standard notation's
+// 2006-08-25.
 std::string YearFirstDate(std::string_view word) {
-    const std::size_t second = word.find('/', 5);
-    if (word.size() < 8 || word[4] != '/' || !IsYearDigits(word.substr(0, 4)) ||
+    const char mark = word.size() > 4 ? word[4] : '\0';
+    const std::size_t second = word.find(mark, 5);
+    if (word.size() < 8 || (mark != '/' && mark != '.') || !IsYearDigits(word.substr(0, 4)) ||
         second == std::string_view::npos) {
         return {};
     }
@@ -686,13 +728,16 @@ std::string YearFirstDate(std::string_view word) {
 
 }  // namespace
 
-// A numeric date with a month name between hyphens, or with the year first between slashes,
-// as the shape the standard notation reads.
-bool RewriteDateNotation(const Parser&, const Words& w, Rewritten& out) {
+// A date with a month's name between hyphens or slashes, or with the year first between
+// slashes or periods, as the shape the standard notation reads.
+bool RewriteDateNotation(const Parser& parser, const Words& w, Rewritten& out) {
+    // Inside an anchor a date without its year may be the piece the exact grammar's arithmetic
+    // cut from a date at a hyphen: "10-AUG" of "10-AUG-12", which is no date less 12 days.
+    const bool needsYear = parser.Context().anchorDepth > 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        if (!StartsWithDigit(w[i]))
+        if (!w.MayTell(i, feature::kDateNotation))
             continue;
-        std::string date = DashedDate(w[i]);
+        std::string date = MonthNameDate(w[i], needsYear);
         // First, as no anchor's arithmetic can take the hyphens of the date written for it.
         if (date.empty() && i == 0)
             date = YearFirstDate(w[i]);
@@ -910,18 +955,23 @@ bool RewriteTimeWords(const Parser&, const Words& w, Rewritten& out) {
     return false;
 }
 
-// "6 in the morning" is 6 AM, "4 in the afternoon" and "9 in the evening" are P.M. (an hour 1
-// to 11, as after a part of the day); "friday in the evening" is "friday evening". Alone, "in
-// the morning" may be this one or tomorrow's, and stays as typed.
+// "6 in the morning" is 6 AM, "4 in the afternoon", "9 in the evening" and "11 at night" are
+// P.M. (an hour 1 to 11, as after a part of the day); "friday in the evening" is "friday
+// evening". Alone, "in the morning" may be this one or tomorrow's, and stays as typed.
 bool RewriteInThePartOfTheDay(const Parser&, const Words& w, Rewritten& out) {
     const std::size_t n = w.size();
-    if (n < 4 || w[n - 3] != "IN" || w[n - 2] != "THE")
+    const std::string_view part = n > 0 ? w[n - 1] : std::string_view();
+    const bool atNight = n >= 3 && part == "NIGHT" && w[n - 2] == "AT";
+    if (!atNight && (n < 4 || w[n - 3] != "IN" || w[n - 2] != "THE" ||
+                     (part != "MORNING" && part != "AFTERNOON" && part != "EVENING"))) {
         return false;
-    const std::string_view part = w[n - 1];
-    if (part != "MORNING" && part != "AFTERNOON" && part != "EVENING")
-        return false;
-    const std::string_view before = w[n - 4];
+    }
+    const std::size_t partWords = atNight ? 2 : 3;
+    const std::string_view before = w[n - partWords - 1];
     if (!StartsWithDigit(before)) {
+        // "friday at night" is the date and time pair's own.
+        if (atNight)
+            return false;
         Writer writer(out, w);
         writer.Take(0, n - 3);
         writer.Take(n - 1, n);
@@ -937,7 +987,7 @@ bool RewriteInThePartOfTheDay(const Parser&, const Words& w, Rewritten& out) {
             return false;
     }
     Writer writer(out, w);
-    writer.Take(0, n - 3);
+    writer.Take(0, n - partWords);
     writer.Add(part == "MORNING" ? "AM" : "PM");
     return true;
 }
@@ -1125,6 +1175,53 @@ bool RewriteClockShorthand(const Parser&, const Words& w, Rewritten& out) {
         return true;
     }
     return false;
+}
+
+bool RewriteLaterOrEarlier(const Parser&, const Words& w, Rewritten& out) {
+    // "2 days later" counts from the present as "2 days from now"; "2 days earlier" as "2 days
+    // ago". Only a count and its unit: "later" after any other phrase says when nothing.
+    if (w.size() != 3 || !IsNumberWord(w[0]) || !IsUnitWord(w[1]) ||
+        (w[2] != "LATER" && w[2] != "EARLIER")) {
+        return false;
+    }
+    Replace(out, w, 2, 3, w[2] == "LATER" ? "FROM NOW" : "AGO");
+    return true;
+}
+
+bool RewriteInAbout(const Parser&, const Words& w, Rewritten& out) {
+    // "IN ABOUT AN HOUR": the filler after IN, as "IN AN HOUR".
+    if (w.size() < 3 || w[0] != "IN" ||
+        (w[1] != "ABOUT" && w[1] != "AROUND" && w[1] != "APPROXIMATELY")) {
+        return false;
+    }
+    Replace(out, w, 1, 2, {});
+    return true;
+}
+
+bool RewriteInUnitsTime(const Parser&, const Words& w, Rewritten& out) {
+    // "IN 3 WEEKS TIME" ("in 3 weeks' time"): "IN 3 WEEKS".
+    if (w.size() < 4 || w[0] != "IN" || w.back() != "TIME" || !IsUnitWord(w[w.size() - 2]))
+        return false;
+    Replace(out, w, w.size() - 1, w.size(), {});
+    return true;
+}
+
+bool RewriteYearAfterTime(const Parser&, const Words& w, Rewritten& out) {
+    // "[WED] AUG 05 12:00:00 2015", the order the C library writes a date in: the year goes
+    // back to its day, "[WED] AUG 05 2015 12:00:00".
+    const std::size_t n = w.size();
+    // The month as its name: the abbreviation's rewrite comes first in every mode.
+    if (n < 4 || n > 5 || w[n - 1].size() != 4 || !IsNumberWord(w[n - 1]) ||
+        w[n - 2].find(':') == std::string_view::npos || !IsNumberWord(w[n - 3]) ||
+        MonthOfName(w[n - 4]) == 0 ||
+        (n == 5 && WeekdayOfName(w[0]) == 0 && !WeekdayOfAbbreviation(w[0]))) {
+        return false;
+    }
+    Writer writer(out, w);
+    writer.Take(0, n - 2);
+    writer.Take(n - 1, n);
+    writer.Take(n - 2, n - 1);
+    return true;
 }
 
 }  // namespace vantrell::extended

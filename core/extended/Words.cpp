@@ -66,6 +66,7 @@ constexpr Named kSpelledOrdinals[] = {
 constexpr Abbreviation kUnitAbbreviations[] = {
     {"MIN", "MINUTES"}, {"MINS", "MINUTES"}, {"HR", "HOURS"}, {"HRS", "HOURS"},
     {"WK", "WEEKS"},    {"WKS", "WEEKS"},    {"YR", "YEARS"}, {"YRS", "YEARS"},
+    {"SEC", "SECONDS"}, {"SECS", "SECONDS"},
 };
 
 constexpr Abbreviation kPlurals[] = {
@@ -76,6 +77,7 @@ constexpr Abbreviation kPlurals[] = {
     {"TUESDAY", "TUESDAYS"},   {"WEDNESDAY", "WEDNESDAYS"},
     {"THURSDAY", "THURSDAYS"}, {"FRIDAY", "FRIDAYS"},
     {"SATURDAY", "SATURDAYS"}, {"FORTNIGHT", "FORTNIGHTS"},
+    {"DECADE", "DECADES"},     {"SECOND", "SECONDS"},
 };
 
 template <std::size_t N>
@@ -466,8 +468,14 @@ constexpr WordFeatures kWordFeatures[] = {
     {"BEFORE", 0, 0, 0, f::kOffset},
     {"TO", 0, 0, 0, f::kOffset},
     {"OF", f::kOf, 0, 0, f::kOffset},
-    {"DAY", f::kDay},
+    {"DAY", f::kDay | f::kSingularUnit},
+    {"WEEK", f::kSingularUnit},
+    {"MONTH", f::kSingularUnit},
+    {"YEAR", f::kSingularUnit},
     {"FORTNIGHTS", f::kFortnight},
+    {"DECADES", f::kDecade},
+    {"LATER", 0, 0, f::kLater},
+    {"EARLIER", 0, 0, f::kLater},
     {"HALF", f::kQuarterHalf},
     {"HALF-HOUR", f::kQuarterHalf},
     {"QUARTER", f::kQuarterHalf},
@@ -487,6 +495,8 @@ constexpr WordFeatures kWordFeatures[] = {
     {"WKS", f::kUnitShort},
     {"YR", f::kUnitShort},
     {"YRS", f::kUnitShort},
+    {"SEC", f::kUnitShort},
+    {"SECS", f::kUnitShort},
     {"SUN", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
     {"MON", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
     {"TUE", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
@@ -550,7 +560,7 @@ constexpr WordFeatures kWordFeatures[] = {
     {"EOM", 0, f::kEdgeFirst},
     {"EOY", 0, f::kEdgeFirst},
     {"FIRST", f::kSpelledOrdinal, f::kEdgeFirst},
-    {"SECOND", f::kSpelledOrdinal},
+    {"SECOND", f::kSpelledOrdinal | f::kSingularUnit},
     {"THIRD", f::kSpelledOrdinal},
     {"FOURTH", f::kSpelledOrdinal},
     {"FIFTH", f::kSpelledOrdinal},
@@ -577,8 +587,8 @@ constexpr WordFeatures kWordFeatures[] = {
     {"TONIGHT", f::kPartOfDay | f::kPairMark},
     {"HOURS", f::kHours | f::kHourOrMinuteUnit},
     {"MINUTES", f::kHourOrMinuteUnit},
-    {"HOUR", f::kHourOrMinuteUnit},
-    {"MINUTE", f::kHourOrMinuteUnit},
+    {"HOUR", f::kSingularUnit},
+    {"MINUTE", f::kSingularUnit},
     {"SECONDS", f::kHourOrMinuteUnit},
     {"OCLOCK", f::kPairMark},
     {"O'CLOCK", f::kPairMark},
@@ -768,14 +778,21 @@ std::uint64_t FeaturesOfDigitWordTail(std::string_view word) {
     if (last == 'A' || last == 'P' || last == 'H' ||
         ((last == 'M' || last == '.') && word.size() >= 5))
         f |= kClockShorthand;
-    if ((word[digits] == '-' &&
+    if (((word[digits] == '-' || word[digits] == '/') &&
          word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", digits) != std::string_view::npos) ||
-        (digits == 4 && word[4] == '/'))
+        (digits == 4 && (word[4] == '/' || word[4] == '.')))
         f |= kDateNotation;
     else if (word.size() - digits >= 2 && word[digits] >= 'A' && last >= 'A' &&
              IsUnitWord(word.substr(digits)))
         f |= kUnitShort;
     return f;
+}
+
+// A word opening with a letter that may be a date with its month's name first, parted by
+// hyphens or slashes: "AUG-10-2012", "AUGUST/10", "SEPT-14"; the shortest is "MAY-1".
+bool MayBeMonthFirstDate(std::string_view word) {
+    return word.size() >= 5 && word.find_first_of("-/") != std::string_view::npos &&
+           word.find_first_of("0123456789") != std::string_view::npos;
 }
 
 int SpelledWordValue(std::string_view word) {
@@ -795,8 +812,9 @@ std::uint64_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
     known = FeaturesOfWordIn(text, word);
     if (known)
         return known->anywhere;
+    const std::uint64_t marked = MayBeMonthFirstDate(word) ? kDateNotation : 0u;
     if (word.back() == '1')
-        return IsCountOfOne(word) ? kOne : 0u;  // "-1", "+1", "TODAY+1"
+        return marked | (IsCountOfOne(word) ? kOne : 0u);  // "-1", "+1", "TODAY+1"
     if (word.size() > 1 && word.back() == '.') {
         // "FRI.", "SEPT.": an abbreviation with its period.
         const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
@@ -808,7 +826,7 @@ std::uint64_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
         if (SpelledOrdinal(word))
             return kSpelledOrdinal;  // "TWENTY-FIRST"
     }
-    return 0;
+    return marked;
 }
 
 }  // namespace

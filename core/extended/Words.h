@@ -152,7 +152,7 @@ std::string_view MonthName(int month);
 std::optional<std::string_view> PluralOfUnit(std::string_view word);
 // Whether the word is a unit, singular or plural, or an abbreviation of one.
 bool IsUnitWord(std::string_view word);
-// MIN, MINS, HR, HRS, WK, WKS, YR, YRS: the plural unit they stand for.
+// MIN, MINS, HR, HRS, WK, WKS, YR, YRS, SEC, SECS: the plural unit they stand for.
 std::optional<std::string_view> UnitOfAbbreviation(std::string_view word);
 
 // The hour of a part of the day (MORNING 9, AFTERNOON 15, EVENING 19, NIGHT and TONIGHT 20).
@@ -204,13 +204,20 @@ inline constexpr std::uint64_t kPartOfDay = Bit(25);  // MORNING .. TONIGHT
 inline constexpr std::uint64_t kHours = Bit(26);
 inline constexpr std::uint64_t kPairMark = Bit(27);  // AT, ON, a time mark, a part of the day
 // More triggers of the rewrites.
-inline constexpr std::uint64_t kHourOrMinuteUnit = Bit(28);  // HOUR(S) MINUTE(S) SECONDS
+inline constexpr std::uint64_t kHourOrMinuteUnit = Bit(28);  // HOURS MINUTES SECONDS
 inline constexpr std::uint64_t kClockShorthand = Bit(29);    // "11P", "730AM", "0600H", AM PM
 inline constexpr std::uint64_t kSpelledOrdinal = Bit(30);    // FIRST .. THIRTIETH, TWENTY-FIRST
-inline constexpr std::uint64_t kDateNotation = Bit(31);      // "28-FEB-2010", "2006/08/25"
-inline constexpr std::uint64_t kRewriteTriggers = (Bit(18) - 1) | kHourOrMinuteUnit |
-                                                  kClockShorthand | kPartOfDay | kSpelledOrdinal |
-                                                  kInWord | kDateNotation | kEdgeFirst;
+// A date of numbers and a month's name parted by hyphens or slashes ("28-FEB-2010",
+// "AUG-10-2012", "AUGUST/10"), or the year first ("2006/08/25", "2015.05.25").
+inline constexpr std::uint64_t kDateNotation = Bit(31);
+inline constexpr std::uint64_t kLater = Bit(32);         // LATER or EARLIER as the last word
+inline constexpr std::uint64_t kDecade = Bit(33);        // DECADES
+inline constexpr std::uint64_t kSingularUnit = Bit(34);  // DAY WEEK MONTH YEAR HOUR MINUTE SECOND
+// The bits a rewrite may be triggered by: a part of the day and a month's name, needs of the
+// readers, are ones too.
+inline constexpr std::uint64_t kRewriteTriggers =
+    (Bit(18) - 1) | kHourOrMinuteUnit | kClockShorthand | kPartOfDay | kSpelledOrdinal | kInWord |
+    kDateNotation | kEdgeFirst | kLater | kDecade | kSingularUnit | kMonthName;
 }  // namespace feature
 
 std::uint64_t FeaturesOf(const Words& words);

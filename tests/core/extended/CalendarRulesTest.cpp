@@ -430,10 +430,9 @@ TEST(CalendarRules, ADateWithAMonthNameBetweenHyphensOrTheYearFirst) {
         {"2002-12-18 10:00:00", "3years 2weeks 5days", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "5m", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "5d", kBoth, "unrecognized"},
-        // No such day, no month, a year of two digits, or a date inside another phrase.
+        // No such day, no month, or a date inside another phrase.
         {"2002-12-18 10:00:00", "30-feb-2010", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "28-foo-2010", kBoth, "unrecognized"},
-        {"2002-12-18 10:00:00", "28-feb-10", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "2006/13/25", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "2006/02/30", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "christmas 2006/08/25", kBoth, "unrecognized"},
