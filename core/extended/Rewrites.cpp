@@ -238,10 +238,17 @@ bool JoinsCountedUnits(const Words& w) {
                 return true;
         }
     }
-    for (std::size_t i = 0; i + 3 < w.size(); ++i) {
-        const std::size_t end = CountedUnitEnd(w, i);
-        if (end != 0 && end < w.size() && CountedUnitEnd(w, end) != 0)
-            return true;
+    // One after the other: a counted unit opening where another ends. The counts first, as
+    // for the joining words: few words are one.
+    for (std::size_t next = 2; next + 1 < w.size(); ++next) {
+        if ((!IsNumberWord(w[next]) && !w.MayTell(next, feature::kSpelled)) ||
+            CountedUnitEnd(w, next) == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i + 1 < next; ++i) {
+            if (CountedUnitEnd(w, i) == next)
+                return true;
+        }
     }
     return false;
 }
@@ -735,7 +742,9 @@ bool RewriteDateNotation(const Parser& parser, const Words& w, Rewritten& out) {
     // cut from a date at a hyphen: "10-AUG" of "10-AUG-12", which is no date less 12 days.
     const bool needsYear = parser.Context().anchorDepth > 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        if (!w.MayTell(i, feature::kDateNotation))
+        // A word opening with a digit tells whether it may be such a date; one with a letter
+        // is looked at as the first word only.
+        if (i > 0 && !w.MayTell(i, feature::kDateNotation))
             continue;
         std::string date = MonthNameDate(w[i], needsYear);
         // First, as no anchor's arithmetic can take the hyphens of the date written for it.

@@ -791,8 +791,15 @@ std::uint64_t FeaturesOfDigitWordTail(std::string_view word) {
 // A word opening with a letter that may be a date with its month's name first, parted by
 // hyphens or slashes: "AUG-10-2012", "AUGUST/10", "SEPT-14"; the shortest is "MAY-1".
 bool MayBeMonthFirstDate(std::string_view word) {
-    return word.size() >= 5 && word.find_first_of("-/") != std::string_view::npos &&
-           word.find_first_of("0123456789") != std::string_view::npos;
+    if (word.size() < 5)
+        return false;
+    bool mark = false;
+    bool digit = false;
+    for (const char c : word) {
+        mark = mark || c == '-' || c == '/';
+        digit = digit || (c >= '0' && c <= '9');
+    }
+    return mark && digit;
 }
 
 int SpelledWordValue(std::string_view word) {
@@ -812,9 +819,8 @@ std::uint64_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
     known = FeaturesOfWordIn(text, word);
     if (known)
         return known->anywhere;
-    const std::uint64_t marked = MayBeMonthFirstDate(word) ? kDateNotation : 0u;
     if (word.back() == '1')
-        return marked | (IsCountOfOne(word) ? kOne : 0u);  // "-1", "+1", "TODAY+1"
+        return IsCountOfOne(word) ? kOne : 0u;  // "-1", "+1", "TODAY+1"
     if (word.size() > 1 && word.back() == '.') {
         // "FRI.", "SEPT.": an abbreviation with its period.
         const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
@@ -826,7 +832,7 @@ std::uint64_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
         if (SpelledOrdinal(word))
             return kSpelledOrdinal;  // "TWENTY-FIRST"
     }
-    return marked;
+    return 0;
 }
 
 }  // namespace
@@ -861,9 +867,12 @@ std::uint64_t FeaturesOf(const Words& w) {
         if (leadingNumber && w.m_entry[i] >= 2)
             f |= kWordFeatures[w.m_entry[i] - 2].afterNumber;
     }
-    // What the first and the last word tell by where they stand (a digit word tells nothing).
+    // What the first and the last word tell by where they stand (a digit word tells nothing); a
+    // first word of the table is no date with its month's name first.
     if (w.m_entry[0] >= 2)
         f |= kWordFeatures[w.m_entry[0] - 2].first;
+    else if (MayBeMonthFirstDate(w[0]))
+        f |= kDateNotation;
     if (w.m_entry[w.size() - 1] >= 2)
         f |= kWordFeatures[w.m_entry[w.size() - 1] - 2].last;
     return f;

@@ -207,8 +207,8 @@ inline constexpr std::uint64_t kPairMark = Bit(27);  // AT, ON, a time mark, a p
 inline constexpr std::uint64_t kHourOrMinuteUnit = Bit(28);  // HOURS MINUTES SECONDS
 inline constexpr std::uint64_t kClockShorthand = Bit(29);    // "11P", "730AM", "0600H", AM PM
 inline constexpr std::uint64_t kSpelledOrdinal = Bit(30);    // FIRST .. THIRTIETH, TWENTY-FIRST
-// A date of numbers and a month's name parted by hyphens or slashes ("28-FEB-2010",
-// "AUG-10-2012", "AUGUST/10"), or the year first ("2006/08/25", "2015.05.25").
+// A date of numbers and a month's name parted by hyphens or slashes ("28-FEB-2010", and as the
+// first word "AUG-10-2012", "AUGUST/10"), or the year first ("2006/08/25", "2015.05.25").
 inline constexpr std::uint64_t kDateNotation = Bit(31);
 inline constexpr std::uint64_t kLater = Bit(32);         // LATER or EARLIER as the last word
 inline constexpr std::uint64_t kDecade = Bit(33);        // DECADES
