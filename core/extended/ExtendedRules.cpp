@@ -26,21 +26,17 @@ constexpr Named kNames[] = {
     {Rule::DateNotation, "date notation"},
     {Rule::HalfAnHour, "half an hour"},
     {Rule::CountWord, "count word"},
-    {Rule::JoinedUnit, "count and unit joined"},
     {Rule::UnitAbbreviation, "unit abbreviation"},
     {Rule::SingularUnit, "singular unit"},
-    {Rule::SingularHourOrMinute, "singular hour or minute"},
     {Rule::Fortnight, "fortnight"},
     {Rule::DayBeforeOrAfter, "day before or after"},
     {Rule::Hence, "hence"},
     {Rule::InHoursOrMinutes, "in hours or minutes"},
-    {Rule::HoursOrMinutesAlone, "hours or minutes alone"},
     {Rule::NowPlusOrMinus, "now plus or minus"},
     {Rule::WeekdayAbbreviation, "weekday abbreviation"},
     {Rule::MonthAbbreviation, "month abbreviation"},
     {Rule::ThisComing, "this coming"},
     {Rule::Previous, "previous"},
-    {Rule::Final, "final"},
     {Rule::ThisPastMonthOrYear, "this past month or year"},
     {Rule::ThisPeriod, "this week, month or year"},
     {Rule::EdgeAbbreviation, "eom and eoy"},
@@ -81,27 +77,37 @@ std::string_view RuleName(Rule rule) {
     return {};
 }
 
+namespace {
+
+// Two shapes of one rule, each a rewrite of its own: the first that applies. A rewrite that does
+// not apply may leave a text in `out`; the next one writes its own over it.
+template <RewriteFn kFirst, RewriteFn kSecond>
+bool EitherOf(const Parser& parser, const Words& words, Rewritten& out) {
+    return kFirst(parser, words, out) || kSecond(parser, words, out);
+}
+
+}  // namespace
+
 constexpr RewriteRule kRewriteRules[] = {
     {Rule::Filler, RewriteFiller, kForAll, feature::kPunctuation | feature::kFiller},
     {Rule::AbbreviatedYear, RewriteAbbreviatedYear, kForDate, feature::kPunctuation},
     {Rule::DateNotation, RewriteDateNotation, kForAll, feature::kDateNotation},
     {Rule::HalfAnHour, RewriteHalfAnHour, kForTime, feature::kQuarterHalf},
     {Rule::CountWord, RewriteCountWord, kForAll, feature::kSpelled},
-    {Rule::JoinedUnit, RewriteJoinedUnit, kForAll, feature::kUnitShort},
-    {Rule::UnitAbbreviation, RewriteUnitAbbreviation, kForAll, feature::kUnitShort},
-    {Rule::SingularUnit, RewriteSingularUnit, kForAll, feature::kOne},
-    {Rule::SingularHourOrMinute, RewriteSingularHourOrMinute, kForTime, feature::kHourOrMinuteUnit},
+    {Rule::UnitAbbreviation, EitherOf<RewriteJoinedUnit, RewriteUnitAbbreviation>, kForAll,
+     feature::kUnitShort},
+    {Rule::SingularUnit, EitherOf<RewriteSingularUnit, RewriteSingularHourOrMinute>, kForAll,
+     feature::kOne | feature::kHourOrMinuteUnit},
     {Rule::Fortnight, RewriteFortnight, kForDate, feature::kFortnight},
     {Rule::DayBeforeOrAfter, RewriteDayBeforeOrAfter, kForDate, feature::kDay},
     {Rule::Hence, RewriteHence, kForAll, feature::kHence},
-    {Rule::InHoursOrMinutes, RewriteInHoursOrMinutes, kForTime, feature::kIn},
-    {Rule::HoursOrMinutesAlone, RewriteHoursOrMinutesAlone, kForTime, feature::kHourOrMinuteUnit},
+    {Rule::InHoursOrMinutes, EitherOf<RewriteInHoursOrMinutes, RewriteHoursOrMinutesAlone>,
+     kForTime, feature::kIn | feature::kHourOrMinuteUnit},
     {Rule::NowPlusOrMinus, RewriteNowPlusOrMinus, kForAll, feature::kNow},
     {Rule::WeekdayAbbreviation, RewriteWeekdayAbbreviation, kForDate, feature::kWeekdayShort},
     {Rule::MonthAbbreviation, RewriteMonthAbbreviation, kForAll, feature::kMonthShort},
     {Rule::ThisComing, RewriteThisComing, kForDate, feature::kThis},
-    {Rule::Previous, RewritePrevious, kForDate, feature::kPrevious},
-    {Rule::Final, RewriteFinal, kForDate, feature::kPrevious},
+    {Rule::Previous, EitherOf<RewritePrevious, RewriteFinal>, kForDate, feature::kPrevious},
     {Rule::ThisPastMonthOrYear, RewriteThisPastMonthOrYear, kForDate, feature::kThis},
     {Rule::ThisPeriod, RewriteThisPeriod, kForDate, feature::kThis},
     {Rule::EdgeAbbreviation, RewriteEdgeAbbreviation, kForDate, feature::kEdgeFirst},
