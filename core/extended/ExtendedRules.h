@@ -232,6 +232,8 @@ bool RewriteJoinedUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteSingularUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteSingularHourOrMinute(const Parser&, const Words&, Rewritten&);
+// Both of the above, as one rule.
+bool RewriteSingularUnits(const Parser&, const Words&, Rewritten&);
 bool RewriteFortnight(const Parser&, const Words&, Rewritten&);
 bool RewriteDayBeforeOrAfter(const Parser&, const Words&, Rewritten&);
 bool RewriteHence(const Parser&, const Words&, Rewritten&);

@@ -404,13 +404,25 @@ bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
 // "5 hour from now", "in five minute": HOUR and MINUTE after a count of more than one, as the
 // plural they can only mean.
 bool RewriteSingularHourOrMinute(const Parser&, const Words& w, Rewritten& out) {
-    if (JoinsCountedUnits(w))
+    bool singular = false;
+    for (std::size_t i = 1; i < w.size() && !singular; ++i)
+        singular = w[i] == "HOUR" || w[i] == "MINUTE";
+    if (!singular || JoinsCountedUnits(w))
         return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
         if (i == 0 || (word != "HOUR" && word != "MINUTE") || !Number(w[i - 1]))
             return word;
         return word == "HOUR" ? std::string_view("HOURS") : std::string_view("MINUTES");
     });
+}
+
+bool RewriteSingularUnits(const Parser& parser, const Words& w, Rewritten& out) {
+    // The count 1 is looked for only where a word may be one.
+    bool one = false;
+    for (std::size_t i = 0; i < w.size() && !one; ++i)
+        one = w.MayTell(i, feature::kOne);
+    return (one && RewriteSingularUnit(parser, w, out)) ||
+           RewriteSingularHourOrMinute(parser, w, out);
 }
 
 bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
@@ -684,7 +696,7 @@ std::string YearFirstDate(std::string_view word) {
 // as the shape the standard notation reads.
 bool RewriteDateNotation(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
-        if (!StartsWithDigit(w[i]))
+        if (!StartsWithDigit(w[i]) || !w.MayTell(i, feature::kDigitWordTail))
             continue;
         std::string date = DashedDate(w[i]);
         // First, as no anchor's arithmetic can take the hyphens of the date written for it.
@@ -1105,12 +1117,9 @@ bool RewriteClockShorthand(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (!StartsWithDigit(w[i]) || w[i][0] == '-' || w[i][0] == '+')
             continue;
-        // Digits alone are a clock written short before a designator (three or four of them),
-        // or, as their features tell, before HOURS ("0600", "06:00").
-        const std::size_t n = w[i].size();
-        const bool beforeDesignator =
-            (n == 3 || n == 4) && w.MayTell(i + 1, feature::kClockShorthand);
-        if (!w.MayTell(i, feature::kClockShorthand) && !beforeDesignator)
+        // Digits alone may be a clock written short before a designator or HOURS, as their
+        // features tell ("730", "0600").
+        if (!w.MayTell(i, feature::kDigitWordTail))
             continue;
         const Clock clock = ClockShorthandAt(w, i);
         if (clock.words == 0)

@@ -194,19 +194,19 @@ inline constexpr std::uint32_t kMonthName = 1u << 20;    // JANUARY .. DECEMBER
 inline constexpr std::uint32_t kDigitWord = 1u << 21;    // a word that opens with a digit
 inline constexpr std::uint32_t kInWord = 1u << 22;       // IN anywhere
 inline constexpr std::uint32_t kHolidayName = 1u << 23;  // first words of the extra holidays
-inline constexpr std::uint32_t kEdgeFirst = 1u
-                                            << 24;  // END LAST START BEGINNING FIRST EOM EOY first
+// END LAST START BEGINNING FIRST EOM EOY as the first word.
+inline constexpr std::uint32_t kEdgeFirst = 1u << 24;
 inline constexpr std::uint32_t kPartOfDay = 1u << 25;  // MORNING .. TONIGHT
-inline constexpr std::uint32_t kHours = 1u << 26;
-inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
-// More triggers of the rewrites.
-inline constexpr std::uint32_t kHourOrMinuteUnit = 1u << 28;  // HOUR(S) MINUTE(S) SECONDS
-inline constexpr std::uint32_t kClockShorthand = 1u << 29;    // "11P", "730AM", "0600H", AM PM
-inline constexpr std::uint32_t kSpelledOrdinal = 1u << 30;    // FIRST .. THIRTIETH, TWENTY-FIRST
-inline constexpr std::uint32_t kDateNotation = 1u << 31;      // "28-FEB-2010", "2006/08/25"
-inline constexpr std::uint32_t kRewriteTriggers = ((1u << 18) - 1) | kHourOrMinuteUnit |
-                                                  kClockShorthand | kPartOfDay | kSpelledOrdinal |
-                                                  kInWord | kDateNotation | kEdgeFirst;
+inline constexpr std::uint32_t kHours = 1u << 26;      // HOUR(S) MINUTE(S) SECONDS
+inline constexpr std::uint32_t kPairMark = 1u << 27;   // AT, ON, a time mark, a part of the day
+// More triggers of the rewrites (bits 28 and 31 are free).
+// A word opening with a digit that may be a clock written short or a date notation ("11P",
+// "730AM", "0600H", "0600", "28-FEB-2010", "2006/08/25").
+inline constexpr std::uint32_t kDigitWordTail = 1u << 29;
+inline constexpr std::uint32_t kSpelledOrdinal = 1u << 30;  // FIRST .. THIRTIETH, TWENTY-FIRST
+inline constexpr std::uint32_t kRewriteTriggers = ((1u << 18) - 1) | kHours | kDigitWordTail |
+                                                  kPartOfDay | kSpelledOrdinal | kInWord |
+                                                  kEdgeFirst;
 }  // namespace feature
 
 std::uint32_t FeaturesOf(const Words& words);
