@@ -28,7 +28,6 @@ constexpr Named kNames[] = {
     {Rule::InUnitsTime, "in units' time"},
     {Rule::HalfAnHour, "half an hour"},
     {Rule::CountWord, "count word"},
-    {Rule::JoinedUnit, "count and unit joined"},
     {Rule::UnitAbbreviation, "unit abbreviation"},
     {Rule::SingularUnit, "singular unit"},
     {Rule::Fortnight, "fortnight"},
@@ -37,13 +36,11 @@ constexpr Named kNames[] = {
     {Rule::Hence, "hence"},
     {Rule::LaterOrEarlier, "later or earlier"},
     {Rule::InHoursOrMinutes, "in hours or minutes"},
-    {Rule::HoursOrMinutesAlone, "hours or minutes alone"},
     {Rule::NowPlusOrMinus, "now plus or minus"},
     {Rule::WeekdayAbbreviation, "weekday abbreviation"},
     {Rule::MonthAbbreviation, "month abbreviation"},
     {Rule::ThisComing, "this coming"},
     {Rule::Previous, "previous"},
-    {Rule::Final, "final"},
     {Rule::ThisPastMonthOrYear, "this past month or year"},
     {Rule::ThisPeriod, "this week, month or year"},
     {Rule::EdgeAbbreviation, "eom and eoy"},
@@ -85,30 +82,41 @@ std::string_view RuleName(Rule rule) {
     return {};
 }
 
+namespace {
+
+// Two shapes of one rule, each a rewrite of its own: the first that applies. A rewrite that does
+// not apply may leave a text in `out`; the next one writes its own over it.
+template <RewriteFn kFirst, RewriteFn kSecond>
+bool EitherOf(const Parser& parser, const Words& words, Rewritten& out) {
+    return kFirst(parser, words, out) || kSecond(parser, words, out);
+}
+
+}  // namespace
+
 constexpr RewriteRule kRewriteRules[] = {
     {Rule::Filler, RewriteFiller, kForAll, feature::kPunctuation | feature::kFiller},
     {Rule::AbbreviatedYear, RewriteAbbreviatedYear, kForDate, feature::kPunctuation},
-    {Rule::DateNotation, RewriteDateNotation, kForAll, feature::kDateNotation},
+    {Rule::DateNotation, RewriteDateNotation, kForAll,
+     feature::kDigitWordTail | feature::kMonthFirstDate},
     {Rule::InAbout, RewriteInAbout, kForAll, feature::kIn},
     {Rule::InUnitsTime, RewriteInUnitsTime, kForAll, feature::kIn},
     {Rule::HalfAnHour, RewriteHalfAnHour, kForTime, feature::kQuarterHalf},
     {Rule::CountWord, RewriteCountWord, kForAll, feature::kSpelled},
-    {Rule::JoinedUnit, RewriteJoinedUnit, kForAll, feature::kUnitShort},
-    {Rule::UnitAbbreviation, RewriteUnitAbbreviation, kForAll, feature::kUnitShort},
+    {Rule::UnitAbbreviation, EitherOf<RewriteJoinedUnit, RewriteUnitAbbreviation>, kForAll,
+     feature::kUnitShort},
     {Rule::SingularUnit, RewriteSingularUnit, kForAll, feature::kOne | feature::kSingularUnit},
     {Rule::Fortnight, RewriteFortnight, kForDate, feature::kFortnight},
     {Rule::Decade, RewriteDecade, kForDate, feature::kDecade},
     {Rule::DayBeforeOrAfter, RewriteDayBeforeOrAfter, kForDate, feature::kDay},
     {Rule::Hence, RewriteHence, kForAll, feature::kHence},
     {Rule::LaterOrEarlier, RewriteLaterOrEarlier, kForAll, feature::kLater},
-    {Rule::InHoursOrMinutes, RewriteInHoursOrMinutes, kForTime, feature::kIn},
-    {Rule::HoursOrMinutesAlone, RewriteHoursOrMinutesAlone, kForTime, feature::kHourOrMinuteUnit},
+    {Rule::InHoursOrMinutes, EitherOf<RewriteInHoursOrMinutes, RewriteHoursOrMinutesAlone>,
+     kForTime, feature::kIn | feature::kHours},
     {Rule::NowPlusOrMinus, RewriteNowPlusOrMinus, kForAll, feature::kNow},
     {Rule::WeekdayAbbreviation, RewriteWeekdayAbbreviation, kForDate, feature::kWeekdayShort},
     {Rule::MonthAbbreviation, RewriteMonthAbbreviation, kForAll, feature::kMonthShort},
     {Rule::ThisComing, RewriteThisComing, kForDate, feature::kThis},
-    {Rule::Previous, RewritePrevious, kForDate, feature::kPrevious},
-    {Rule::Final, RewriteFinal, kForDate, feature::kPrevious},
+    {Rule::Previous, EitherOf<RewritePrevious, RewriteFinal>, kForDate, feature::kPrevious},
     {Rule::ThisPastMonthOrYear, RewriteThisPastMonthOrYear, kForDate, feature::kThis},
     {Rule::ThisPeriod, RewriteThisPeriod, kForDate, feature::kThis},
     {Rule::EdgeAbbreviation, RewriteEdgeAbbreviation, kForDate, feature::kEdgeFirst},
@@ -120,7 +128,7 @@ constexpr RewriteRule kRewriteRules[] = {
     {Rule::InThePartOfTheDay, RewriteInThePartOfTheDay, kForAll, feature::kPartOfDay},
     {Rule::QuarterAndHalf, RewriteQuarterAndHalf, kForTime, feature::kQuarterHalf},
     {Rule::ToReadsAsTill, RewriteToAsTill, kForTime, feature::kOffset},
-    {Rule::ClockShorthand, RewriteClockShorthand, kForAll, feature::kClockShorthand},
+    {Rule::ClockShorthand, RewriteClockShorthand, kForAll, feature::kDigitWordTail},
     {Rule::YearAfterTime, RewriteYearAfterTime, kForAll, feature::kMonthName},
 };
 const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
@@ -174,7 +182,7 @@ const ReadRule kReadRules[] = {
     {Rule::WeekEdge, ReadWeekEdge, feature::kEdgeFirst | feature::kOf},
     {Rule::PartOfDay, ReadPartOfDay, feature::kPartOfDay},
     {Rule::HoursFromTime, ReadHoursFromTime, feature::kHours},
-    {Rule::SecondsFromNow, ReadSecondsFromNow, feature::kDigitWord | feature::kHourOrMinuteUnit},
+    {Rule::SecondsFromNow, ReadSecondsFromNow, feature::kDigitWord | feature::kHours},
     {Rule::DateAndTime, ReadDateAndTime, feature::kPairMark},
     {Rule::OffsetHourWithDesignator, ReadOffsetHourWithDesignator,
      feature::kDigitWord | feature::kPairMark},

@@ -742,9 +742,9 @@ bool RewriteDateNotation(const Parser& parser, const Words& w, Rewritten& out) {
     // cut from a date at a hyphen: "10-AUG" of "10-AUG-12", which is no date less 12 days.
     const bool needsYear = parser.Context().anchorDepth > 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        // A word opening with a digit tells whether it may be such a date; one with a letter
-        // is looked at as the first word only.
-        if (i > 0 && !w.MayTell(i, feature::kDateNotation))
+        // A word opening with a digit tells whether it may be such a date; one opening with a
+        // letter is looked at as the first word only.
+        if (i > 0 && (!StartsWithDigit(w[i]) || !w.MayTell(i, feature::kDigitWordTail)))
             continue;
         std::string date = MonthNameDate(w[i], needsYear);
         // First, as no anchor's arithmetic can take the hyphens of the date written for it.
@@ -1170,12 +1170,9 @@ bool RewriteClockShorthand(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (!StartsWithDigit(w[i]) || w[i][0] == '-' || w[i][0] == '+')
             continue;
-        // Digits alone are a clock written short before a designator (three or four of them),
-        // or, as their features tell, before HOURS ("0600", "06:00").
-        const std::size_t n = w[i].size();
-        const bool beforeDesignator =
-            (n == 3 || n == 4) && w.MayTell(i + 1, feature::kClockShorthand);
-        if (!w.MayTell(i, feature::kClockShorthand) && !beforeDesignator)
+        // Digits alone may be a clock written short before a designator or HOURS, as their
+        // features tell ("730", "0600").
+        if (!w.MayTell(i, feature::kDigitWordTail))
             continue;
         const Clock clock = ClockShorthandAt(w, i);
         if (clock.words == 0)

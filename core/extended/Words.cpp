@@ -585,18 +585,18 @@ constexpr WordFeatures kWordFeatures[] = {
     {"EVENING", f::kPartOfDay | f::kPairMark},
     {"NIGHT", f::kPartOfDay | f::kPairMark},
     {"TONIGHT", f::kPartOfDay | f::kPairMark},
-    {"HOURS", f::kHours | f::kHourOrMinuteUnit},
-    {"MINUTES", f::kHourOrMinuteUnit},
-    {"HOUR", f::kSingularUnit},
-    {"MINUTE", f::kSingularUnit},
-    {"SECONDS", f::kHourOrMinuteUnit},
+    {"HOURS", f::kHours},
+    {"MINUTES", f::kHours},
+    {"HOUR", f::kHours | f::kSingularUnit},
+    {"MINUTE", f::kHours | f::kSingularUnit},
+    {"SECONDS", f::kHours},
     {"OCLOCK", f::kPairMark},
     {"O'CLOCK", f::kPairMark},
     {"CLOCK", f::kPairMark},
-    {"AM", f::kPairMark | f::kClockShorthand},
-    {"PM", f::kPairMark | f::kClockShorthand},
-    {"A.M.", f::kPairMark | f::kClockShorthand},
-    {"P.M.", f::kPairMark | f::kClockShorthand},
+    {"AM", f::kPairMark},
+    {"PM", f::kPairMark},
+    {"A.M.", f::kPairMark},
+    {"P.M.", f::kPairMark},
     {"A.M", f::kPairMark},
     {"P.M", f::kPairMark},
     {"AM.", f::kPairMark},
@@ -760,28 +760,33 @@ const Preset& PresetOf(core::Keyword keyword) {
 }
 
 // What a word opening with a digit may be beyond a number, found from its characters after the
-// digits: a clock written short ("11P", "0600H", "730AM", "0600" or "06:00" before HOURS), a date
-// with a month name between hyphens or the year first ("28-FEB-2010", "2006/08/25"), or a count
-// with its unit joined to it ("3DAYS"). A word of digits alone is none of them.
+// digits: a clock written short ("11P", "0600H", "730AM"; "730" or "1130" before a designator,
+// "0600" or "06:00" before HOURS), a date with a month name between hyphens or slashes or the
+// year first ("28-FEB-2010", "10/AUG/2012", "2006/08/25", "2015.05.25"), or a count with its unit
+// joined to it ("3DAYS").
 std::uint64_t FeaturesOfDigitWordTail(std::string_view word) {
     using namespace feature;
     std::size_t digits = 0;
     while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
         ++digits;
-    // "0600" and "06:00" before HOURS.
-    if (digits == word.size())
-        return digits == 4 && word[0] == '0' ? kClockShorthand : 0;
+    // Digits alone: an hour of 1 to 12 and its minutes, or a leading zero; not a year.
+    if (digits == word.size()) {
+        const bool clock =
+            digits == 3 || (digits == 4 && (word[0] == '0' || (word[0] == '1' && word[1] <= '2')));
+        return clock ? kDigitWordTail : 0;
+    }
     if (digits == 2 && word.size() == 5 && word[2] == ':')
-        return kClockShorthand;
+        return kDigitWordTail;
     const char last = word.back();
     std::uint64_t f = 0;
-    if (last == 'A' || last == 'P' || last == 'H' ||
+    const bool digitBeforeLast = word[word.size() - 2] >= '0' && word[word.size() - 2] <= '9';
+    if (((last == 'A' || last == 'P' || last == 'H') && digitBeforeLast) ||  // not "14TH"
         ((last == 'M' || last == '.') && word.size() >= 5))
-        f |= kClockShorthand;
+        f |= kDigitWordTail;
     if (((word[digits] == '-' || word[digits] == '/') &&
          word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", digits) != std::string_view::npos) ||
         (digits == 4 && (word[4] == '/' || word[4] == '.')))
-        f |= kDateNotation;
+        f |= kDigitWordTail;
     else if (word.size() - digits >= 2 && word[digits] >= 'A' && last >= 'A' &&
              IsUnitWord(word.substr(digits)))
         f |= kUnitShort;
@@ -872,7 +877,7 @@ std::uint64_t FeaturesOf(const Words& w) {
     if (w.m_entry[0] >= 2)
         f |= kWordFeatures[w.m_entry[0] - 2].first;
     else if (MayBeMonthFirstDate(w[0]))
-        f |= kDateNotation;
+        f |= kMonthFirstDate;
     if (w.m_entry[w.size() - 1] >= 2)
         f |= kWordFeatures[w.m_entry[w.size() - 1] - 2].last;
     return f;

@@ -198,26 +198,27 @@ inline constexpr std::uint64_t kMonthName = Bit(20);    // JANUARY .. DECEMBER
 inline constexpr std::uint64_t kDigitWord = Bit(21);    // a word that opens with a digit
 inline constexpr std::uint64_t kInWord = Bit(22);       // IN anywhere
 inline constexpr std::uint64_t kHolidayName = Bit(23);  // first words of the extra holidays
-// END LAST START BEGINNING FIRST EOM EOY, first
+// END LAST START BEGINNING FIRST EOM EOY as the first word.
 inline constexpr std::uint64_t kEdgeFirst = Bit(24);
 inline constexpr std::uint64_t kPartOfDay = Bit(25);  // MORNING .. TONIGHT
-inline constexpr std::uint64_t kHours = Bit(26);
-inline constexpr std::uint64_t kPairMark = Bit(27);  // AT, ON, a time mark, a part of the day
+inline constexpr std::uint64_t kHours = Bit(26);      // HOUR(S) MINUTE(S) SECONDS
+inline constexpr std::uint64_t kPairMark = Bit(27);   // AT, ON, a time mark, a part of the day
 // More triggers of the rewrites.
-inline constexpr std::uint64_t kHourOrMinuteUnit = Bit(28);  // HOURS MINUTES SECONDS
-inline constexpr std::uint64_t kClockShorthand = Bit(29);    // "11P", "730AM", "0600H", AM PM
-inline constexpr std::uint64_t kSpelledOrdinal = Bit(30);    // FIRST .. THIRTIETH, TWENTY-FIRST
-// A date of numbers and a month's name parted by hyphens or slashes ("28-FEB-2010", and as the
-// first word "AUG-10-2012", "AUGUST/10"), or the year first ("2006/08/25", "2015.05.25").
-inline constexpr std::uint64_t kDateNotation = Bit(31);
+// A word opening with a digit that may be a clock written short or a date notation ("11P",
+// "730AM", "0600H", "0600", "28-FEB-2010", "10/AUG/2012", "2006/08/25", "2015.05.25").
+inline constexpr std::uint64_t kDigitWordTail = Bit(29);
+inline constexpr std::uint64_t kSpelledOrdinal = Bit(30);  // FIRST .. THIRTIETH, TWENTY-FIRST
+// A first word opening with a letter that may be a date with its month's name first, parted by
+// hyphens or slashes ("AUG-10-2012", "AUGUST/10").
+inline constexpr std::uint64_t kMonthFirstDate = Bit(31);
 inline constexpr std::uint64_t kLater = Bit(32);         // LATER or EARLIER as the last word
 inline constexpr std::uint64_t kDecade = Bit(33);        // DECADES
 inline constexpr std::uint64_t kSingularUnit = Bit(34);  // DAY WEEK MONTH YEAR HOUR MINUTE SECOND
 // The bits a rewrite may be triggered by: a part of the day and a month's name, needs of the
 // readers, are ones too.
 inline constexpr std::uint64_t kRewriteTriggers =
-    (Bit(18) - 1) | kHourOrMinuteUnit | kClockShorthand | kPartOfDay | kSpelledOrdinal | kInWord |
-    kDateNotation | kEdgeFirst | kLater | kDecade | kSingularUnit | kMonthName;
+    (Bit(18) - 1) | kHours | kDigitWordTail | kPartOfDay | kSpelledOrdinal | kInWord | kEdgeFirst |
+    kMonthFirstDate | kLater | kDecade | kSingularUnit | kMonthName;
 }  // namespace feature
 
 std::uint64_t FeaturesOf(const Words& words);
