@@ -129,7 +129,7 @@ constexpr RewriteRule kRewriteRules[] = {
     {Rule::QuarterAndHalf, RewriteQuarterAndHalf, kForTime, feature::kQuarterHalf},
     {Rule::ToReadsAsTill, RewriteToAsTill, kForTime, feature::kOffset},
     {Rule::ClockShorthand, RewriteClockShorthand, kForAll, feature::kDigitWordTail},
-    {Rule::YearAfterTime, RewriteYearAfterTime, kForAll, feature::kMonthName},
+    {Rule::YearAfterTime, RewriteYearAfterTime, kForAll, feature::kColon},
 };
 const std::size_t kRewriteRuleCount = std::size(kRewriteRules);
 static_assert(std::size(kRewriteRules) <= 64);

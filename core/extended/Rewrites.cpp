@@ -1217,9 +1217,8 @@ bool RewriteYearAfterTime(const Parser&, const Words& w, Rewritten& out) {
     // back to its day, "[WED] AUG 05 2015 12:00:00".
     const std::size_t n = w.size();
     // The month as its name: the abbreviation's rewrite comes first in every mode.
-    if (n < 4 || n > 5 || w[n - 1].size() != 4 || !IsNumberWord(w[n - 1]) ||
-        w[n - 2].find(':') == std::string_view::npos || !IsNumberWord(w[n - 3]) ||
-        MonthOfName(w[n - 4]) == 0 ||
+    if (n < 4 || n > 5 || w[n - 1].size() != 4 || w[n - 2].find(':') == std::string_view::npos ||
+        !IsNumberWord(w[n - 1]) || !IsNumberWord(w[n - 3]) || MonthOfName(w[n - 4]) == 0 ||
         (n == 5 && WeekdayOfName(w[0]) == 0 && !WeekdayOfAbbreviation(w[0]))) {
         return false;
     }

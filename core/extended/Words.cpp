@@ -794,17 +794,17 @@ std::uint64_t FeaturesOfDigitWordTail(std::string_view word) {
 }
 
 // A word opening with a letter that may be a date with its month's name first, parted by
-// hyphens or slashes: "AUG-10-2012", "AUGUST/10", "SEPT-14"; the shortest is "MAY-1".
+// hyphens or slashes: "AUG-10-2012", "AUGUST/10", "SEPT-14"; the shortest is "MAY-1". The name
+// or abbreviation (JAN .. SEPTEMBER) opens it with one of few letters, and a digit follows the
+// mark after it.
 bool MayBeMonthFirstDate(std::string_view word) {
-    if (word.size() < 5)
+    if (word.size() < 5 || std::string_view("ADFJMNOS").find(word[0]) == std::string_view::npos)
         return false;
-    bool mark = false;
-    bool digit = false;
-    for (const char c : word) {
-        mark = mark || c == '-' || c == '/';
-        digit = digit || (c >= '0' && c <= '9');
+    for (std::size_t i = 3; i + 1 < word.size() && i <= 9; ++i) {
+        if (word[i] == '-' || word[i] == '/')
+            return word[i + 1] >= '0' && word[i + 1] <= '9';
     }
-    return mark && digit;
+    return false;
 }
 
 int SpelledWordValue(std::string_view word) {
@@ -853,7 +853,7 @@ std::uint64_t FeaturesOf(const Words& w) {
              (i + 1 == text.size() || (i >= 2 && text[i - 1] == 'T' && text[i - 2] == 'S')))) {
             f |= kPunctuation;
         } else if (c == ':') {
-            f |= kPairMark;
+            f |= kPairMark | kColon;
         }
     }
     if (w.empty())

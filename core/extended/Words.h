@@ -214,11 +214,11 @@ inline constexpr std::uint64_t kMonthFirstDate = Bit(31);
 inline constexpr std::uint64_t kLater = Bit(32);         // LATER or EARLIER as the last word
 inline constexpr std::uint64_t kDecade = Bit(33);        // DECADES
 inline constexpr std::uint64_t kSingularUnit = Bit(34);  // DAY WEEK MONTH YEAR HOUR MINUTE SECOND
-// The bits a rewrite may be triggered by: a part of the day and a month's name, needs of the
-// readers, are ones too.
+inline constexpr std::uint64_t kColon = Bit(35);         // a colon anywhere in the text
+// The bits a rewrite may be triggered by: a part of the day, a need of the readers, is one too.
 inline constexpr std::uint64_t kRewriteTriggers =
     (Bit(18) - 1) | kHours | kDigitWordTail | kPartOfDay | kSpelledOrdinal | kInWord | kEdgeFirst |
-    kMonthFirstDate | kLater | kDecade | kSingularUnit | kMonthName;
+    kMonthFirstDate | kLater | kDecade | kSingularUnit | kColon;
 }  // namespace feature
 
 std::uint64_t FeaturesOf(const Words& words);
