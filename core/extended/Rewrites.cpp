@@ -965,8 +965,9 @@ bool RewriteTimeWords(const Parser&, const Words& w, Rewritten& out) {
 }
 
 // "6 in the morning" is 6 AM, "4 in the afternoon", "9 in the evening" and "11 at night" are
-// P.M. (an hour 1 to 11, as after a part of the day); "friday in the evening" is "friday
-// evening". Alone, "in the morning" may be this one or tomorrow's, and stays as typed.
+// P.M. (an hour 1 to 11, as after a part of the day), and "10 am in the morning" is 10 AM;
+// "friday in the evening" is "friday evening". Alone, "in the morning" may be this one or
+// tomorrow's, and stays as typed.
 bool RewriteInThePartOfTheDay(const Parser&, const Words& w, Rewritten& out) {
     const std::size_t n = w.size();
     const std::string_view part = n > 0 ? w[n - 1] : std::string_view();
@@ -976,7 +977,19 @@ bool RewriteInThePartOfTheDay(const Parser&, const Words& w, Rewritten& out) {
         return false;
     }
     const std::size_t partWords = atNight ? 2 : 3;
-    const std::string_view before = w[n - partWords - 1];
+    const std::size_t at = n - partWords - 1;
+    const std::string_view before = w[at];
+    // "10 am in the morning", "7pm in the evening": the time says it already, when its
+    // designator agrees with the part of the day.
+    if (EndsWithDesignator(before) &&
+        (StartsWithDigit(before) || (at > 0 && StartsWithDigit(w[at - 1])))) {
+        const bool am = before[before.find_last_of("AP")] == 'A';
+        if (am != (part == "MORNING"))
+            return false;
+        Writer writer(out, w);
+        writer.Take(0, at + 1);
+        return true;
+    }
     if (!StartsWithDigit(before)) {
         // "friday at night" is the date and time pair's own.
         if (atNight)

@@ -306,12 +306,19 @@ TEST(CountedUnits, ADayAsAnOrdinalWord) {
 }
 
 // An hour AT NIGHT is P.M., as after NIGHT, and a time as "11 pm" is: on the zero date in mode
-// both.
-TEST(CountedUnits, AnHourAtNight) {
+// both; a designator that agrees with the part of the day after it is the time alone.
+TEST(CountedUnits, AnHourAtNightOrWithItsDesignator) {
     const Reading cases[] = {
         {"2016-10-01 08:00:00", "11 at night", kBoth, "1899-12-30 23:00:00"},
         {"2016-10-01 08:00:00", "10:30 at night", kBoth, "1899-12-30 22:30:00"},
         {"2016-10-01 08:00:00", "monday 11 at night", kBoth, "2016-10-03 23:00:00"},
+        {"2016-10-01 08:00:00", "10 am in the morning", kBoth, "1899-12-30 10:00:00"},
+        {"2016-10-01 08:00:00", "7pm in the evening", kBoth, "1899-12-30 19:00:00"},
+        {"2016-10-01 08:00:00", "11 p.m. at night", kBoth, "1899-12-30 23:00:00"},
+        {"2016-10-01 08:00:00", "tomorrow 10 am in the morning", kBoth, "2016-10-02 10:00:00"},
+        {"2016-10-01 08:00:00", "10 pm in the morning", kBoth, "unrecognized"},
+        {"2016-10-01 08:00:00", "7 am in the evening", kBoth, "unrecognized"},
+        {"2016-10-01 08:00:00", "friday am in the morning", kBoth, "unrecognized"},
         {"2016-10-01 08:00:00", "6 in the morning", kTime, "1899-12-30 06:00:00"},
         {"2016-10-01 08:00:00", "11 at night", kTime, "1899-12-30 23:00:00"},
         // Which midnight or noon is meant stays unread, and so do the near misses.
