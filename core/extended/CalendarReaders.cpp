@@ -127,6 +127,25 @@ Answer ReadThisWeekday(Parser& parser, const Words& w, DWORD flags, COleDateTime
     return Read(out, Rule::ThisWeekday);
 }
 
+// "tuesday next week", "friday of last week", "next week monday": that weekday in the week,
+// the weeks running Sunday to Saturday as for their edges; the time of day kept, as for a
+// weekday.
+Answer ReadWeekdayOfAWeek(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    if (TimeOnly(flags) || w.size() < 3 || w.size() > 4)
+        return {};
+    const bool weekFirst = w.size() == 3 && w[1] == "WEEK";
+    if (!weekFirst && (w.back() != "WEEK" || (w.size() == 4 && w[1] != "OF")))
+        return {};
+    const std::string_view which = weekFirst ? w[0] : w[w.size() - 2];
+    const int weeks = which == "THIS" ? 0 : which == "NEXT" ? 1 : which == "LAST" ? -1 : 2;
+    const int weekday = WeekdayOfName(weekFirst ? w[2] : w[0]);
+    const auto& today = parser.Context().Today();
+    if (weeks == 2 || weekday == 0 || !today)
+        return {};
+    out = ShiftDays(parser.Now(), weekday - today->weekday + 7 * weeks);
+    return Read(out, Rule::WeekdayOfAWeek);
+}
+
 Answer ReadMonthAndDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
     if (TimeOnly(flags) || w.size() < 2)
         return {};
@@ -168,15 +187,62 @@ Answer ReadMonthAndDay(Parser& parser, const Words& w, DWORD flags, COleDateTime
     return Read(out, Rule::MonthAndDay);
 }
 
-Answer ReadDayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
-    if (TimeOnly(flags) || w.size() != 1)
+// "sun, 11/21/2010", "friday 12/20": a numeric date with its weekday in front, which must agree.
+Answer ReadWeekdayAndDate(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    if (TimeOnly(flags) || w.size() != 2 || w[1][0] < '0' || w[1][0] > '9' ||
+        w[1].find_first_of("/-") == std::string_view::npos) {
         return {};
+    }
+    const int weekday = WeekdayOfName(w[0]);
+    COleDateTime date;
+    if (weekday == 0 || !parser.Inner(w[1], Parser::Mode::Date, date).Parsed() ||
+        date.GetStatus() != COleDateTime::valid || date.GetDayOfWeek() != weekday) {
+        return {};
+    }
+    out = date;
+    Answer a = Read(out, Rule::WeekdayAndDate);
+    a.around = true;
+    return a;
+}
+
+namespace {
+
+// DTH OF THIS|NEXT|LAST MONTH: that day of the calendar month, at midnight.
+Answer ReadDayOfRelativeMonth(Parser& parser, const Words& w, COleDateTime& out) {
     const auto day = NumericOrdinal(w[0]);
+    const auto step = w[2] == "THE" ? std::nullopt : RelativeStep(w[2]);
+    const auto& today = parser.Context().Today();
+    if (!day || w[1] != "OF" || !step || w[3] != "MONTH" || !today)
+        return {};
+    std::int64_t year = 0;
+    int month = 0;
+    MonthFrom(*today, *step, year, month);
+    if (!ValidYear(year) || !DayExists(year, month, *day))
+        return Refuse(Rule::DayOfMonth);
+    out = MidnightOf(year, month, *day);
+    return Read(out, Rule::DayOfMonth);
+}
+
+}  // namespace
+
+Answer ReadDayOfMonth(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    // DTH, or WEEKDAY [THE] DTH ("friday the 20th"), whose weekday must agree with the day;
+    // DTH OF NEXT MONTH.
+    if (!TimeOnly(flags) && w.size() == 4)
+        return ReadDayOfRelativeMonth(parser, w, out);
+    if (TimeOnly(flags) || w.size() > 3)
+        return {};
+    const int weekday = w.size() == 1 ? 0 : WeekdayOfName(w[0]);
+    if (w.size() > 1 && (weekday == 0 || (w.size() == 3 && w[1] != "THE")))
+        return {};
+    const auto day = NumericOrdinal(w.back());
     const auto& today = parser.Context().Today();
     if (!day || !today)
         return {};
     if (!DayExists(today->year, today->month, *day))
         return Refuse(Rule::DayOfMonth);
+    if (weekday != 0 && WeekdayOf(today->year, today->month, *day) != weekday)
+        return {};
     out = MidnightOf(today->year, today->month, *day);
     return Read(out, Rule::DayOfMonth);
 }
@@ -232,9 +298,10 @@ struct ExtraHoliday {
     std::uint8_t detail;     // the holiday's name in the rule chain (HolidayRuleName)
     std::string_view typed;  // as the working text holds it
     int month;
-    int day;      // a fixed day, or 0
-    int n;        // the n-th weekday of the month
-    int weekday;  // 1 = Sunday
+    int day;        // a fixed day, or 0
+    int n;          // the n-th weekday of the month
+    int weekday;    // 1 = Sunday
+    int after = 0;  // days after that weekday
 };
 
 constexpr ExtraHoliday kExtraHolidays[] = {
@@ -246,6 +313,19 @@ constexpr ExtraHoliday kExtraHolidays[] = {
     {3, "FATHERS DAY", 6, 0, 3, 1},
     {4, "MARTIN LUTHER KING DAY", 1, 0, 3, 2},
     {4, "MLK DAY", 1, 0, 3, 2},
+    {1, "ST PATTYS DAY", 3, 17, 0, 0},
+    {1, "SAINT PATTYS DAY", 3, 17, 0, 0},
+    {1, "ST PADDYS DAY", 3, 17, 0, 0},
+    {1, "SAINT PADDYS DAY", 3, 17, 0, 0},
+    {5, "GROUNDHOG DAY", 2, 2, 0, 0},
+    {6, "APRIL FOOLS DAY", 4, 1, 0, 0},
+    {6, "APRIL FOOLS", 4, 1, 0, 0},
+    {7, "EARTH DAY", 4, 22, 0, 0},
+    {8, "FLAG DAY", 6, 14, 0, 0},
+    {9, "PATRIOT DAY", 9, 11, 0, 0},
+    // The Tuesday after the first Monday, and the Friday after Thanksgiving.
+    {10, "ELECTION DAY", 11, 0, 1, 2, 1},
+    {11, "BLACK FRIDAY", 11, 0, 4, 5, 1},
 };
 
 COleDateTime HolidayIn(const ExtraHoliday& h, std::int64_t year) {
@@ -254,7 +334,7 @@ COleDateTime HolidayIn(const ExtraHoliday& h, std::int64_t year) {
     if (h.day != 0)
         return MidnightOf(year, h.month, h.day);
     const auto day = grammar::NthWeekdayOfMonth(h.n, h.weekday, h.month, static_cast<int>(year));
-    return day ? MidnightOf(year, h.month, *day) : grammar::InvalidDate();
+    return day ? MidnightOf(year, h.month, *day + h.after) : grammar::InvalidDate();
 }
 
 struct Direction {

@@ -259,7 +259,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
     const unsigned char modes = mode == Mode::Date   ? kForDate
                                 : mode == Mode::Time ? kForTime
                                                      : kForAll;
-    std::uint32_t features = FeaturesOf(words);
+    std::uint64_t features = FeaturesOf(words);
     // Only the pairs of a date and a time ask which words were one-letter codes.
     if (features & feature::kPairMark)
         words.MarkLetterCodes(LetterCodeWords(phrase));
@@ -269,7 +269,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
     Words* now = &words;
     int applied = 0;
     const int level = m_ctx.level;
-    for (std::uint32_t pending = RewritesFor(features, modes); pending != 0;) {
+    for (std::uint64_t pending = RewritesFor(features, modes); pending != 0;) {
         const auto i = static_cast<std::size_t>(std::countr_zero(pending));
         pending &= pending - 1;
         const RewriteRule& rule = kRewriteRules[i];
@@ -282,7 +282,7 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
         now = &written.words;
         features = FeaturesOf(*now);
         // The rules after this one, as the new text's features call for them.
-        pending = RewritesFor(features, modes) & ~((2u << i) - 1u);
+        pending = RewritesFor(features, modes) & ~((std::uint64_t{2} << i) - 1u);
     }
     if (applied > 0) {
         m_ctx.level = level + applied;

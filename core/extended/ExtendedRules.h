@@ -29,13 +29,19 @@ enum class Rule : unsigned char {
     Refused,
     // Rewrites, in the order they are applied.
     Filler,
+    AbbreviatedYear,
+    DateNotation,
+    InAbout,
+    InUnitsTime,
     HalfAnHour,
     CountWord,
     UnitAbbreviation,
     SingularUnit,
     Fortnight,
+    Decade,
     DayBeforeOrAfter,
     Hence,
+    LaterOrEarlier,
     InHoursOrMinutes,
     NowPlusOrMinus,
     WeekdayAbbreviation,
@@ -44,15 +50,23 @@ enum class Rule : unsigned char {
     Previous,
     ThisPastMonthOrYear,
     ThisPeriod,
+    EdgeAbbreviation,
     OfReadsAsIn,
+    SpelledDay,
+    InTheYear,
     HolidayDay,
     TimeWords,
+    InThePartOfTheDay,
     QuarterAndHalf,
     ToReadsAsTill,
+    ClockShorthand,
+    YearAfterTime,
     // Readers, in the order they are tried.
     Iso8601,
     ThisWeekday,
+    WeekdayOfAWeek,
     MonthAndDay,
+    WeekdayAndDate,
     DayOfMonth,
     WeekdayOfMonth,
     Holiday,
@@ -61,6 +75,7 @@ enum class Rule : unsigned char {
     WeekEdge,
     PartOfDay,
     HoursFromTime,
+    SecondsFromNow,
     DateAndTime,
     OffsetHourWithDesignator,
 };
@@ -196,13 +211,13 @@ struct RewriteRule {
     Rule rule;
     RewriteFn apply;
     unsigned char modes;
-    std::uint32_t triggers;  // feature:: bits, one of which the text must hold
+    std::uint64_t triggers;  // feature:: bits, one of which the text must hold
 };
 
 struct ReadRule {
     Rule rule;
     ReadFn read;
-    std::uint32_t needs;  // feature:: bits, all of which the text must hold
+    std::uint64_t needs;  // feature:: bits, all of which the text must hold
 };
 
 // The tables, in order.
@@ -213,7 +228,7 @@ extern const std::size_t kReadRuleCount;
 
 // The rewrites a text with these features may need in a mode (kForDate, kForTime or kForAll),
 // as bits by their index in kRewriteRules: one look at the features instead of one per rule.
-std::uint32_t RewritesFor(std::uint32_t features, unsigned char modes);
+std::uint64_t RewritesFor(std::uint64_t features, unsigned char modes);
 
 // Exception to "the exact grammar first": a count word that is not a number, in a phrase the
 // exact grammar read (by seedRule) with the count 0. Empty when the text is no such phrase;
@@ -245,30 +260,47 @@ constexpr bool MayCountInWords(std::string_view text, core::Rule seedRule) {
 
 // Rule families, one file each.
 bool RewriteFiller(const Parser&, const Words&, Rewritten&);
+bool RewriteAbbreviatedYear(const Parser&, const Words&, Rewritten&);
+bool RewriteDateNotation(const Parser&, const Words&, Rewritten&);
 bool RewriteHalfAnHour(const Parser&, const Words&, Rewritten&);
 bool RewriteCountWord(const Parser&, const Words&, Rewritten&);
+bool RewriteJoinedUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteUnitAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteSingularUnit(const Parser&, const Words&, Rewritten&);
 bool RewriteFortnight(const Parser&, const Words&, Rewritten&);
 bool RewriteDayBeforeOrAfter(const Parser&, const Words&, Rewritten&);
 bool RewriteHence(const Parser&, const Words&, Rewritten&);
 bool RewriteInHoursOrMinutes(const Parser&, const Words&, Rewritten&);
+bool RewriteHoursOrMinutesAlone(const Parser&, const Words&, Rewritten&);
 bool RewriteNowPlusOrMinus(const Parser&, const Words&, Rewritten&);
 bool RewriteWeekdayAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteMonthAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteThisComing(const Parser&, const Words&, Rewritten&);
 bool RewritePrevious(const Parser&, const Words&, Rewritten&);
+bool RewriteFinal(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPastMonthOrYear(const Parser&, const Words&, Rewritten&);
 bool RewriteThisPeriod(const Parser&, const Words&, Rewritten&);
+bool RewriteEdgeAbbreviation(const Parser&, const Words&, Rewritten&);
 bool RewriteOfAsIn(const Parser&, const Words&, Rewritten&);
+bool RewriteSpelledDay(const Parser&, const Words&, Rewritten&);
+bool RewriteInTheYear(const Parser&, const Words&, Rewritten&);
 bool RewriteHolidayDay(const Parser&, const Words&, Rewritten&);
 bool RewriteTimeWords(const Parser&, const Words&, Rewritten&);
+bool RewriteInThePartOfTheDay(const Parser&, const Words&, Rewritten&);
 bool RewriteQuarterAndHalf(const Parser&, const Words&, Rewritten&);
 bool RewriteToAsTill(const Parser&, const Words&, Rewritten&);
+bool RewriteClockShorthand(const Parser&, const Words&, Rewritten&);
+bool RewriteLaterOrEarlier(const Parser&, const Words&, Rewritten&);
+bool RewriteDecade(const Parser&, const Words&, Rewritten&);
+bool RewriteInAbout(const Parser&, const Words&, Rewritten&);
+bool RewriteInUnitsTime(const Parser&, const Words&, Rewritten&);
+bool RewriteYearAfterTime(const Parser&, const Words&, Rewritten&);
 
 Answer ReadIso8601(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadThisWeekday(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadWeekdayOfAWeek(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadMonthAndDay(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadWeekdayAndDate(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadDayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadWeekdayOfMonth(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadHoliday(Parser&, const Words&, DWORD, COleDateTime&);
@@ -277,6 +309,7 @@ Answer ReadYearEdge(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadWeekEdge(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadPartOfDay(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadHoursFromTime(Parser&, const Words&, DWORD, COleDateTime&);
+Answer ReadSecondsFromNow(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadDateAndTime(Parser&, const Words&, DWORD, COleDateTime&);
 Answer ReadOffsetHourWithDesignator(Parser&, const Words&, DWORD, COleDateTime&);
 

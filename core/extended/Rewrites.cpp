@@ -2,6 +2,8 @@
 // "quarter to 3" -> "15 till 3"), which the whole grammar then reads. Every rewrite leaves its
 // own output unchanged, so reading a rewritten text again rewrites nothing more.
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "core/extended/ExtendedRules.h"
 #include "core/extended/Words.h"
 #include "core/grammar/DateFamilies.h"
+#include "platform/datetime/CivilDays.h"
 #include "platform/text/AsciiText.h"
 
 namespace vantrell::extended {
@@ -270,9 +273,10 @@ std::size_t CountedUnitEnd(const Words& w, std::size_t i) {
     return unit > i && w.IsKind(unit, kind::kUnit) ? unit + 1 : 0;
 }
 
-// Counted units joined by AND or OR ("in a week and a day", "in 1 month or 1 week") are no
-// phrase of the exact grammar, whose trailing units read "in 1 weeks and 1 days" as its first
-// count of its last unit, one day: a count written into such a text would take that reading.
+// Counted units joined by AND or OR ("in a week and a day", "in 1 month or 1 week"), or one
+// after the other ("15 hours 29 min ago"), are no phrase of the exact grammar, whose trailing
+// units and offsets read "in 1 weeks and 1 days" and "1 hours 10 minutes ago" as their first
+// count of their last unit: a count or a unit written into such a text would take that reading.
 bool JoinsCountedUnits(const Words& w) {
     // The joining words first: most texts have none, and a count is a look-up.
     for (std::size_t join = 1; join + 1 < w.size(); ++join) {
@@ -280,6 +284,18 @@ bool JoinsCountedUnits(const Words& w) {
             continue;
         for (std::size_t i = 0; i < join; ++i) {
             if (CountedUnitEnd(w, i) == join)
+                return true;
+        }
+    }
+    // One after the other: a counted unit opening where another ends. The counts first, as
+    // for the joining words: few words are one.
+    for (std::size_t next = 2; next + 1 < w.size(); ++next) {
+        if ((!IsNumberWord(w[next]) && !w.MayTell(next, feature::kSpelled)) ||
+            CountedUnitEnd(w, next) == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i + 1 < next; ++i) {
+            if (CountedUnitEnd(w, i) == next)
                 return true;
         }
     }
@@ -385,6 +401,45 @@ bool RewriteCountWord(const Parser&, const Words& w, Rewritten& out) {
     return true;
 }
 
+namespace {
+
+// Where the unit of a count typed with no blank before it begins ("3DAYS", "-1WEEK", "5MINS"),
+// else 0; a letter alone (M, H, D) is no unit.
+std::size_t JoinedUnitAt(std::string_view word) {
+    std::size_t i = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9')
+        ++i;
+    if (i == digits || word.size() - i < 2 || !IsUnitWord(word.substr(i)))
+        return 0;
+    return i;
+}
+
+}  // namespace
+
+// "1week", "3days ago", "in 5mins", "now + 40minutes": a count and its unit typed as one word
+// opening the text (or after IN, or after NOW and its sign), when no other count stands in it
+// ("3years 2weeks" would be the exact grammar's reading of joined units, and one after other words
+// the last unit of such units).
+bool RewriteJoinedUnit(const Parser&, const Words& w, Rewritten& out) {
+    const bool nowAndSign =
+        w.Is(0, "NOW") && (w.Is(1, "+") || w.Is(1, "-") || w.Is(1, "PLUS") || w.Is(1, "MINUS"));
+    const std::size_t joined = nowAndSign ? 2 : w.Is(0, "IN") ? 1 : 0;
+    if (joined >= w.size() || !StartsWithDigit(w[joined]) || JoinedUnitAt(w[joined]) == 0)
+        return false;
+    for (std::size_t i = joined + 1; i < w.size(); ++i) {
+        if (IsUnitWord(w[i]) || (StartsWithDigit(w[i]) && JoinedUnitAt(w[i]) != 0))
+            return false;
+    }
+    const std::size_t unit = JoinedUnitAt(w[joined]);
+    Writer writer(out, w);
+    writer.Take(0, joined);
+    writer.Add(w[joined].substr(0, unit));
+    writer.Add(w[joined].substr(unit));
+    writer.Take(joined + 1, w.size());
+    return true;
+}
+
 bool RewriteHalfAnHour(const Parser&, const Words& w, Rewritten& out) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         // Each form opens with A, HALF or HALF-HOUR.
@@ -413,17 +468,35 @@ bool RewriteUnitAbbreviation(const Parser&, const Words& w, Rewritten& out) {
     if (JoinsCountedUnits(w))
         return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (w.Tells(i, feature::kUnitShort) && i > 0 && IsNumberWord(w[i - 1]))
-            return *UnitOfAbbreviation(word);
+        // The feature also marks a count run into its unit ("3DAYS"), which no abbreviation is.
+        if (w.Tells(i, feature::kUnitShort) && i > 0 && IsNumberWord(w[i - 1])) {
+            if (const auto unit = UnitOfAbbreviation(word))
+                return *unit;
+        }
         return word;
     });
 }
 
 bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
-    if (JoinsCountedUnits(w))
+    // A count other than 1 before a singular unit ("15 minute ago", "in 3 day") means the
+    // plural as much; only as the count the text opens with, as the exact grammar's trailing
+    // units would otherwise read the last count and unit of any text.
+    // The words' features tell the count 1 and the singular units without a look at them.
+    const auto counts = [&](std::size_t i) {
+        if (i == 0)
+            return false;
+        if (w.MayTell(i - 1, feature::kOne) && IsCountOfOne(w[i - 1]))
+            return true;
+        const bool opens = i == 1 || (i == 2 && w[0] == "IN");
+        return opens && w.MayTell(i, feature::kSingularUnit) && IsNumberWord(w[i - 1]);
+    };
+    bool any = false;
+    for (std::size_t i = 1; i < w.size() && !any; ++i)
+        any = counts(i) && PluralOfUnit(w[i]);
+    if (!any || JoinsCountedUnits(w))
         return false;
     return MapWords(w, out, [&](std::size_t i, std::string_view word) -> std::string_view {
-        if (i > 0 && IsCountOfOne(w[i - 1])) {
+        if (counts(i)) {
             // "1 monday in may": the ordinal of an n-th weekday, no count.
             if ((w.Is(i + 1, "IN") || w.Is(i + 1, "OF")) && w.Tells(i, feature::kWeekdayName))
                 return word;
@@ -434,17 +507,32 @@ bool RewriteSingularUnit(const Parser&, const Words& w, Rewritten& out) {
     });
 }
 
-bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
+namespace {
+
+// N UNITS written as the count of a smaller unit they hold: "2 FORTNIGHTS" -> "4 WEEKS".
+bool RewriteMultipleOfUnit(const Words& w, Rewritten& out, std::string_view units, int factor,
+                           std::string_view into) {
     for (std::size_t i = 1; i < w.size(); ++i) {
-        if (!w.Tells(i, feature::kFortnight))
+        // The word itself: FORTNIGHTS and DECADES tell features of their own.
+        if (w[i] != units)
             continue;
         const auto n = Number(w[i - 1]);
         if (!n || *n > 100000)
             return false;
-        Replace(out, w, i - 1, i + 1, std::to_string(2 * *n) + " WEEKS");
+        Replace(out, w, i - 1, i + 1, std::to_string(factor * *n) + ' ' + std::string(into));
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool RewriteFortnight(const Parser&, const Words& w, Rewritten& out) {
+    return RewriteMultipleOfUnit(w, out, "FORTNIGHTS", 2, "WEEKS");
+}
+
+bool RewriteDecade(const Parser&, const Words& w, Rewritten& out) {
+    return RewriteMultipleOfUnit(w, out, "DECADES", 10, "YEARS");
 }
 
 bool RewriteDayBeforeOrAfter(const Parser&, const Words& w, Rewritten& out) {
@@ -475,6 +563,20 @@ bool RewriteInHoursOrMinutes(const Parser&, const Words& w, Rewritten& out) {
     }
     Writer writer(out, w);
     writer.Take(1, 3);
+    writer.Add("FROM NOW");
+    return true;
+}
+
+// "5 minutes", "an hour": a count of hours or minutes alone is that long from now, as the exact
+// grammar's trailing units read "6 weeks" alone.
+bool RewriteHoursOrMinutesAlone(const Parser&, const Words& w, Rewritten& out) {
+    if (w.size() != 2 || !Number(w[0]) || (w[1] != "HOURS" && w[1] != "MINUTES"))
+        return false;
+    // "0600 hours" is a clock, and "1300 hours" may be one.
+    if ((w[0][0] == '0' && w[0].size() > 1) || (w[1] == "HOURS" && w[0].size() > 3))
+        return false;
+    Writer writer(out, w);
+    writer.Take(0, 2);
     writer.Add("FROM NOW");
     return true;
 }
@@ -595,6 +697,146 @@ bool RewriteFiller(const Parser& parser, const Words& w, Rewritten& out) {
     return parser.Context().anchorDepth == 0 || !IsNumberWord(out.text.view());
 }
 
+namespace {
+
+// The years that two digits stand for, as the standard notation reads them ("12/25/06"):
+// 2000 + YY below 30, else 1900 + YY.
+constexpr auto kTwoDigitYears = [] {
+    std::array<std::array<char, 4>, 100> years{};
+    for (int yy = 0; yy < 100; ++yy) {
+        const int year = yy < 30 ? 2000 + yy : 1900 + yy;
+        for (int k = 3, rest = year; k >= 0; --k, rest /= 10)
+            years[static_cast<std::size_t>(yy)][static_cast<std::size_t>(k)] =
+                static_cast<char>('0' + rest % 10);
+    }
+    return years;
+}();
+
+}  // namespace
+
+// "easter '06", "jan 10, '00": a year cut to two digits after an apostrophe, in full, after
+// what it is the year of (alone, "2006" would be a clock number).
+bool RewriteAbbreviatedYear(const Parser&, const Words& w, Rewritten& out) {
+    return MapWords(w, out, [](std::size_t i, std::string_view word) -> std::string_view {
+        if (i == 0 || word.size() != 3 || word[0] != '\'' || !Number(word.substr(1)))
+            return word;
+        const auto& year = kTwoDigitYears[static_cast<std::size_t>(*Number(word.substr(1)))];
+        return std::string_view(year.data(), year.size());
+    });
+}
+
+namespace {
+
+// The month of a name or an abbreviation ("FEB", "SEPT", "FEBRUARY"), else 0.
+int MonthOfWord(std::string_view word) {
+    if (const int month = MonthOfName(word); month != 0)
+        return month;
+    const auto full = MonthOfAbbreviation(word);
+    return full ? MonthOfName(*full) : 0;
+}
+
+bool IsDayDigits(std::string_view s) {
+    return (s.size() == 1 || s.size() == 2) && Number(s) && *Number(s) >= 1;
+}
+
+bool IsYearDigits(std::string_view s) {
+    return s.size() == 4 && Number(s);
+}
+
+// A date word with a month's name, its parts parted by hyphens or by slashes: "28-FEB-2010",
+// "10/AUGUST/2012", "2006-JUN-16", "AUG-10-2012", "AUGUST/10", "9-APR"; as MONTH DAY [YEAR],
+// the year of four digits or two ("10-AUG-12"). Empty when the word is no such date, or has no
+// year and `needsYear`.
+std::string MonthNameDate(std::string_view word, bool needsYear) {
+    const std::size_t first = word.find_first_of("-/");
+    if (first == std::string_view::npos)
+        return {};
+    const char mark = word[first];
+    std::string_view parts[3];
+    std::size_t count = 0;
+    for (std::size_t from = 0; from <= word.size();) {
+        const std::size_t at = std::min(word.find(mark, from), word.size());
+        if (count == 3)
+            return {};
+        parts[count++] = word.substr(from, at - from);
+        from = at + 1;
+    }
+    if (count < (needsYear ? 3u : 2u) ||
+        word.find(mark == '-' ? '/' : '-') != std::string_view::npos)
+        return {};
+    std::string_view day = parts[0];
+    std::string_view year = count == 3 ? parts[2] : std::string_view();
+    int month = MonthOfWord(parts[1]);
+    if (month == 0) {
+        month = MonthOfWord(parts[0]);  // AUG-10-2012
+        day = parts[1];
+    } else if (count == 3 && IsYearDigits(parts[0])) {
+        day = parts[2];  // 2006-JUN-16
+        year = parts[0];
+    }
+    const bool yearOk = count == 2 || IsYearDigits(year) || (year.size() == 2 && Number(year));
+    if (month == 0 || !IsDayDigits(day) || !yearOk)
+        return {};
+    std::string date(MonthName(month));
+    date += ' ';
+    date += day;
+    if (count == 3) {
+        date += ' ';
+        date += year;
+    }
+    return date;
+}
+
+// "2006/08/25", "2006/8/25", "2015.05.25": the year first, as the standard notation's
+// 2006-08-25.
+std::string YearFirstDate(std::string_view word) {
+    const char mark = word.size() > 4 ? word[4] : '\0';
+    const std::size_t second = word.find(mark, 5);
+    if (word.size() < 8 || (mark != '/' && mark != '.') || !IsYearDigits(word.substr(0, 4)) ||
+        second == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view month = word.substr(5, second - 5);
+    const std::string_view day = word.substr(second + 1);
+    // A day that does not exist is left as typed: written with hyphens it would be arithmetic.
+    if (!IsDayDigits(month) || !IsDayDigits(day) || *Number(month) > 12 ||
+        static_cast<unsigned>(*Number(day)) >
+            LastDayOfMonth(*Number(word.substr(0, 4)), static_cast<unsigned>(*Number(month)))) {
+        return {};
+    }
+    std::string date(word.substr(0, 4));
+    date += month.size() == 1 ? "-0" : "-";
+    date += month;
+    date += day.size() == 1 ? "-0" : "-";
+    date += day;
+    return date;
+}
+
+}  // namespace
+
+// A date with a month's name between hyphens or slashes, or with the year first between
+// slashes or periods, as the shape the standard notation reads.
+bool RewriteDateNotation(const Parser& parser, const Words& w, Rewritten& out) {
+    // Inside an anchor a date without its year may be the piece the exact grammar's arithmetic
+    // cut from a date at a hyphen: "10-AUG" of "10-AUG-12", which is no date less 12 days.
+    const bool needsYear = parser.Context().anchorDepth > 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        // A word opening with a digit tells whether it may be such a date; one opening with a
+        // letter is looked at as the first word only.
+        if (i > 0 && (!StartsWithDigit(w[i]) || !w.MayTell(i, feature::kDigitWordTail)))
+            continue;
+        std::string date = MonthNameDate(w[i], needsYear);
+        // First, as no anchor's arithmetic can take the hyphens of the date written for it.
+        if (date.empty() && i == 0)
+            date = YearFirstDate(w[i]);
+        if (date.empty())
+            continue;
+        Replace(out, w, i, i + 1, date);
+        return true;
+    }
+    return false;
+}
+
 bool RewriteWeekdayAbbreviation(const Parser&, const Words& w, Rewritten& out) {
     return MapWords(w, out, [](std::size_t, std::string_view word) -> std::string_view {
         if (const auto full = WeekdayOfAbbreviation(word))
@@ -612,7 +854,7 @@ bool RewriteMonthAbbreviation(const Parser&, const Words& w, Rewritten& out) {
 }
 
 bool RewriteThisComing(const Parser&, const Words& w, Rewritten& out) {
-    if (w.size() < 3 || w[0] != "THIS" || w[1] != "COMING")
+    if (w.size() < 3 || w[0] != "THIS" || (w[1] != "COMING" && w[1] != "UPCOMING"))
         return false;
     Replace(out, w, 0, 2, "NEXT");
     return true;
@@ -624,12 +866,111 @@ bool RewritePrevious(const Parser&, const Words& w, Rewritten& out) {
     });
 }
 
+// "final thursday in april", "final day of the month": FINAL as LAST, where LAST counts from
+// the end of a month.
+bool RewriteFinal(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t i = 0; i + 2 < w.size(); ++i) {
+        if (w[i] != "FINAL")
+            continue;
+        const bool weekday = WeekdayOfName(w[i + 1]) != 0 && (w[i + 2] == "IN" || w[i + 2] == "OF");
+        const bool day = w[i + 1] == "DAY" && w[i + 2] == "OF";
+        if (!weekday && !day)
+            return false;
+        Replace(out, w, i, i + 1, "LAST");
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct SpelledDay {
+    int day = 0;
+    std::size_t words = 0;
+};
+
+// A day spelled as an ordinal at word i: "FIRST", "TWENTY-FIRST", "TWENTY FIRST".
+SpelledDay SpelledDayAt(const Words& w, std::size_t i) {
+    if (const auto n = SpelledOrdinal(w[i]))
+        return {*n, 1};
+    if (i + 1 < w.size()) {
+        const auto tens = SpelledTens(w[i]);
+        const auto unit = SpelledOrdinal(w[i + 1]);
+        if (tens && unit && *unit <= 9 && *tens + *unit <= 31)
+            return {*tens + *unit, 2};
+    }
+    return {};
+}
+
+std::string NumericOrdinalOf(int n) {
+    const int last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 13;
+    const char* suffix = teen        ? "TH"
+                         : last == 1 ? "ST"
+                         : last == 2 ? "ND"
+                         : last == 3 ? "RD"
+                                     : "TH";
+    return std::to_string(n) + suffix;
+}
+
+}  // namespace
+
+// "october first", "the second of february", "thirty-first of december 1980": a day spelled as
+// an ordinal next to its month, in digits. "first of march" alone is the month edge's, next
+// year's once passed; with a year it is a day.
+bool RewriteSpelledDay(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t at = 0; at < w.size(); ++at) {
+        if (!w.MayTell(at, feature::kSpelledOrdinal))
+            continue;
+        // The ordinal closes its day: "TWENTY FIRST" opens at the tens word.
+        const std::size_t i = at > 0 && SpelledTens(w[at - 1]) ? at - 1 : at;
+        const SpelledDay spelled = SpelledDayAt(w, i);
+        if (spelled.words == 0)
+            continue;
+        const std::size_t next = i + spelled.words;
+        const bool afterMonth = i > 0 && MonthOfName(w[i - 1]) != 0;
+        const bool beforeMonth =
+            w.Is(next, "OF") && next + 1 < w.size() && MonthOfName(w[next + 1]) != 0;
+        if (!afterMonth && !beforeMonth)
+            continue;
+        if (!afterMonth && spelled.day == 1 &&
+            !(next + 2 < w.size() && Number(w[next + 2]) && w[next + 2].size() == 4))
+            continue;
+        Replace(out, w, i, next, NumericOrdinalOf(spelled.day));
+        return true;
+    }
+    return false;
+}
+
+// "the 2nd of february in the year 1980": the year alone, after the date it closes.
+bool RewriteInTheYear(const Parser&, const Words& w, Rewritten& out) {
+    const std::size_t n = w.size();
+    if (n < 5 || w[n - 4] != "IN" || w[n - 3] != "THE" || w[n - 2] != "YEAR" ||
+        w[n - 1].size() != 4 || !Number(w[n - 1])) {
+        return false;
+    }
+    Writer writer(out, w);
+    writer.Take(0, n - 4);
+    writer.Take(n - 1, n);
+    return true;
+}
+
 bool RewriteThisPastMonthOrYear(const Parser&, const Words& w, Rewritten& out) {
     if (w.size() != 3 || w[0] != "THIS" || w[1] != "PAST" || (w[2] != "MONTH" && w[2] != "YEAR"))
         return false;
     Writer writer(out, w);
     writer.Add("LAST");
     writer.Take(2, 3);
+    return true;
+}
+
+// EOM and EOY, as business writing has them: the end of this month or year. (EOD stays as
+// typed: close of business or midnight?)
+bool RewriteEdgeAbbreviation(const Parser&, const Words& w, Rewritten& out) {
+    if (w.size() != 1 || (w[0] != "EOM" && w[0] != "EOY"))
+        return false;
+    Writer writer(out, w);
+    writer.Add(w[0] == "EOM" ? "END OF THE MONTH" : "END OF THE YEAR");
     return true;
 }
 
@@ -690,12 +1031,66 @@ bool RewriteTimeWords(const Parser&, const Words& w, Rewritten& out) {
             Replace(out, w, i, i + 1, "NOON");
             return true;
         }
+        if (w.Is(i, "MID-NIGHT")) {
+            Replace(out, w, i, i + 1, "MIDNIGHT");
+            return true;
+        }
         if (w.Is(i, "12") && (w.Is(i + 1, "NOON") || w.Is(i + 1, "MIDNIGHT"))) {
             Replace(out, w, i, i + 1, "");
             return true;
         }
     }
     return false;
+}
+
+// "6 in the morning" is 6 AM, "4 in the afternoon", "9 in the evening" and "11 at night" are
+// P.M. (an hour 1 to 11, as after a part of the day), and "10 am in the morning" is 10 AM;
+// "friday in the evening" is "friday evening". Alone, "in the morning" may be this one or
+// tomorrow's, and stays as typed.
+bool RewriteInThePartOfTheDay(const Parser&, const Words& w, Rewritten& out) {
+    const std::size_t n = w.size();
+    const std::string_view part = n > 0 ? w[n - 1] : std::string_view();
+    const bool atNight = n >= 3 && part == "NIGHT" && w[n - 2] == "AT";
+    if (!atNight && (n < 4 || w[n - 3] != "IN" || w[n - 2] != "THE" ||
+                     (part != "MORNING" && part != "AFTERNOON" && part != "EVENING"))) {
+        return false;
+    }
+    const std::size_t partWords = atNight ? 2 : 3;
+    const std::size_t at = n - partWords - 1;
+    const std::string_view before = w[at];
+    // "10 am in the morning", "7pm in the evening": the time says it already, when its
+    // designator agrees with the part of the day.
+    if (EndsWithDesignator(before) &&
+        (StartsWithDigit(before) || (at > 0 && StartsWithDigit(w[at - 1])))) {
+        const bool am = before[before.find_last_of("AP")] == 'A';
+        if (am != (part == "MORNING"))
+            return false;
+        Writer writer(out, w);
+        writer.Take(0, at + 1);
+        return true;
+    }
+    if (!StartsWithDigit(before)) {
+        // "friday at night" is the date and time pair's own.
+        if (atNight)
+            return false;
+        Writer writer(out, w);
+        writer.Take(0, n - 3);
+        writer.Take(n - 1, n);
+        return true;
+    }
+    const std::string_view hour = before.substr(0, before.find(':'));
+    const auto h = Number(hour);
+    if (!h || *h < 1 || *h > 11 || hour.size() > 2)
+        return false;
+    if (hour.size() < before.size()) {
+        const std::string_view minutes = before.substr(hour.size() + 1);
+        if (minutes.size() != 2 || !Number(minutes) || minutes[0] > '5')
+            return false;
+    }
+    Writer writer(out, w);
+    writer.Take(0, n - partWords);
+    writer.Add(part == "MORNING" ? "AM" : "PM");
+    return true;
 }
 
 namespace {
@@ -750,6 +1145,181 @@ bool RewriteToAsTill(const Parser&, const Words& w, Rewritten& out) {
     if (!to && !before)
         return false;
     Replace(out, w, at, at + 1, "TILL");
+    return true;
+}
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// "7", "11:30" with an hour of 1 to 12: the clock a designator can follow.
+bool IsTwelveHourClock(std::string_view clock) {
+    const std::size_t colon = clock.find(':');
+    const std::string_view hour = clock.substr(0, colon);
+    if (hour.size() > 2 || !AllDigits(hour))
+        return false;
+    const int h = *Number(hour);
+    if (h < 1 || h > 12)
+        return false;
+    if (colon == std::string_view::npos)
+        return true;
+    const std::string_view minutes = clock.substr(colon + 1);
+    return minutes.size() == 2 && AllDigits(minutes) && minutes[0] <= '5';
+}
+
+// "730", "0600": three or four digits read as HMM or HHMM, the hour from `firstHour` to
+// `lastHour`; "7:30" or "07:30" written out, empty when they are no such clock.
+std::string ClockOfDigits(std::string_view digits, int firstHour, int lastHour) {
+    if ((digits.size() != 3 && digits.size() != 4) || !AllDigits(digits))
+        return {};
+    const std::string_view hour = digits.substr(0, digits.size() - 2);
+    const std::string_view minutes = digits.substr(digits.size() - 2);
+    if (*Number(hour) < firstHour || *Number(hour) > lastHour || minutes[0] > '5')
+        return {};
+    std::string clock(hour);
+    clock += ':';
+    clock += minutes;
+    return clock;
+}
+
+// "06:00", "13:30": a 24-hour clock with a two-digit hour.
+bool IsTwentyFourHourClock(std::string_view clock) {
+    return clock.size() == 5 && clock[2] == ':' && AllDigits(clock.substr(0, 2)) &&
+           AllDigits(clock.substr(3)) && *Number(clock.substr(0, 2)) <= 23 && clock[3] <= '5';
+}
+
+// The designator a word ends with, and where it begins; empty when there is none.
+std::string_view DesignatorOf(std::string_view word) {
+    for (const std::string_view d : {"A.M.", "P.M.", "AM", "PM"}) {
+        if (word.size() > d.size() && word.substr(word.size() - d.size()) == d)
+            return word.substr(word.size() - d.size());
+    }
+    return {};
+}
+
+// What word i and the words after it stand for as a standard clock, and how many words that
+// takes; 0 words when they are no shorthand.
+struct Clock {
+    std::string text;
+    std::size_t words = 0;
+};
+
+Clock ClockShorthandAt(const Words& w, std::size_t i) {
+    const std::string_view word = w[i];
+    const char last = word.back();
+    const std::string_view body = word.substr(0, word.size() - 1);
+    Clock clock;
+    // "11p", "6:30a": the letter of the designator alone.
+    if ((last == 'A' || last == 'P') && IsTwelveHourClock(body)) {
+        clock.text = std::string(body) + (last == 'A' ? " AM" : " PM");
+        clock.words = 1;
+        return clock;
+    }
+    // "0600h", "13:00h": a 24-hour clock of four digits marked as one.
+    if (last == 'H') {
+        if (IsTwentyFourHourClock(body))
+            clock.text = std::string(body);
+        else if (body.size() == 4)  // "100h" may count hours
+            clock.text = ClockOfDigits(body, 0, 23);
+        clock.words = clock.text.empty() ? 0 : 1;
+        return clock;
+    }
+    // "730am", "0730 pm": the hour and minutes run together before a designator.
+    const std::string_view designator = DesignatorOf(word);
+    const bool designatorNext =
+        w.Is(i + 1, "AM") || w.Is(i + 1, "PM") || w.Is(i + 1, "A.M.") || w.Is(i + 1, "P.M.");
+    if (!designator.empty() || designatorNext) {
+        const std::string_view digits = word.substr(0, word.size() - designator.size());
+        clock.text = ClockOfDigits(digits, 1, 12);
+        if (!clock.text.empty() && !designator.empty()) {
+            clock.text += ' ';
+            clock.text += designator;
+        }
+        clock.words = clock.text.empty() ? 0 : 1;
+        return clock;
+    }
+    // "0600 hours", "06:00 hours": the military way, with its leading zero or colon; "1300
+    // hours" may be a count of hours and stays as typed.
+    if (w.Is(i + 1, "HOURS")) {
+        if (IsTwentyFourHourClock(word))
+            clock.text = std::string(word);
+        else if (word[0] == '0')
+            clock.text = ClockOfDigits(word, 0, 9);
+        clock.words = clock.text.empty() ? 0 : 2;
+    }
+    return clock;
+}
+
+}  // namespace
+
+bool RewriteClockShorthand(const Parser&, const Words& w, Rewritten& out) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (!StartsWithDigit(w[i]) || w[i][0] == '-' || w[i][0] == '+')
+            continue;
+        // Digits alone may be a clock written short before a designator or HOURS, as their
+        // features tell ("730", "0600").
+        if (!w.MayTell(i, feature::kDigitWordTail))
+            continue;
+        const Clock clock = ClockShorthandAt(w, i);
+        if (clock.words == 0)
+            continue;
+        Replace(out, w, i, i + clock.words, clock.text);
+        return true;
+    }
+    return false;
+}
+
+bool RewriteLaterOrEarlier(const Parser&, const Words& w, Rewritten& out) {
+    // "2 days later" counts from the present as "2 days from now"; "2 days earlier" as "2 days
+    // ago". Only a count and its unit: "later" after any other phrase says when nothing.
+    if (w.size() != 3 || !IsNumberWord(w[0]) || !IsUnitWord(w[1]) ||
+        (w[2] != "LATER" && w[2] != "EARLIER")) {
+        return false;
+    }
+    Replace(out, w, 2, 3, w[2] == "LATER" ? "FROM NOW" : "AGO");
+    return true;
+}
+
+bool RewriteInAbout(const Parser&, const Words& w, Rewritten& out) {
+    // "IN ABOUT AN HOUR": the filler after IN, as "IN AN HOUR".
+    if (w.size() < 3 || w[0] != "IN" ||
+        (w[1] != "ABOUT" && w[1] != "AROUND" && w[1] != "APPROXIMATELY")) {
+        return false;
+    }
+    Replace(out, w, 1, 2, {});
+    return true;
+}
+
+bool RewriteInUnitsTime(const Parser&, const Words& w, Rewritten& out) {
+    // "IN 3 WEEKS TIME" ("in 3 weeks' time"): "IN 3 WEEKS".
+    if (w.size() < 4 || w[0] != "IN" || w.back() != "TIME" || !IsUnitWord(w[w.size() - 2]))
+        return false;
+    Replace(out, w, w.size() - 1, w.size(), {});
+    return true;
+}
+
+bool RewriteYearAfterTime(const Parser&, const Words& w, Rewritten& out) {
+    // "[WED] AUG 05 12:00:00 2015", the order the C library writes a date in: the year goes
+    // back to its day, "[WED] AUG 05 2015 12:00:00".
+    const std::size_t n = w.size();
+    // The month as its name: the abbreviation's rewrite comes first in every mode.
+    if (n < 4 || n > 5 || w[n - 1].size() != 4 || w[n - 2].find(':') == std::string_view::npos ||
+        !IsNumberWord(w[n - 1]) || !IsNumberWord(w[n - 3]) || MonthOfName(w[n - 4]) == 0 ||
+        (n == 5 && WeekdayOfName(w[0]) == 0 && !WeekdayOfAbbreviation(w[0]))) {
+        return false;
+    }
+    Writer writer(out, w);
+    writer.Take(0, n - 2);
+    writer.Take(n - 1, n);
+    writer.Take(n - 2, n - 1);
     return true;
 }
 

@@ -266,6 +266,31 @@ Answer ReadPartOfDay(Parser& parser, const Words& w, DWORD flags, COleDateTime& 
     return Read(out, Rule::PartOfDay, around);
 }
 
+// ---- Seconds from now ----------------------------------------------------------------------
+
+// "in 5 seconds", "30 seconds ago", "4 seconds from now": the present moved by whole seconds,
+// as the exact grammar moves it by minutes; a time, so no answer in date mode.
+Answer ReadSecondsFromNow(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {
+    if (flags == VAR_DATEVALUEONLY || w.size() < 2 || w.size() > 4)
+        return {};
+    const std::size_t count = w[0] == "IN" ? 1 : 0;
+    if (!w.Is(count + 1, "SECONDS"))
+        return {};
+    // IN N SECONDS, N SECONDS AGO, N SECONDS FROM NOW (HENCE reads as FROM NOW).
+    const std::size_t rest = w.size() - count - 2;
+    const bool in = count == 1 && rest == 0;
+    const bool ago = count == 0 && rest == 1 && w[2] == "AGO";
+    const bool fromNow = count == 0 && rest == 2 && w[2] == "FROM" && w[3] == "NOW";
+    if (!in && !ago && !fromNow)
+        return {};
+    const int sign = ago ? -1 : 1;
+    const auto n = Number(w[count]);
+    if (!n)
+        return {};
+    out = parser.Now() + COleDateTimeSpan(sign * static_cast<double>(*n) / 86400.0);
+    return Read(out, Rule::SecondsFromNow);
+}
+
 // ---- Hours before or after a time ----------------------------------------------------------
 
 Answer ReadHoursFromTime(Parser& parser, const Words& w, DWORD flags, COleDateTime& out) {

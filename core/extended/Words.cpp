@@ -53,9 +53,20 @@ constexpr Abbreviation kMonthAbbreviations[] = {
     {"SEPT", "SEPTEMBER"}, {"OCT", "OCTOBER"},  {"NOV", "NOVEMBER"}, {"DEC", "DECEMBER"},
 };
 
+// The days of a month as spelled ordinals, and the tens of their compounds.
+constexpr Named kSpelledOrdinals[] = {
+    {"FIRST", 1},        {"SECOND", 2},      {"THIRD", 3},       {"FOURTH", 4},
+    {"FIFTH", 5},        {"SIXTH", 6},       {"SEVENTH", 7},     {"EIGHTH", 8},
+    {"NINTH", 9},        {"TENTH", 10},      {"ELEVENTH", 11},   {"TWELFTH", 12},
+    {"THIRTEENTH", 13},  {"FOURTEENTH", 14}, {"FIFTEENTH", 15},  {"SIXTEENTH", 16},
+    {"SEVENTEENTH", 17}, {"EIGHTEENTH", 18}, {"NINETEENTH", 19}, {"TWENTIETH", 20},
+    {"THIRTIETH", 30},
+};
+
 constexpr Abbreviation kUnitAbbreviations[] = {
     {"MIN", "MINUTES"}, {"MINS", "MINUTES"}, {"HR", "HOURS"}, {"HRS", "HOURS"},
     {"WK", "WEEKS"},    {"WKS", "WEEKS"},    {"YR", "YEARS"}, {"YRS", "YEARS"},
+    {"SEC", "SECONDS"}, {"SECS", "SECONDS"},
 };
 
 constexpr Abbreviation kPlurals[] = {
@@ -66,6 +77,7 @@ constexpr Abbreviation kPlurals[] = {
     {"TUESDAY", "TUESDAYS"},   {"WEDNESDAY", "WEDNESDAYS"},
     {"THURSDAY", "THURSDAYS"}, {"FRIDAY", "FRIDAYS"},
     {"SATURDAY", "SATURDAYS"}, {"FORTNIGHT", "FORTNIGHTS"},
+    {"DECADE", "DECADES"},     {"SECOND", "SECONDS"},
 };
 
 constexpr std::string_view kOffsetWords[] = {"TO",   "TILL",  "TIL",    "UNTIL",
@@ -133,7 +145,7 @@ namespace {
 // that of one word alone: entry 0 when it is not (FeaturesOf then looks the word up).
 struct Preset {
     std::uint8_t entry = 0;
-    std::uint32_t bits = 0;
+    std::uint64_t bits = 0;
 };
 const Preset& PresetOf(core::Keyword keyword);
 
@@ -328,6 +340,20 @@ std::optional<int> SpelledNumber(std::string_view word) {
     return *tens + *unit;
 }
 
+std::optional<int> SpelledOrdinal(std::string_view word) {
+    if (const auto n = Find(word, kSpelledOrdinals))
+        return n;
+    // "TWENTY-FIRST" .. "TWENTY-NINTH", "THIRTY-FIRST".
+    const std::size_t hyphen = word.find('-');
+    if (hyphen == std::string_view::npos)
+        return std::nullopt;
+    const auto tens = SpelledTens(word.substr(0, hyphen));
+    const auto unit = Find(word.substr(hyphen + 1), kSpelledOrdinals);
+    if (!tens || !unit || *unit > 9 || *tens + *unit > 31)
+        return std::nullopt;
+    return *tens + *unit;
+}
+
 bool IsCountOfOne(std::string_view word) {
     const std::size_t n = word.size();
     if (n == 0 || word[n - 1] != '1')
@@ -439,11 +465,11 @@ namespace {
 // What one word tells, by where it stands.
 struct WordFeatures {
     std::string_view word;
-    std::uint32_t anywhere;
-    std::uint32_t first = 0;          // as the first word
-    std::uint32_t last = 0;           // as the last word
-    std::uint32_t afterNumber = 0;    // in a text that opens with a number
-    std::uint32_t withoutPeriod = 0;  // the same word with a final period
+    std::uint64_t anywhere;
+    std::uint64_t first = 0;          // as the first word
+    std::uint64_t last = 0;           // as the last word
+    std::uint64_t afterNumber = 0;    // in a text that opens with a number
+    std::uint64_t withoutPeriod = 0;  // the same word with a final period
     int number = 0;                   // of a spelled number
 };
 
@@ -488,17 +514,25 @@ constexpr WordFeatures kWordFeatures[] = {
     {"BEFORE", 0, 0, 0, f::kOffset},
     {"TO", 0, 0, 0, f::kOffset},
     {"OF", f::kOf, 0, 0, f::kOffset},
-    {"DAY", f::kDay},
+    {"DAY", f::kDay | f::kSingularUnit},
+    {"WEEK", f::kSingularUnit},
+    {"MONTH", f::kSingularUnit},
+    {"YEAR", f::kSingularUnit},
     {"FORTNIGHTS", f::kFortnight},
+    {"DECADES", f::kDecade},
+    {"LATER", 0, 0, f::kLater},
+    {"EARLIER", 0, 0, f::kLater},
     {"HALF", f::kQuarterHalf},
     {"HALF-HOUR", f::kQuarterHalf},
     {"QUARTER", f::kQuarterHalf},
     {"MIDDAY", f::kTimeWord},
     {"MID-DAY", f::kTimeWord},
+    {"MID-NIGHT", f::kTimeWord},
     {"MIDNIGHT", f::kTimeWord | f::kPairMark},
     {"NOON", f::kTimeWord | f::kPairMark},
     {"RIGHT", f::kTimeWord},
     {"PREVIOUS", f::kPrevious},
+    {"FINAL", f::kPrevious},
     {"MIN", f::kUnitShort},
     {"MINS", f::kUnitShort},
     {"HR", f::kUnitShort},
@@ -507,6 +541,8 @@ constexpr WordFeatures kWordFeatures[] = {
     {"WKS", f::kUnitShort},
     {"YR", f::kUnitShort},
     {"YRS", f::kUnitShort},
+    {"SEC", f::kUnitShort},
+    {"SECS", f::kUnitShort},
     {"SUN", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
     {"MON", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
     {"TUE", f::kWeekdayShort, 0, 0, 0, f::kWeekdayShort},
@@ -556,17 +592,50 @@ constexpr WordFeatures kWordFeatures[] = {
     {"FATHERS", f::kHolidayName},
     {"MARTIN", f::kHolidayName},
     {"MLK", f::kHolidayName},
+    {"GROUNDHOG", f::kHolidayName},
+    {"FOOLS", f::kHolidayName},
+    {"EARTH", f::kHolidayName},
+    {"FLAG", f::kHolidayName},
+    {"PATRIOT", f::kHolidayName},
+    {"ELECTION", f::kHolidayName},
+    {"BLACK", f::kHolidayName},
     {"END", 0, f::kEdgeFirst},
     {"LAST", 0, f::kEdgeFirst},
     {"START", 0, f::kEdgeFirst},
     {"BEGINNING", 0, f::kEdgeFirst},
-    {"FIRST", 0, f::kEdgeFirst},
+    {"EOM", 0, f::kEdgeFirst},
+    {"EOY", 0, f::kEdgeFirst},
+    {"FIRST", f::kSpelledOrdinal, f::kEdgeFirst},
+    {"SECOND", f::kSpelledOrdinal | f::kSingularUnit},
+    {"THIRD", f::kSpelledOrdinal},
+    {"FOURTH", f::kSpelledOrdinal},
+    {"FIFTH", f::kSpelledOrdinal},
+    {"SIXTH", f::kSpelledOrdinal},
+    {"SEVENTH", f::kSpelledOrdinal},
+    {"EIGHTH", f::kSpelledOrdinal},
+    {"NINTH", f::kSpelledOrdinal},
+    {"TENTH", f::kSpelledOrdinal},
+    {"ELEVENTH", f::kSpelledOrdinal},
+    {"TWELFTH", f::kSpelledOrdinal},
+    {"THIRTEENTH", f::kSpelledOrdinal},
+    {"FOURTEENTH", f::kSpelledOrdinal},
+    {"FIFTEENTH", f::kSpelledOrdinal},
+    {"SIXTEENTH", f::kSpelledOrdinal},
+    {"SEVENTEENTH", f::kSpelledOrdinal},
+    {"EIGHTEENTH", f::kSpelledOrdinal},
+    {"NINETEENTH", f::kSpelledOrdinal},
+    {"TWENTIETH", f::kSpelledOrdinal},
+    {"THIRTIETH", f::kSpelledOrdinal},
     {"MORNING", f::kPartOfDay | f::kPairMark},
     {"AFTERNOON", f::kPartOfDay | f::kPairMark},
     {"EVENING", f::kPartOfDay | f::kPairMark},
     {"NIGHT", f::kPartOfDay | f::kPairMark},
     {"TONIGHT", f::kPartOfDay | f::kPairMark},
     {"HOURS", f::kHours},
+    {"MINUTES", f::kHours},
+    {"HOUR", f::kHours | f::kSingularUnit},
+    {"MINUTE", f::kHours | f::kSingularUnit},
+    {"SECONDS", f::kHours},
     {"OCLOCK", f::kPairMark},
     {"O'CLOCK", f::kPairMark},
     {"CLOCK", f::kPairMark},
@@ -579,17 +648,12 @@ constexpr WordFeatures kWordFeatures[] = {
     {"AM.", f::kPairMark},
     {"PM.", f::kPairMark},
     // Words that tell the text nothing, there for their kinds.
-    {"WEEK", 0},
-    {"MONTH", 0},
-    {"YEAR", 0},
-    {"HOUR", 0},
-    {"MINUTE", 0},
     {"FORTNIGHT", 0},
+    {"DECADE", 0},
     {"DAYS", 0},
     {"WEEKS", 0},
     {"MONTHS", 0},
     {"YEARS", 0},
-    {"MINUTES", 0},
     {"SUNDAYS", 0},
     {"MONDAYS", 0},
     {"TUESDAYS", 0},
@@ -690,14 +754,29 @@ constexpr WordKey KeyOf(std::string_view word) {
 }
 
 // The table's words placed at compile time by a multiplier that gives each one a slot of its
-// own: a lookup is one probe and one comparison, whether the word is there or not.
-constexpr int kSlotBits = 11;
+// own: a lookup is one probe and one comparison, whether the word is there or not. The slots
+// are some twenty-five times the words, so that the search for the multiplier ends within the
+// steps a compiler allows a constant expression (clang's limit, with 160 words in 2048 slots).
+constexpr int kSlotBits = 12;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
 constexpr std::size_t SlotOf(const WordKey& key, std::uint64_t multiplier) {
     return static_cast<std::size_t>(((key.head ^ std::rotl(key.tail, 29)) * multiplier) >>
                                     (64 - kSlotBits));
 }
+
+// Whether each word stands in the table once: with a word twice no multiplier places the words
+// apart, and the search for one would run until the compiler gives up.
+constexpr bool EachWordOnce() {
+    for (std::size_t a = 0; a < std::size(kWordFeatures); ++a) {
+        for (std::size_t b = a + 1; b < std::size(kWordFeatures); ++b) {
+            if (kWordFeatures[a].word == kWordFeatures[b].word)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EachWordOnce(), "a word stands twice in the table of word features");
 
 constexpr bool PlacesApart(std::uint64_t multiplier) {
     std::array<std::uint64_t, kSlots / 64> taken{};
@@ -817,6 +896,54 @@ const Preset& PresetOf(core::Keyword keyword) {
     return kPresets[static_cast<std::size_t>(keyword)];
 }
 
+// What a word opening with a digit may be beyond a number, found from its characters after the
+// digits: a clock written short ("11P", "0600H", "730AM"; "730" or "1130" before a designator,
+// "0600" or "06:00" before HOURS), a date with a month name between hyphens or slashes or the
+// year first ("28-FEB-2010", "10/AUG/2012", "2006/08/25", "2015.05.25"), or a count with its unit
+// joined to it ("3DAYS").
+std::uint64_t FeaturesOfDigitWordTail(std::string_view word) {
+    using namespace feature;
+    std::size_t digits = 0;
+    while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
+        ++digits;
+    // Digits alone: an hour of 1 to 12 and its minutes, or a leading zero; not a year.
+    if (digits == word.size()) {
+        const bool clock =
+            digits == 3 || (digits == 4 && (word[0] == '0' || (word[0] == '1' && word[1] <= '2')));
+        return clock ? kDigitWordTail : 0;
+    }
+    if (digits == 2 && word.size() == 5 && word[2] == ':')
+        return kDigitWordTail;
+    const char last = word.back();
+    std::uint64_t f = 0;
+    const bool digitBeforeLast = word[word.size() - 2] >= '0' && word[word.size() - 2] <= '9';
+    if (((last == 'A' || last == 'P' || last == 'H') && digitBeforeLast) ||  // not "14TH"
+        ((last == 'M' || last == '.') && word.size() >= 5))
+        f |= kDigitWordTail;
+    if (((word[digits] == '-' || word[digits] == '/') &&
+         word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", digits) != std::string_view::npos) ||
+        (digits == 4 && (word[4] == '/' || word[4] == '.')))
+        f |= kDigitWordTail;
+    else if (word.size() - digits >= 2 && word[digits] >= 'A' && last >= 'A' &&
+             IsUnitWord(word.substr(digits)))
+        f |= kUnitShort;
+    return f;
+}
+
+// A word opening with a letter that may be a date with its month's name first, parted by
+// hyphens or slashes: "AUG-10-2012", "AUGUST/10", "SEPT-14"; the shortest is "MAY-1". The name
+// or abbreviation (JAN .. SEPTEMBER) opens it with one of few letters, and a digit follows the
+// mark after it.
+bool MayBeMonthFirstDate(std::string_view word) {
+    if (word.size() < 5 || std::string_view("ADFJMNOS").find(word[0]) == std::string_view::npos)
+        return false;
+    for (std::size_t i = 3; i + 1 < word.size() && i <= 9; ++i) {
+        if (word[i] == '-' || word[i] == '/')
+            return word[i + 1] >= '0' && word[i + 1] <= '9';
+    }
+    return false;
+}
+
 int SpelledWordValue(std::string_view word) {
     const WordFeatures* known = FeaturesOfWord(word);
     return known ? known->number : 0;
@@ -824,11 +951,12 @@ int SpelledWordValue(std::string_view word) {
 
 // The features a word of `text` tells wherever it stands, with 1 + the index of its entry of
 // the table in `known` when it has one.
-std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
+std::uint64_t FeaturesOfWordAnywhere(std::string_view text, std::string_view word,
                                      std::uint8_t& known) {
     using namespace feature;
     if (word[0] >= '0' && word[0] <= '9') {
-        return kDigitWord | (word == "1" ? kOne : 0u) | (EndsWithDesignator(word) ? kPairMark : 0u);
+        return kDigitWord | (word == "1" ? kOne : 0u) |
+               (EndsWithDesignator(word) ? kPairMark : 0u) | FeaturesOfDigitWordTail(word);
     }
     known = EntryOfWordIn(text, word);
     if (known != 0)
@@ -840,8 +968,12 @@ std::uint32_t FeaturesOfWordAnywhere(std::string_view text, std::string_view wor
         const WordFeatures* shortForm = FeaturesOfWord(word.substr(0, word.size() - 1));
         return shortForm ? shortForm->withoutPeriod : 0u;
     }
-    if (word.size() > 7 && word.find('-') != std::string_view::npos && SpelledNumber(word))
-        return kSpelled;  // "TWENTY-ONE"
+    if (word.size() > 7 && word.find('-') != std::string_view::npos) {
+        if (SpelledNumber(word))
+            return kSpelled;  // "TWENTY-ONE"
+        if (SpelledOrdinal(word))
+            return kSpelledOrdinal;  // "TWENTY-FIRST"
+    }
     return 0;
 }
 
@@ -851,7 +983,7 @@ namespace {
 
 // Words::LookUp, in FeaturesOf's loop over the words as well.
 [[gnu::always_inline]] inline std::uint8_t EntryOf(std::string_view text, std::string_view word,
-                                                   std::uint32_t& bits) {
+                                                   std::uint64_t& bits) {
     std::uint8_t known = 0;
     bits = FeaturesOfWordAnywhere(text, word, known);
     return static_cast<std::uint8_t>(known + 1);
@@ -879,9 +1011,9 @@ int Words::CompoundValue(std::size_t i) const {
 namespace {
 
 // The features the mark characters of text[from, to) tell, by where they stand in the text.
-std::uint32_t MarkFeatures(std::string_view text, std::size_t from, std::size_t to) {
+std::uint64_t MarkFeatures(std::string_view text, std::size_t from, std::size_t to) {
     using namespace feature;
-    std::uint32_t f = 0;
+    std::uint64_t f = 0;
     for (std::size_t i = from; i < to; ++i) {
         const char c = text[i];
         if (!kMarkCharacters[static_cast<unsigned char>(c)])
@@ -891,7 +1023,7 @@ std::uint32_t MarkFeatures(std::string_view text, std::size_t from, std::size_t 
              (i + 1 == text.size() || (i >= 2 && text[i - 1] == 'T' && text[i - 2] == 'S')))) {
             f |= kPunctuation;
         } else if (c == ':') {
-            f |= kPairMark;
+            f |= kPairMark | kColon;
         }
     }
     return f;
@@ -899,9 +1031,9 @@ std::uint32_t MarkFeatures(std::string_view text, std::size_t from, std::size_t 
 
 }  // namespace
 
-std::uint32_t FeaturesOf(const Words& w) {
+std::uint64_t FeaturesOf(const Words& w) {
     using namespace feature;
-    std::uint32_t f = 0;
+    std::uint64_t f = 0;
     const std::string_view text = w.text();
     if (w.HoldsMarks() && !w.complete()) {
         f |= MarkFeatures(text, 0, text.size());
@@ -924,9 +1056,12 @@ std::uint32_t FeaturesOf(const Words& w) {
         if (leadingNumber && w.m_entry[i] >= 2)
             f |= kWordFeatures[w.m_entry[i] - 2].afterNumber;
     }
-    // What the first and the last word tell by where they stand (a digit word tells nothing).
+    // What the first and the last word tell by where they stand (a digit word tells nothing); a
+    // first word of the table is no date with its month's name first.
     if (w.m_entry[0] >= 2)
         f |= kWordFeatures[w.m_entry[0] - 2].first;
+    else if (MayBeMonthFirstDate(w[0]))
+        f |= kMonthFirstDate;
     if (w.m_entry[w.size() - 1] >= 2)
         f |= kWordFeatures[w.m_entry[w.size() - 1] - 2].last;
     return f;

@@ -86,7 +86,7 @@ public:
     }
     // Whether word i may tell one of `features` (feature:: bits) wherever it stands: false only
     // once FeaturesOf has looked the word up and found none of them.
-    bool MayTell(std::size_t i, std::uint32_t features) const {
+    bool MayTell(std::size_t i, std::uint64_t features) const {
         return m_entry[i] == 0 || (m_bits[i] & features) != 0;
     }
     // Whether word i tells one of `features` wherever it stands, looked up on first ask.
@@ -108,7 +108,7 @@ public:
     bool FromLetterCode(std::size_t i) const { return i < 64 && (m_fromLetterCode >> i & 1u); }
 
 private:
-    friend std::uint32_t FeaturesOf(const Words& words);
+    friend std::uint64_t FeaturesOf(const Words& words);
 
     // Cuts text[from, to) into words appended to the first m_count; false when they would be
     // more than kMost. Notes whether they hold a mark character.
@@ -140,7 +140,7 @@ private:
     // word tells wherever it stands (m_bits). The entry tells its kinds and spelled value
     // (kEntryFacts).
     mutable std::uint8_t m_entry[kMost];
-    mutable std::uint32_t m_bits[kMost];
+    mutable std::uint64_t m_bits[kMost];
 };
 
 inline void Words::Take(const Words& before, std::size_t from, std::size_t to, std::size_t at) {
@@ -181,6 +181,9 @@ std::optional<int> SpelledTens(std::string_view word);
 // 1..9 for ONE .. NINE.
 std::optional<int> SpelledUnit(std::string_view word);
 
+// 1..31 for a day spelled as an ordinal in one word: FIRST .. THIRTIETH, "TWENTY-FIRST".
+std::optional<int> SpelledOrdinal(std::string_view word);
+
 // A plain decimal number of one to nine digits.
 std::optional<int> Number(std::string_view word);
 // A count of 1 before a unit: "1", signed ("-1", "+1"), or joined by its sign to the word in
@@ -206,7 +209,7 @@ std::string_view MonthName(int month);
 std::optional<std::string_view> PluralOfUnit(std::string_view word);
 // Whether the word is a unit, singular or plural, or an abbreviation of one.
 bool IsUnitWord(std::string_view word);
-// MIN, MINS, HR, HRS, WK, WKS, YR, YRS: the plural unit they stand for.
+// MIN, MINS, HR, HRS, WK, WKS, YR, YRS, SEC, SECS: the plural unit they stand for.
 std::optional<std::string_view> UnitOfAbbreviation(std::string_view word);
 
 // The hour of a part of the day (MORNING 9, AFTERNOON 15, EVENING 19, NIGHT and TONIGHT 20).
@@ -222,40 +225,60 @@ bool IsTimeMark(std::string_view word);
 // What a text holds, as bits, found with one look at each word: a rewrite runs only when the
 // text holds one of its triggers, a reader only when it holds all of its needs.
 namespace feature {
+// Feature bit n.
+constexpr std::uint64_t Bit(int n) {
+    return std::uint64_t{1} << n;
+}
 // Triggers of the rewrites.
-inline constexpr std::uint32_t kSpelled = 1u << 0;      // A, AN, ONE .. FIFTY-NINE
-inline constexpr std::uint32_t kPunctuation = 1u << 1;  // , ' @ ST. or a final period
-inline constexpr std::uint32_t kFiller = 1u << 2;       // a leading filler word
-inline constexpr std::uint32_t kUnitShort = 1u << 3;    // MIN HR WK YR ...
-inline constexpr std::uint32_t kOne = 1u << 4;          // the count 1
-inline constexpr std::uint32_t kFortnight = 1u << 5;
-inline constexpr std::uint32_t kHence = 1u << 6;
-inline constexpr std::uint32_t kIn = 1u << 7;   // first word
-inline constexpr std::uint32_t kNow = 1u << 8;  // first word
-inline constexpr std::uint32_t kWeekdayShort = 1u << 9;
-inline constexpr std::uint32_t kMonthShort = 1u << 10;
-inline constexpr std::uint32_t kThis = 1u << 11;  // first word
-inline constexpr std::uint32_t kPrevious = 1u << 12;
-inline constexpr std::uint32_t kOf = 1u << 13;
-inline constexpr std::uint32_t kDay = 1u << 14;
-inline constexpr std::uint32_t kTimeWord = 1u << 15;     // RIGHT MIDDAY NOON MIDNIGHT
-inline constexpr std::uint32_t kQuarterHalf = 1u << 16;  // QUARTER HALF HALF-HOUR
-inline constexpr std::uint32_t kOffset = 1u << 17;       // TO OF BEFORE after a leading number
-inline constexpr std::uint32_t kRewriteTriggers = (1u << 18) - 1;
+inline constexpr std::uint64_t kSpelled = Bit(0);      // A, AN, ONE .. FIFTY-NINE
+inline constexpr std::uint64_t kPunctuation = Bit(1);  // , ' @ ST. or a final period
+inline constexpr std::uint64_t kFiller = Bit(2);       // a leading filler word
+inline constexpr std::uint64_t kUnitShort = Bit(3);    // MIN HR WK YR ..., "3DAYS"
+inline constexpr std::uint64_t kOne = Bit(4);          // the count 1
+inline constexpr std::uint64_t kFortnight = Bit(5);
+inline constexpr std::uint64_t kHence = Bit(6);
+inline constexpr std::uint64_t kIn = Bit(7);   // first word
+inline constexpr std::uint64_t kNow = Bit(8);  // first word
+inline constexpr std::uint64_t kWeekdayShort = Bit(9);
+inline constexpr std::uint64_t kMonthShort = Bit(10);
+inline constexpr std::uint64_t kThis = Bit(11);      // first word
+inline constexpr std::uint64_t kPrevious = Bit(12);  // PREVIOUS FINAL
+inline constexpr std::uint64_t kOf = Bit(13);
+inline constexpr std::uint64_t kDay = Bit(14);
+inline constexpr std::uint64_t kTimeWord = Bit(15);     // RIGHT MIDDAY NOON MIDNIGHT
+inline constexpr std::uint64_t kQuarterHalf = Bit(16);  // QUARTER HALF HALF-HOUR
+inline constexpr std::uint64_t kOffset = Bit(17);       // TO OF BEFORE after a leading number
 // Needs of the readers.
-inline constexpr std::uint32_t kIsoShape = 1u << 18;     // four digits and a hyphen, 16 or more
-inline constexpr std::uint32_t kWeekdayName = 1u << 19;  // SUNDAY .. SATURDAY
-inline constexpr std::uint32_t kMonthName = 1u << 20;    // JANUARY .. DECEMBER
-inline constexpr std::uint32_t kDigitWord = 1u << 21;    // a word that opens with a digit
-inline constexpr std::uint32_t kInWord = 1u << 22;       // IN anywhere
-inline constexpr std::uint32_t kHolidayName = 1u << 23;  // first words of the extra holidays
-inline constexpr std::uint32_t kEdgeFirst = 1u << 24;    // END LAST START BEGINNING FIRST first
-inline constexpr std::uint32_t kPartOfDay = 1u << 25;    // MORNING .. TONIGHT
-inline constexpr std::uint32_t kHours = 1u << 26;
-inline constexpr std::uint32_t kPairMark = 1u << 27;  // AT, ON, a time mark, a part of the day
+inline constexpr std::uint64_t kIsoShape = Bit(18);     // four digits and a hyphen, 16 or more
+inline constexpr std::uint64_t kWeekdayName = Bit(19);  // SUNDAY .. SATURDAY
+inline constexpr std::uint64_t kMonthName = Bit(20);    // JANUARY .. DECEMBER
+inline constexpr std::uint64_t kDigitWord = Bit(21);    // a word that opens with a digit
+inline constexpr std::uint64_t kInWord = Bit(22);       // IN anywhere
+inline constexpr std::uint64_t kHolidayName = Bit(23);  // first words of the extra holidays
+// END LAST START BEGINNING FIRST EOM EOY as the first word.
+inline constexpr std::uint64_t kEdgeFirst = Bit(24);
+inline constexpr std::uint64_t kPartOfDay = Bit(25);  // MORNING .. TONIGHT
+inline constexpr std::uint64_t kHours = Bit(26);      // HOUR(S) MINUTE(S) SECONDS
+inline constexpr std::uint64_t kPairMark = Bit(27);   // AT, ON, a time mark, a part of the day
+// More triggers of the rewrites.
+// A word opening with a digit that may be a clock written short or a date notation ("11P",
+// "730AM", "0600H", "0600", "28-FEB-2010", "10/AUG/2012", "2006/08/25", "2015.05.25").
+inline constexpr std::uint64_t kDigitWordTail = Bit(29);
+inline constexpr std::uint64_t kSpelledOrdinal = Bit(30);  // FIRST .. THIRTIETH, TWENTY-FIRST
+// A first word opening with a letter that may be a date with its month's name first, parted by
+// hyphens or slashes ("AUG-10-2012", "AUGUST/10").
+inline constexpr std::uint64_t kMonthFirstDate = Bit(31);
+inline constexpr std::uint64_t kLater = Bit(32);         // LATER or EARLIER as the last word
+inline constexpr std::uint64_t kDecade = Bit(33);        // DECADES
+inline constexpr std::uint64_t kSingularUnit = Bit(34);  // DAY WEEK MONTH YEAR HOUR MINUTE SECOND
+inline constexpr std::uint64_t kColon = Bit(35);         // a colon anywhere in the text
+// The bits a rewrite may be triggered by: a part of the day, a need of the readers, is one too.
+inline constexpr std::uint64_t kRewriteTriggers =
+    (Bit(18) - 1) | kHours | kDigitWordTail | kPartOfDay | kSpelledOrdinal | kInWord | kEdgeFirst |
+    kMonthFirstDate | kLater | kDecade | kSingularUnit | kColon;
 }  // namespace feature
 
-std::uint32_t FeaturesOf(const Words& words);
+std::uint64_t FeaturesOf(const Words& words);
 
 inline int Words::SpelledValue(std::size_t i) const {
     Know(i);

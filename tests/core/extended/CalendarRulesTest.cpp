@@ -181,6 +181,25 @@ TEST(CalendarRules, TimeCountsAnswerAsTheExactPhraseUnderEveryHourRule) {
         {"5 min ago", "5 minutes ago"},
         {"1 hr from now", "1 hours from now"},
         {"in 5 mins", "5 minutes from now"},
+        // A count with its unit joined to it, alone in the text.
+        {"1days", "1 days"},
+        {"1week", "1 weeks"},
+        {"1month", "1 months"},
+        {"3days ago", "3 days ago"},
+        {"5mins", "5 minutes from now"},
+        {"2hrs ago", "2 hours ago"},
+        // HOUR and MINUTE after a count of more than one.
+        {"5 hour from now", "5 hours from now"},
+        {"in five hour", "5 hours from now"},
+        {"10 minute ago", "10 minutes ago"},
+        // A count of hours or minutes alone is that long from now, as "6 weeks" is.
+        {"5 minutes", "5 minutes from now"},
+        {"90 minutes", "90 minutes from now"},
+        {"an hour", "1 hours from now"},
+        {"1 hr", "1 hours from now"},
+        {"five min", "5 minutes from now"},
+        {"24 hours", "24 hours from now"},
+        {"about 2 hours", "2 hours from now"},
         {"fifty-nine minutes ago", "59 minutes ago"},
         {"ten oclock", "10 oclock"},
         {"twelve o'clock", "12 o'clock"},
@@ -194,6 +213,13 @@ TEST(CalendarRules, WeekdayMonthAndHolidayWordsAnswerAsTheExactPhrase) {
         {"this coming monday", "next monday"},
         {"this coming sunday", "next sunday"},
         {"this coming sat.", "next saturday"},
+        {"this upcoming mon", "next monday"},
+        {"this upcoming thanksgiving", "next thanksgiving"},
+        // A year of two digits after an apostrophe, with the standard notation's century.
+        {"easter '06", "easter 2006"},
+        {"christmas '29", "christmas 2029"},
+        {"thanksgiving '30", "thanksgiving 1930"},
+        {"labor day '00", "labor day 2000"},
         {"this coming christmas", "next christmas"},
         {"previous friday", "last friday"},
         {"previous year", "last year"},
@@ -379,6 +405,154 @@ TEST(CalendarRules, NewHolidaysInEveryFormOfTheExactGrammar) {
         {"2002-12-18 10:00:00", "the day after fathers day", kBoth, "2003-06-16 00:00:00"},
         {"2002-12-18 10:00:00", "valentines day - 1", kBoth, "2003-02-13 00:00:00"},
         {"2002-12-18 10:00:00", "valentines day", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// A month name between the hyphens of a date, or the year first between slashes, reads as the
+// standard notation's date.
+TEST(CalendarRules, ADateWithAMonthNameBetweenHyphensOrTheYearFirst) {
+    const Same pairs[] = {
+        {"28-Feb-2010", "february 28 2010"},
+        {"2006-Jun-16", "june 16 2006"},
+        {"9-apr", "april 9"},
+        {"05-sept-2013", "september 05 2013"},
+        {"2006/08/25", "2006-08-25"},
+        {"2006/8/5", "2006-08-05"},
+        {"2004/02/29", "2004-02-29"},
+        {"2006/08/25 3pm", "2006-08-25 3pm"},
+    };
+    ExpectSameAnswers(pairs, kDefaultHourRule);
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "28-Feb-2010 5pm", kBoth, "2010-02-28 17:00:00"},
+        {"2002-12-18 10:00:00", "3pm 28-feb-2010", kBoth, "2010-02-28 15:00:00"},
+        // Counts joined to their units: one alone, never several, nor a letter for a unit.
+        {"2002-12-18 10:00:00", "3years 2weeks 5days", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "5m", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "5d", kBoth, "unrecognized"},
+        // No such day, no month, or a date inside another phrase.
+        {"2002-12-18 10:00:00", "30-feb-2010", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "28-foo-2010", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "2006/13/25", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "2006/02/30", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "christmas 2006/08/25", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// EOM and EOY are the ends of this month and year; EOD, whose hour people disagree on, is none.
+TEST(CalendarRules, EomAndEoyAreTheEndsOfThisMonthAndYear) {
+    const Reading cases[] = {
+        {"2004-02-10 10:00:00", "eom", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "EOY", kDate, "2002-12-31 00:00:00"},
+        {"2002-12-18 10:00:00", "eom", kTime, "unrecognized"},
+        {"2002-12-18 10:00:00", "eod", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "eom 2003", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// A weekday in front of a numeric date must be its weekday.
+TEST(CalendarRules, AWeekdayInFrontOfANumericDateAgreesWithIt) {
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "sun, 11/21/2010", kDate, "2010-11-21 00:00:00"},
+        {"2002-12-18 10:00:00", "friday 12/20", kBoth, "2002-12-20 00:00:00"},
+        {"2002-12-18 10:00:00", "friday 2002-12-20", kBoth, "2002-12-20 00:00:00"},
+        {"2002-12-18 10:00:00", "fri. 12/20/2002 at 3pm", kBoth, "2002-12-20 15:00:00"},
+        {"2002-12-18 10:00:00", "mon, 11/21/2010", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "friday 2/30/2002", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "friday 12/20", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// A day spelled as an ordinal next to its month is that day in digits; IN THE YEAR before the
+// year it closes with is the year alone.
+TEST(CalendarRules, ASpelledDayOfAMonthAndTheYearItIsIn) {
+    const Reading cases[] = {
+        {"2002-12-18 10:00:00", "october first 2010", kDate, "2010-10-01 00:00:00"},
+        {"2002-12-18 10:00:00", "march twenty first", kBoth, "2002-03-21 00:00:00"},
+        {"2002-12-18 10:00:00", "march twenty-first 2003", kBoth, "2003-03-21 00:00:00"},
+        {"2002-12-18 10:00:00", "the second of february", kBoth, "2002-02-02 00:00:00"},
+        {"2002-12-18 10:00:00", "thirty-first of december 1980", kBoth, "1980-12-31 00:00:00"},
+        {"2002-12-18 10:00:00", "thursday, march fourteenth", kBoth, "2002-03-14 00:00:00"},
+        {"2012-05-19 00:00:00", "3am, october first 2010", kBoth, "2010-10-01 03:00:00"},
+        {"2012-05-19 00:00:00", "3am october first 2010", kTime, "1899-12-30 03:00:00"},
+        // FIRST OF a month alone is its edge, next year's once passed; with a year a day.
+        {"2002-12-18 10:00:00", "the first of march", kBoth, "2003-03-01 00:00:00"},
+        {"2002-12-18 10:00:00", "the first of march 2002", kBoth, "2002-03-01 00:00:00"},
+        {"2002-12-18 10:00:00", "the second of february in the year 1980", kDate,
+         "1980-02-02 00:00:00"},
+        {"2002-12-18 10:00:00", "the first of december in the year 1980", kDate,
+         "1980-12-01 00:00:00"},
+        {"2002-12-18 10:00:00", "christmas in the year 2005", kBoth, "2005-12-25 00:00:00"},
+        {"2002-12-18 10:00:00", "1st oct in the year '89", kDate, "1989-10-01 00:00:00"},
+        {"2002-12-18 10:00:00", "jan 10, '00", kDate, "2000-01-10 00:00:00"},
+        {"2002-12-18 10:00:00", "2nd thursday in sept. '02", kBoth, "2002-09-12 00:00:00"},
+        {"2002-12-18 10:00:00", "mlk day '15", kBoth, "2015-01-19 00:00:00"},
+        {"2002-12-18 10:00:00", "'06", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "christmas '6", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "christmas '006", kBoth, "unrecognized"},
+        // No such day, or no date before the year.
+        {"2002-12-18 10:00:00", "february thirtieth", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "june thirty-first", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "march thirty", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "march twenty tenth", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "in the year 2005", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "october first 2010", kTime, "unrecognized"},
+    };
+    ExpectReadings(cases);
+    EXPECT_EQ(Answer("2002-12-18 10:00:00", "february thirtieth", kBoth), "refused");
+}
+
+// A weekday of this, next or last week, the weeks running Sunday to Saturday; FINAL as the
+// LAST that counts from the end of a month.
+TEST(CalendarRules, AWeekdayOfAWeekAndTheFinalWeekdayOfAMonth) {
+    const Reading cases[] = {
+        {"2011-02-28 00:00:00", "tuesday this week", kDate, "2011-03-01 00:00:00"},
+        {"2011-02-28 00:00:00", "tues next week", kDate, "2011-03-08 00:00:00"},
+        {"2002-12-18 10:00:00", "monday this week", kBoth, "2002-12-16 10:00:00"},
+        {"2002-12-18 10:00:00", "friday of last week", kBoth, "2002-12-13 10:00:00"},
+        {"2002-12-22 18:30:00", "sunday this week", kBoth, "2002-12-22 18:30:00"},
+        {"2002-12-21 18:30:00", "sunday next week", kBoth, "2002-12-22 18:30:00"},
+        {"2002-12-22 18:30:00", "saturday last week", kBoth, "2002-12-21 18:30:00"},
+        {"2002-12-18 10:00:00", "tuesday next week", kTime, "unrecognized"},
+        {"2002-12-18 10:00:00", "tuesday the week", kBoth, "unrecognized"},
+        {"2011-02-28 00:00:00", "final thursday in april", kDate, "2011-04-28 00:00:00"},
+        {"2011-02-28 00:00:00", "final thurs of sep", kDate, "2011-09-29 00:00:00"},
+        {"2004-01-31 23:59:00", "final day of next month", kBoth, "2004-02-29 00:00:00"},
+        {"2002-12-18 10:00:00", "final friday", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// The fixed days and the days that follow a weekday of November, in the same forms.
+TEST(CalendarRules, HolidaysOfAFixedDayOrTheDayAfterAWeekday) {
+    const Reading cases[] = {
+        {"2011-11-05 00:00:00", "groundhog day", kDate, "2012-02-02 00:00:00"},
+        {"2011-11-05 00:00:00", "april fool's day", kBoth, "2012-04-01 00:00:00"},
+        {"2003-04-01 00:00:00", "april fools", kBoth, "2004-04-01 00:00:00"},
+        {"2002-12-18 10:00:00", "earth day 2005", kBoth, "2005-04-22 00:00:00"},
+        {"2002-12-18 10:00:00", "last flag day", kBoth, "2002-06-14 00:00:00"},
+        {"2002-12-18 10:00:00", "patriot day", kBoth, "2003-09-11 00:00:00"},
+        {"2011-11-05 00:00:00", "st patty's day", kBoth, "2012-03-17 00:00:00"},
+        {"2002-12-18 10:00:00", "saint paddys day 2004", kBoth, "2004-03-17 00:00:00"},
+        // Election day: the Tuesday after the first Monday of November, never the 1st.
+        {"2011-11-05 00:00:00", "election day", kBoth, "2011-11-08 00:00:00"},
+        {"2002-12-18 10:00:00", "election day 2015", kBoth, "2015-11-03 00:00:00"},
+        {"2002-12-18 10:00:00", "election day 2016", kBoth, "2016-11-08 00:00:00"},
+        // Black Friday: the day after Thanksgiving, the 29th at the latest.
+        {"2011-11-05 00:00:00", "black friday", kBoth, "2011-11-25 00:00:00"},
+        {"2011-11-25 10:00:00", "black friday", kBoth, "2012-11-23 00:00:00"},
+        {"2011-11-25 10:00:00", "last black friday", kBoth, "2011-11-25 00:00:00"},
+        {"2002-12-18 10:00:00", "black friday 2001", kBoth, "2001-11-23 00:00:00"},
+        {"2002-12-18 10:00:00", "black friday 2002", kBoth, "2002-11-29 00:00:00"},
+        {"2002-12-18 10:00:00", "3 days after black friday", kBoth, "2003-12-01 00:00:00"},
+        {"2002-12-18 10:00:00", "black friday 10000", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "patriot day", kTime, "unrecognized"},
+        // Look-alikes that name other days stay unread.
+        {"2002-12-18 10:00:00", "patriots day", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "black monday", kBoth, "unrecognized"},
     };
     ExpectReadings(cases);
 }

@@ -463,6 +463,11 @@ TEST(ExtendedGrammar, TwoCountedUnitsAreNoCountTheRulesWrite) {
         "a year and a day ago",
         "in three weeks and two days",
         "an hour and ten minutes ago",
+        // Counted units one after the other, with no joining word.
+        "15 hours 29 min ago",
+        "an hour 10 minutes ago",
+        "a week 2 days ago",
+        "in 1 week 1 day",
     };
     for (const char* now : kMoments) {
         for (const DWORD flags : {kBoth, kDate, kTime}) {

@@ -104,6 +104,49 @@ TEST(TimeRules, QuarterHalfToOfPastAndBeforeReadAsTheExactOffsets) {
     ExpectSameAsSeed(pairs);
 }
 
+// A clock written short reads as the standard notation it stands for: a designator of one
+// letter, the hour and minutes run together before a designator, the military way.
+TEST(TimeRules, AClockWrittenShortReadsAsItsStandardNotation) {
+    const Same pairs[] = {
+        {"11p", "11 pm"},
+        {"6a", "6 am"},
+        {"12a", "12 am"},
+        {"12p", "12 pm"},
+        {"11:30p", "11:30 pm"},
+        {"730am", "7:30 am"},
+        {"0730 p.m.", "07:30 p.m."},
+        {"1130pm", "11:30 pm"},
+        {"0600h", "06:00"},
+        {"2359h", "23:59"},
+        {"13:00h", "13:00"},
+        {"0600 hours", "06:00"},
+        {"06:00 hours", "06:00"},
+    };
+    ExpectSameAsSeed(pairs);
+    // Inside a phrase of other rules, as the clock written out.
+    const Same inside[] = {
+        {"tomorrow 5p", "tomorrow 5pm"},
+        {"6a on friday", "6am on friday"},
+        {"quarter past 11p", "quarter past 11 pm"},
+        {"christmas at 0730am", "christmas at 7:30am"},
+        {"10 till 5p", "10 till 5pm"},
+    };
+    for (const char* now : kMoments) {
+        for (const DWORD flags : kModes) {
+            for (const Same& p : inside) {
+                EXPECT_EQ(Read(now, p.extended, flags), Read(now, p.seed, flags))
+                    << '"' << p.extended << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+    // No clock: an hour past 12 or 23, minutes past 59, a count of hours that may be one.
+    for (const char* phrase : {"13p", "0a", "1330pm", "0030am", "760am", "2400h", "0660h", "100h",
+                               "1300 hours", "1:30 hours", "11 p", "1p1", "-5p", "5 p.m.m"}) {
+        for (const DWORD flags : kModes)
+            EXPECT_EQ(Read(kWednesday, phrase, flags), "unrecognized") << phrase;
+    }
+}
+
 // After a part of the day an hour 1 to 11 takes that part's half of the day under every hour
 // rule, also when the time counts minutes to or past the hour.
 TEST(TimeRules, APartOfTheDaySetsTheHalfOfTheDayOfItsHour) {
@@ -510,6 +553,47 @@ TEST(TimeRules, APartOfTheDayAfterADatePhrase) {
     }
 }
 
+// "IN THE MORNING" after an hour makes it A.M., after a day that day's morning.
+TEST(TimeRules, AnHourOrADayInThePartOfTheDay) {
+    const char* thursday = "2011-02-24 00:00:00";
+    const Reading cases[] = {
+        {thursday, "6 in the morning", kTime, "1899-12-30 06:00:00"},
+        {thursday, "4 in the afternoon", kBoth, "1899-12-30 16:00:00"},
+        {thursday, "9:45 in the evening", kTime, "1899-12-30 21:45:00"},
+        {thursday, "at 11 in the morning", kTime, "1899-12-30 11:00:00"},
+        {thursday, "monday 6 in the morning", kBoth, "2011-02-28 06:00:00"},
+        {thursday, "monday 9 in the evening", kDate, "2011-02-28 00:00:00"},
+        {thursday, "tomorrow at 4 in the afternoon", kBoth, "2011-02-25 16:00:00"},
+        {thursday, "friday in the evening", kBoth, "2011-02-25 19:00:00"},
+        {thursday, "tomorrow in the morning", kTime, "1899-12-30 09:00:00"},
+        // Which morning, or which half of the day, is not told.
+        {thursday, "in the morning", kBoth, "unrecognized"},
+        {thursday, "12 in the morning", kBoth, "unrecognized"},
+        {thursday, "12 in the afternoon", kBoth, "unrecognized"},
+        {thursday, "13 in the evening", kBoth, "unrecognized"},
+        {thursday, "6:60 in the morning", kBoth, "unrecognized"},
+        {thursday, "6 in the night", kBoth, "unrecognized"},
+    };
+    ExpectReadings(cases);
+}
+
+// Seconds move the present as the exact grammar's minutes do; MID-NIGHT is MIDNIGHT.
+TEST(TimeRules, SecondsFromNowAndMidNight) {
+    const Reading cases[] = {
+        {"2002-12-18 12:00:00", "in 5 seconds", kTime, "2002-12-18 12:00:05"},
+        {"2002-12-18 12:00:00", "4 seconds from now", kBoth, "2002-12-18 12:00:04"},
+        {"2002-12-18 12:00:00", "90 seconds hence", kBoth, "2002-12-18 12:01:30"},
+        {"2003-01-01 00:00:00", "30 seconds ago", kBoth, "2002-12-31 23:59:30"},
+        {"2002-12-18 12:00:00", "in 5 seconds", kDate, "unrecognized"},
+        {"2002-12-18 12:00:00", "5 seconds before", kBoth, "unrecognized"},
+        {"2002-12-18 12:00:00", "in five seconds from now", kBoth, "unrecognized"},
+        {"9999-12-31 23:00:00", "in 999999999 seconds", kBoth, "invalid"},
+        {"2002-12-18 12:00:00", "mid-night", kTime, "1899-12-30 00:00:00"},
+        {"2002-12-18 12:00:00", "tomorrow at mid-night", kBoth, "2002-12-19 00:00:00"},
+    };
+    ExpectReadings(cases);
+}
+
 TEST(TimeRules, APartOfTheDayAlone) {
     const Reading cases[] = {
         {"2004-02-29 23:30:00", "this morning", kBoth, "2004-02-29 09:00:00"},
@@ -616,7 +700,7 @@ TEST(TimeRules, EveryRuleNameIsInTheUsersDocumentation) {
     for (std::uint8_t h = 0; h <= static_cast<std::uint8_t>(core::HolidayId::PresidentsDay); ++h)
         EXPECT_TRUE(listed(core::HolidayName(static_cast<core::HolidayId>(h)))) << int{h};
     for (std::uint8_t r = first; !core::ExtendedRuleName(r, 0).empty(); ++r) {
-        for (std::uint8_t detail = 0; detail < 5; ++detail) {
+        for (std::uint8_t detail = 0; detail < 16; ++detail) {
             const std::string_view name = core::ExtendedRuleName(r, detail);
             EXPECT_TRUE(listed(name)) << name;
         }

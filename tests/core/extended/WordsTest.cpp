@@ -135,6 +135,25 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteTimeWords, Repeated("X ", 30) + "RIGHT NOW" + Repeated(" Y", 30)},
         {RewriteNowPlusOrMinus, "NOW +2 HOURS"},
         {RewriteInHoursOrMinutes, "IN 2 HOURS"},
+        {RewriteHoursOrMinutesAlone, "5 MINUTES"},
+        {RewriteSingularUnit, "IN 5 HOUR"},
+        {RewriteJoinedUnit, "3DAYS AGO"},
+        {RewriteClockShorthand, "TOMORROW AT 730 PM"},
+        {RewriteClockShorthand, "0600 HOURS ON FRIDAY"},
+        {RewriteDateNotation, "28-FEB-2010 AT 5PM"},
+        {RewriteAbbreviatedYear, "JAN 10 '00"},
+        {RewriteSpelledDay, "THE TWENTY FIRST OF MARCH 2003"},
+        {RewriteInTheYear, "1ST OF OCTOBER IN THE YEAR 1989"},
+        {RewriteInThePartOfTheDay, "MONDAY 6 IN THE MORNING"},
+        {RewriteInThePartOfTheDay, "FRIDAY IN THE EVENING"},
+        {RewriteEdgeAbbreviation, "EOM"},
+        {RewriteFinal, "FINAL THURSDAY IN APRIL"},
+        {RewriteDateNotation, "AUG-10-2012 AT 5PM"},
+        {RewriteLaterOrEarlier, "2 DAYS LATER"},
+        {RewriteDecade, "2 DECADES FROM NOW"},
+        {RewriteInAbout, "IN ABOUT AN HOUR"},
+        {RewriteInUnitsTime, "IN 3 WEEKS TIME"},
+        {RewriteYearAfterTime, "WED AUGUST 05 12:00:00 2015"},
         {RewriteThisPastMonthOrYear, "THIS PAST MONTH"},
         {RewriteThisPeriod, "THIS WEEK"},
         {RewriteFiller, "AT, ST. X'S 3PM."},
@@ -142,8 +161,9 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         {RewriteHence, "10:30, 3 DAYS HENCE"},
         {RewriteWeekdayAbbreviation, "FRI. AT 10:30"},
         {RewriteTimeWords, "X'S MIDDAY Y, Z."},
-        // Longer than a rewritten text holds in place.
-        {RewriteUnitAbbreviation, Repeated("1 MIN ", 32)},
+        // Longer than a rewritten text holds in place (the units parted by a word: units one
+        // after the other are no count the rules write into).
+        {RewriteUnitAbbreviation, Repeated("1 MIN ABCDEFGH ", 20)},
         // One word more than a cut holds.
         {RewriteHalfAnHour, Repeated("X ", 63) + "HALF-HOUR"},
     };
@@ -168,12 +188,12 @@ TEST(WordsTest, ARewriteTakesDownTheWordsOfAFreshCut) {
         ExpectSameWords(joined.words, joined.text.view());
     }
     // Past what a rewritten text holds in place it goes on on the heap, whole.
-    const std::string text = Repeated("1 MIN ", 32);
+    const std::string text = Repeated("1 MIN ABCDEFGH ", 20);
     const Words before(text);
     FeaturesOf(before);
     Rewritten out;
     ASSERT_TRUE(RewriteUnitAbbreviation(parser, before, out));
-    const std::string expected = Repeated("1 MINUTES ", 32);
+    const std::string expected = Repeated("1 MINUTES ABCDEFGH ", 20);
     EXPECT_EQ(out.text.view(), std::string_view(expected).substr(0, expected.size() - 1));
 }
 
