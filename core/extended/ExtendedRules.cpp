@@ -95,7 +95,7 @@ bool EitherOf(const Parser& parser, const Words& words, Rewritten& out) {
 
 constexpr RewriteRule kRewriteRules[] = {
     {Rule::Filler, RewriteFiller, kForAll, feature::kPunctuation | feature::kFiller},
-    {Rule::AbbreviatedYear, RewriteAbbreviatedYear, kForDate, feature::kPunctuation},
+    {Rule::AbbreviatedYear, RewriteAbbreviatedYear, kForAll, feature::kPunctuation},
     {Rule::DateNotation, RewriteDateNotation, kForAll,
      feature::kDigitWordTail | feature::kMonthFirstDate},
     {Rule::InAbout, RewriteInAbout, kForAll, feature::kIn},

@@ -798,11 +798,19 @@ std::string YearFirstDate(std::string_view word) {
     }
     const std::string_view month = word.substr(5, second - 5);
     const std::string_view day = word.substr(second + 1);
-    // A day that does not exist is left as typed: written with hyphens it would be arithmetic.
-    if (!IsDayDigits(month) || !IsDayDigits(day) || *Number(month) > 12 ||
-        static_cast<unsigned>(*Number(day)) >
-            LastDayOfMonth(*Number(word.substr(0, 4)), static_cast<unsigned>(*Number(month)))) {
+    if (!IsDayDigits(month) || !IsDayDigits(day) || *Number(month) > 12)
         return {};
+    // A day that does not exist, or a year before 100, is written as the standard notation
+    // refuses it: with hyphens it would be arithmetic.
+    const int year = *Number(word.substr(0, 4));
+    if (year < 100 || static_cast<unsigned>(*Number(day)) >
+                          LastDayOfMonth(year, static_cast<unsigned>(*Number(month)))) {
+        std::string date(month);
+        date += '/';
+        date += day;
+        date += '/';
+        date += word.substr(0, 4);
+        return date;
     }
     std::string date(word.substr(0, 4));
     date += month.size() == 1 ? "-0" : "-";

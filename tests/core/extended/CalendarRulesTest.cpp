@@ -220,6 +220,8 @@ TEST(CalendarRules, WeekdayMonthAndHolidayWordsAnswerAsTheExactPhrase) {
         {"christmas '29", "christmas 2029"},
         {"thanksgiving '30", "thanksgiving 1930"},
         {"labor day '00", "labor day 2000"},
+        {"jan 10, '00", "january 10, 2000"},
+        {"march 14 '03 3pm", "march 14 2003 3pm"},
         {"this coming christmas", "next christmas"},
         {"previous friday", "last friday"},
         {"previous year", "last year"},
@@ -281,6 +283,10 @@ TEST(CalendarRules, RefusalsOfTheExactGrammarStayRefusals) {
         {"9000 yrs from now", "9000 years from now"},
         {"in 99999 yrs", "in 99999 years"},
         {"twenty-nine fridays from now", "29 fridays from now"},
+        {"2010/02/30", "02/30/2010"},
+        {"2003.2.29", "02/29/2003"},
+        {"0099/12/31", "12/31/0099"},
+        {"2010/02/30 3pm", "02/30/2010 3pm"},
     };
     ExpectSameAnswers(cases, kDefaultHourRule);
 }
