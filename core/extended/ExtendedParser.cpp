@@ -260,9 +260,9 @@ Answer Parser::RunRules(const core::Phrase& phrase, DWORD flags, COleDateTime& o
                                 : mode == Mode::Time ? kForTime
                                                      : kForAll;
     std::uint64_t features = FeaturesOf(words);
-    // Only the pairs of a date and a time ask which words were one-letter codes.
-    if (features & feature::kPairMark)
-        words.MarkLetterCodes(LetterCodeWords(phrase));
+    // Only the pairs of a date and a time ask which words were one-letter codes, but a rewrite
+    // may make the pair ("11p x", "midday x"): its words take the marks over.
+    words.MarkLetterCodes(LetterCodeWords(phrase));
     // The texts of the rewrites and their words, written in turn: each rewrite reads the one
     // the rewrite before it wrote.
     Rewritten rewritten[2];

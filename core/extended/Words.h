@@ -55,8 +55,9 @@ public:
     // tokens with nothing between them, and only a separator token can be a mark character.
     // Cuts the text itself where the tokens do not lie so (white space other than blanks).
     void CutTokens(const core::Phrase& phrase);
-    // Bit i set: word i is the expansion of a one-letter shortcut code.
-    void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode = fromLetterCode; }
+    // Bit i set: word i is the expansion of a one-letter shortcut code (besides the words
+    // taken with that mark from the text a rewrite wrote this one from).
+    void MarkLetterCodes(std::uint64_t fromLetterCode) { m_fromLetterCode |= fromLetterCode; }
 
     // The words of a text made from the words of `before` (never *this), taken down while it
     // is written: Open; then for each part appended, Take for words of `before` (written at
@@ -158,6 +159,13 @@ inline void Words::Take(const Words& before, std::size_t from, std::size_t to, s
             (taken == kMost ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1);
         m_markWords |= marked << m_count;
         m_marks = m_marks || marked != 0;
+    }
+    // A code's expansion stays one: "11P X" written as "11 PM X" has no date next to its time.
+    if (before.m_fromLetterCode != 0) [[unlikely]] {
+        const std::size_t taken = to - from;
+        m_fromLetterCode |= ((before.m_fromLetterCode >> from) &
+                             (taken == kMost ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1))
+                            << m_count;
     }
     for (std::size_t k = from; k < to; ++k, ++m_count) {
         m_begin[m_count] = static_cast<std::uint32_t>(at + (before.m_begin[k] - first));

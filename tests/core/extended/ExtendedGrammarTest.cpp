@@ -346,6 +346,16 @@ TEST(ExtendedGrammar, AOneLetterCodeIsNoDateNextToATime) {
         {"2002-12-18 10:00:00", "y noon", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "5pm x", kBoth, "unrecognized"},
         {"2002-12-18 10:00:00", "n 3pm", kBoth, "unrecognized"},
+        // Nor once a rewrite has made the time of the pair.
+        {"2002-12-18 10:00:00", "11p x", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "x 730am", kTime, "unrecognized"},
+        {"2002-12-18 10:00:00", "t 0600 hours", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "x 6 in the morning", kDate, "unrecognized"},
+        {"2002-12-18 10:00:00", "midday x", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "t mid-night", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "t quarter past 3 pm", kBoth, "unrecognized"},
+        {"2002-12-18 10:00:00", "christmas 11p", kBoth, "2002-12-25 23:00:00"},
+        {"2002-12-18 10:00:00", "tm midday", kBoth, "2002-12-19 12:00:00"},
         // The words the codes stand for, and codes of two letters, are dates as ever.
         {"2002-12-18 10:00:00", "today 3pm", kBoth, "2002-12-18 15:00:00"},
         {"2002-12-18 10:00:00", "today at 3pm", kBoth, "2002-12-18 15:00:00"},
