@@ -365,14 +365,7 @@ TEST(CountedUnits, NearMissesStayUnrecognized) {
         "in about time",
         "in 3 weeks time ago",
     };
-    for (const char* now : kMoments) {
-        for (const DWORD flags : kModes) {
-            for (const char* phrase : phrases) {
-                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
-                    << '"' << phrase << "\" at " << now << " in mode " << flags;
-            }
-        }
-    }
+    ExpectUnreadEverywhere(kMoments, phrases);
 }
 
 }  // namespace

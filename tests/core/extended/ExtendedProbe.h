@@ -59,6 +59,19 @@ inline void ExpectReadings(std::span<const Reading> cases, Probe probe = {}) {
     }
 }
 
+// Every phrase unread at every moment in every mode.
+inline void ExpectUnreadEverywhere(std::span<const char* const> moments,
+                                   std::span<const char* const> phrases) {
+    for (const char* now : moments) {
+        for (const DWORD flags : kModes) {
+            for (const char* phrase : phrases) {
+                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
+                    << '"' << phrase << "\" at " << now << " in mode " << flags;
+            }
+        }
+    }
+}
+
 // An extended phrase and the exact-grammar phrase it means.
 struct Same {
     const char* extended;

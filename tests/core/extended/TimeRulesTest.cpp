@@ -726,14 +726,8 @@ TEST(TimeRules, ATimeHoldingADayOfItsOwnIsNoTimeOfAPair) {
         "10 till 12/25 5pm",
         "half past 12/25 7pm",
     };
-    for (const char* now : {kWednesday, "2004-02-29 12:00:00"}) {
-        for (const DWORD flags : kModes) {
-            for (const char* phrase : phrases) {
-                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
-                    << '"' << phrase << "\" at " << now << " in mode " << flags;
-            }
-        }
-    }
+    constexpr const char* kAt[] = {kWednesday, "2004-02-29 12:00:00"};
+    ExpectUnreadEverywhere(kAt, phrases);
     // A date that is the whole of the day still takes a time.
     const Reading kept[] = {
         {kWednesday, "friday dec 20 at 3pm", kBoth, "2002-12-20 15:00:00"},
@@ -765,14 +759,7 @@ TEST(TimeRules, NearMissesStayUnrecognized) {
         "2002-03-14T25:00",
         "2002-13-14T10:00",
     };
-    for (const char* now : kMoments) {
-        for (const DWORD flags : kModes) {
-            for (const char* phrase : phrases) {
-                EXPECT_EQ(Read(now, phrase, flags), "unrecognized")
-                    << '"' << phrase << "\" at " << now << " in mode " << flags;
-            }
-        }
-    }
+    ExpectUnreadEverywhere(kMoments, phrases);
 }
 
 }  // namespace
