@@ -166,6 +166,9 @@ Answer ReadMonthAndDay(Parser& parser, const Words& w, DWORD flags, COleDateTime
     } else if (i + 2 < w.size() && (day = NumericOrdinal(w[i])) && w[i + 1] == "OF" &&
                (month = MonthOfName(w[i + 2])) != 0) {
         next = i + 3;  // 14TH OF MARCH
+    } else if (i + 2 < w.size() && (month = MonthOfName(w[i])) != 0 && w[i + 1] == "THE" &&
+               (day = NumericOrdinal(w[i + 2]))) {
+        next = i + 3;  // MARCH THE 14TH
     } else {
         return {};
     }
